@@ -1,0 +1,72 @@
+#include "numbers.h"
+
+#include <cmath>
+
+namespace Numbers {
+
+QString blankSigned(qint64 n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+QString numberLine(qint64 n)
+{
+    return blankSigned(n) + QLatin1Char(' ');
+}
+
+double numericValue(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    const qsizetype start = i;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qsizetype digits = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 0x80) {
+        ++i;
+        ++digits;
+    }
+    if (i < n && text[i] == u'.') {
+        qsizetype j = i + 1;
+        qsizetype fraction = 0;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 0x80) {
+            ++j;
+            ++fraction;
+        }
+        if (digits + fraction > 0) {
+            i = j;
+            digits += fraction;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    qsizetype end = i;
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        qsizetype j = i + 1;
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            ++j;
+        const qsizetype expStart = j;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 0x80)
+            ++j;
+        if (j > expStart)
+            end = j;
+    }
+    bool ok = false;
+    const double value = text.mid(start, end - start).toString().toDouble(&ok);
+    return ok && std::isfinite(value) ? value : 0;
+}
+
+qint64 integerValue(QStringView text)
+{
+    const double value = numericValue(text);
+    constexpr double limit = 9.0e18;
+    if (value > limit)
+        return qint64(limit);
+    if (value < -limit)
+        return -qint64(limit);
+    return qint64(value);
+}
+
+}  // namespace Numbers

@@ -1,0 +1,94 @@
+#include "paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString matchEntry(const QString &base, const QString &name)
+{
+    const QDir dir(base);
+    if (dir.exists(name))
+        return name;
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    return name;
+}
+
+}  // namespace
+
+namespace Paths {
+
+QString programFolder()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+QString resolve(const QString &base, const QStringList &parts)
+{
+    QString path = base;
+    for (const QString &part : parts)
+        path = QDir(path).filePath(matchEntry(path, part));
+    return QDir::cleanPath(path);
+}
+
+QString ensureFolder(const QString &base, const QStringList &parts)
+{
+    QString path = base;
+    for (const QString &part : parts) {
+        path = QDir(path).filePath(matchEntry(path, part));
+        if (!QFileInfo(path).isDir() && !QDir().mkpath(path))
+            return {};
+    }
+    return QDir::cleanPath(path);
+}
+
+bool isBareFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
+            return false;
+    return true;
+}
+
+QString pictureFolder(const QString &questionFilePath)
+{
+    const QFileInfo info(questionFilePath);
+    return pictureFolder(info.path(), info.fileName());
+}
+
+QString pictureFolder(const QString &folder, const QString &fileName)
+{
+    return resolve(folder, {QStringLiteral("tessarinimages"), fileName + QStringLiteral("images")});
+}
+
+QString programPath(const QString &folder, const QString &program)
+{
+#ifdef Q_OS_WIN
+    return QDir(folder).filePath(program + QStringLiteral(".exe"));
+#else
+    return QDir(folder).filePath(program);
+#endif
+}
+
+QString questionsFolder(const QString &programFolder)
+{
+    return resolve(programFolder, {QStringLiteral("questions")});
+}
+
+QString commonFilesFolder(const QString &programFolder)
+{
+    return resolve(programFolder, {QStringLiteral("commonfiles")});
+}
+
+QString slotFolder(const QString &programFolder, int slot)
+{
+    return resolve(programFolder, {QStringLiteral("gamedata"), QStringLiteral("game%1").arg(slot)});
+}
+
+}  // namespace Paths

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Paths inside the installation. Folder and file names are matched without
+// regard to case on every platform ("CommonFiles" is "commonfiles"); a name
+// that does not exist yet keeps the canonical spelling given by the caller.
+namespace Paths {
+
+// The folder of the running program (master, creator, startup).
+QString programFolder();
+
+// base joined with each part in turn, every part matched case-insensitively
+// against what exists. Parts are single names, never paths.
+QString resolve(const QString &base, const QStringList &parts);
+
+// As resolve(), creating the missing folders. Returns an empty string when a
+// folder cannot be created.
+QString ensureFolder(const QString &base, const QStringList &parts);
+
+// True for a plain file name: not empty, no folder separator, no drive,
+// not "." or "..". Names read from files must pass this before use.
+bool isBareFileName(const QString &name);
+
+// The picture folder of a question file: its folder, "tessarinimages", then
+// the file name followed by "images".
+QString pictureFolder(const QString &questionFilePath);
+QString pictureFolder(const QString &folder, const QString &fileName);
+
+// Full path of a program of the installation ("master", "student", ...),
+// with ".exe" on Windows.
+QString programPath(const QString &folder, const QString &program);
+
+// Well-known places of the installation.
+QString questionsFolder(const QString &programFolder);
+QString commonFilesFolder(const QString &programFolder);
+QString slotFolder(const QString &programFolder, int slot);
+
+}  // namespace Paths

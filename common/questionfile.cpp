@@ -1,0 +1,199 @@
+#include "questionfile.h"
+
+#include "ansitext.h"
+#include "paths.h"
+#include "randomsource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+const QString QuestionFile::emptyAnswer = QStringLiteral("*****");
+const QString QuestionFile::noPicture = QStringLiteral("blank_picture");
+
+bool QuestionRecord::hasPicture() const
+{
+    return !picture.isEmpty() && picture != QuestionFile::noPicture;
+}
+
+bool QuestionRecord::operator==(const QuestionRecord &other) const
+{
+    return question == other.question && answers == other.answers && picture == other.picture;
+}
+
+bool QuestionFile::filehaspictures(const QString &path)
+{
+    return hasPicturesByDate(QFileInfo(path).lastModified());
+}
+
+bool QuestionFile::hasPicturesByDate(const QDateTime &modified)
+{
+    const QDate date = modified.date();
+    return !(date.year() < 2006 || (date.year() == 2006 && date.month() < 3));
+}
+
+QuestionFile QuestionFile::read(const QString &path, QuestionFileStatus *status)
+{
+    return read(path, filehaspictures(path) ? Layout::Current : Layout::Old, status);
+}
+
+QuestionFile QuestionFile::read(const QString &path, Layout layout, QuestionFileStatus *status)
+{
+    const AnsiText::ReadResult text = AnsiText::readLines(path);
+    if (!text.ok) {
+        if (status)
+            *status = {QuestionFileStatus::Unreadable, text.error};
+        return {};
+    }
+    return parse(text.lines, layout, status);
+}
+
+QuestionFile QuestionFile::parse(const QStringList &lines, Layout layout, QuestionFileStatus *status)
+{
+    QuestionFile file;
+    QuestionFileStatus result;
+    if (!lines.isEmpty())
+        file.title = lines.first();
+    const qsizetype size = layout == Layout::Current ? 7 : 6;
+    qsizetype line = 1;
+    file.records.reserve((lines.size() - 1) / size + 1);
+    while (line < lines.size()) {
+        if (line + size > lines.size()) {
+            result = {QuestionFileStatus::Damaged,
+                      QStringLiteral("the file ends inside question %1").arg(file.records.size() + 1)};
+            break;
+        }
+        QuestionRecord record;
+        record.question = lines[line];
+        for (int a = 0; a < 5; ++a)
+            record.answers[a] = lines[line + 1 + a];
+        if (layout == Layout::Current)
+            record.picture = lines[line + 6];
+        file.records.append(std::move(record));
+        line += size;
+    }
+    if (status)
+        *status = result;
+    return file;
+}
+
+QStringList QuestionFile::toLines(TitleCase titleCase)
+{
+    QStringList lines;
+    lines.reserve(1 + records.size() * 7);
+    lines.append(titleCase == TitleCase::Upper ? title.toUpper() : title);
+    for (QuestionRecord &record : records) {
+        lines.append(record.question);
+        for (QString &answer : record.answers) {
+            if (answer.isEmpty())
+                answer = emptyAnswer;
+            lines.append(answer);
+        }
+        if (record.picture.isEmpty())
+            record.picture = noPicture;
+        lines.append(record.picture);
+    }
+    return lines;
+}
+
+bool QuestionFile::write(const QString &path, TitleCase titleCase, QString *error)
+{
+    const QFileInfo target(path);
+    const QString oldPictures = Paths::pictureFolder(path);
+    if (!AnsiText::writeLines(path, toLines(titleCase), error))
+        return false;
+    bool folderReady = false;
+    QString pictures;
+    for (const QuestionRecord &record : std::as_const(records)) {
+        if (!record.hasPicture() || !Paths::isBareFileName(record.picture))
+            continue;
+        if (!folderReady) {
+            pictures = Paths::ensureFolder(target.path(), {QStringLiteral("tessarinimages"),
+                                                           target.fileName() + QStringLiteral("images")});
+            folderReady = true;
+        }
+        if (pictures.isEmpty())
+            break;
+        const QString source = record.pictureSource.isEmpty()
+                                   ? QDir(oldPictures).filePath(record.picture)
+                                   : record.pictureSource;
+        const QString destination = QDir(pictures).filePath(record.picture);
+        if (QFileInfo(source).absoluteFilePath() == QFileInfo(destination).absoluteFilePath())
+            continue;
+        QFile::remove(destination);
+        QFile::copy(source, destination);
+    }
+    return true;
+}
+
+bool QuestionFile::converttopicfile(const QString &path, QString *error)
+{
+    QuestionFileStatus status;
+    QuestionFile file = read(path, Layout::Old, &status);
+    if (status.kind == QuestionFileStatus::Unreadable) {
+        if (error)
+            *error = status.error;
+        return false;
+    }
+    // A damaged old file keeps its whole records; the torn tail is dropped.
+    return AnsiText::writeLines(path, file.toLines(), error);
+}
+
+QString QuestionFile::pictureName(const QDateTime &when, const QString &sourcePath)
+{
+    const QTime time = when.time();
+    int hour = time.hour() % 12;
+    if (hour == 0)
+        hour = 12;
+    return QStringLiteral("%1%2%3%4%5.%6")
+        .arg(when.date().month())
+        .arg(when.date().day())
+        .arg(hour)
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'))
+        .arg(QFileInfo(sourcePath).suffix().toUpper());
+}
+
+QString QuestionFile::classFileName(RandomSource &random)
+{
+    QString name;
+    for (int i = 0; i < 6; ++i)
+        name += QChar(u'0' + int(9 * random.next()));
+    return name + QStringLiteral(".que");
+}
+
+bool QuestionFile::isEmptyAnswer(const QString &answer)
+{
+    return answer.endsWith(u'*');
+}
+
+QList<TitleEntry> titleList(const QString &folder, QStringList *unreadable)
+{
+    QList<TitleEntry> entries;
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.que")}, QDir::Files, QDir::Unsorted);
+    for (const QString &name : names) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (unreadable)
+                unreadable->append(name);
+            continue;
+        }
+        if (file.size() == 0)
+            continue;
+        QByteArray line = file.readLine(64 * 1024);
+        if (line.endsWith('\n'))
+            line.chop(1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        entries.append({name, AnsiText::decode(line)});
+    }
+    // Character-code order of the bytes on disk; a stable sort keeps the
+    // folder's order for equal titles.
+    std::stable_sort(entries.begin(), entries.end(), [](const TitleEntry &a, const TitleEntry &b) {
+        return AnsiText::encode(a.title) < AnsiText::encode(b.title);
+    });
+    return entries;
+}

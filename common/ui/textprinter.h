@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// Prints text line by line onto pages, as a line printer would: a font size,
+// a line, a tab to a text column, a new page. Long lines wrap within the
+// page width. Works on a printer chosen in the print dialog or on a PDF file.
+class TextPrinter
+{
+public:
+    explicit TextPrinter(QPagedPaintDevice *device);
+    ~TextPrinter();
+
+    void setFont(double pointSize, bool bold = false);
+    // Moves to column (in average character widths of the current font) on this line.
+    void tab(int column);
+    // Prints text at the current position and ends the line.
+    void printLine(const QString &text = {});
+    // Prints text at the current position without ending the line.
+    void print(const QString &text);
+    void newPage();
+    // Ends the job; false when the device reported an error.
+    bool finish();
+
+    bool isActive() const;
+
+    // Shows the system's print dialog (title as given) and, unless it is
+    // cancelled, prints through body. Returns false when cancelled or failed.
+    static bool printWithDialog(QWidget *parent, const QString &title,
+                                const std::function<void(TextPrinter &)> &body);
+    // Prints through body into a PDF file (tests, "print to file").
+    static bool printToPdf(const QString &path, const std::function<void(TextPrinter &)> &body);
+
+private:
+    void ensureRoom(double height);
+    double lineHeight() const;
+
+    QPagedPaintDevice *m_device;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    double m_x = 0;
+    double m_y = 0;
+};

@@ -1,0 +1,12 @@
+#include <QApplication>
+#include <QLabel>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QLabel window(QStringLiteral("Tessarin - startup"));
+    window.setWindowTitle(QStringLiteral("Tessarin - startup"));
+    window.resize(400, 200);
+    window.show();
+    return app.exec();
+}

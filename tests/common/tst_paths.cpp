@@ -1,0 +1,72 @@
+#include "paths.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestPaths : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foldersMatchWithoutCase();
+    void ensureFolderCreatesCanonicalName();
+    void bareFileName_data();
+    void bareFileName();
+    void pictureFolder();
+};
+
+void TestPaths::foldersMatchWithoutCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("CommonFiles/TessarinImages"));
+    QCOMPARE(Paths::commonFilesFolder(dir.path()), dir.filePath("CommonFiles"));
+    QCOMPARE(Paths::resolve(dir.path(), {"commonfiles", "tessarinimages"}), dir.filePath("CommonFiles/TessarinImages"));
+    // A folder that does not exist keeps the canonical name.
+    QCOMPARE(Paths::questionsFolder(dir.path()), dir.filePath("questions"));
+}
+
+void TestPaths::ensureFolderCreatesCanonicalName()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("GameData"));
+    const QString slot = Paths::ensureFolder(dir.path(), {"gamedata", "game2"});
+    QCOMPARE(slot, dir.filePath("GameData/game2"));
+    QVERIFY(QFileInfo(slot).isDir());
+}
+
+void TestPaths::bareFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("bare");
+    QTest::newRow("picture") << "324112205.JPG" << true;
+    QTest::newRow("blank inside") << "my picture.gif" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("dot dot") << ".." << false;
+    QTest::newRow("dot") << "." << false;
+    QTest::newRow("parent path") << "../secret.txt" << false;
+    QTest::newRow("backslash") << "..\\secret.txt" << false;
+    QTest::newRow("absolute") << "/etc/passwd" << false;
+    QTest::newRow("drive") << "C:boot.ini" << false;
+    QTest::newRow("control character") << "a\tb.gif" << false;
+}
+
+void TestPaths::bareFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, bare);
+    QCOMPARE(Paths::isBareFileName(name), bare);
+}
+
+void TestPaths::pictureFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkpath("questions/TessarinImages/history.queimages"));
+    const QString file = dir.filePath("questions/history.que");
+    QCOMPARE(Paths::pictureFolder(file), dir.filePath("questions/TessarinImages/history.queimages"));
+    QCOMPARE(Paths::pictureFolder(dir.filePath("questions"), "new.que"),
+             dir.filePath("questions/TessarinImages/new.queimages"));
+}
+
+QTEST_GUILESS_MAIN(TestPaths)
+#include "tst_paths.moc"
