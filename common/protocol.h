@@ -20,6 +20,12 @@ struct StandingRecord {
     bool operator==(const StandingRecord &other) const = default;
 };
 
+// The player names the wire can carry: 3 to 15 characters, no "*" or "/"
+// (the two field separators of the answers and the long line).
+inline constexpr int kMinNameLength = 3;
+inline constexpr int kMaxNameLength = 15;
+bool isWireName(const QString &name);
+
 // ---- student to master ----
 // The player name alone.
 QByteArray joinMessage(const QString &name);
@@ -40,12 +46,16 @@ QByteArray endMessage();
 // The answer record the master keeps for a socket: the answer message text
 // without its first 7 characters ("Answer/"), then the socket number and "/".
 QString answerRecord(const QString &answerMessageText, int socket);
-// The records each followed by "*", then "done".
+// The records each followed by "*", then "done". Records of 6 characters or
+// fewer (a socket that has not answered yet) are left out; the caller passes
+// the records of the connected sockets in socket order.
 QString makeLongLine(const QList<QString> &answerRecords);
-// Splits a long line (without the "StandsAnswer" prefix) into records at "*"
-// up to the piece that starts with "done"; each record at "/". Numbers are
-// read with the numeric reading; at most maxRecords records are kept
-// (0: no limit).
+// Splits a long line (without the "StandsAnswer" prefix) into records at "*";
+// the piece after the last "*" is the closing "done", so a player name that
+// starts with "done" stays a record. Each record is cut at "/" (the name ends
+// at the first "/" after its first character); numbers are read with the
+// numeric reading, missing fields count 0, empty records are skipped; at most
+// maxRecords records are kept (0: no limit).
 QList<StandingRecord> chopLongLine(const QString &longLine, int maxRecords = 0);
 
 // ---- recognising one message text ----
@@ -60,7 +70,10 @@ struct Message {
     QString name;          // Answer: the player name field
     qint64 total = 0;      // Answer: running total
     qint64 points = 0;     // Answer: points of this question
-    bool wellFormed = true;  // Answer: false when fields are missing or not numbers
+    // Answer: false when the text is not exactly "Answer/" name "/" total "/"
+    // points "/" with trimmed whole numbers and a wire name (the master ignores
+    // such answers). Join: false when the text is not a wire name.
+    bool wellFormed = true;
     QString longLine;      // Standings: the text after "StandsAnswer"
 };
 

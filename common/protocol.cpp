@@ -1,0 +1,163 @@
+#include "protocol.h"
+
+#include "ansitext.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+const QString kAnswerPrefix = QStringLiteral("Answer/");
+const QString kQuestionPrefix = QStringLiteral("Question");
+const QString kStandingsPrefix = QStringLiteral("StandsAnswer");
+const QString kMessagePrefix = QStringLiteral("Message");
+const QString kEndText = QStringLiteral("End of game");
+const QString kDone = QStringLiteral("done");
+
+// A trimmed whole number as the builders write it: optional "-", then digits.
+bool readWhole(QStringView field, qint64 *value)
+{
+    const QStringView digits = field.startsWith(u'-') ? field.mid(1) : field;
+    if (digits.isEmpty())
+        return false;
+    for (const QChar c : digits)
+        if (c < u'0' || c > u'9')
+            return false;
+    bool ok = false;
+    *value = field.toLongLong(&ok);
+    return ok;
+}
+
+int clampToInt(qint64 value)
+{
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+namespace Protocol {
+
+bool isWireName(const QString &name)
+{
+    return name.size() >= kMinNameLength && name.size() <= kMaxNameLength && !name.contains(u'*')
+        && !name.contains(u'/');
+}
+
+QByteArray joinMessage(const QString &name)
+{
+    return AnsiText::encode(name);
+}
+
+QByteArray answerMessage(const QString &name, qint64 total, qint64 points)
+{
+    return AnsiText::encode(kAnswerPrefix + name + u'/' + QString::number(total) + u'/'
+                            + QString::number(points) + u'/');
+}
+
+QByteArray questionMessage(int number)
+{
+    return AnsiText::encode(kQuestionPrefix + Numbers::blankSigned(number));
+}
+
+QByteArray standingsMessage(const QString &longLine)
+{
+    return AnsiText::encode(kStandingsPrefix + longLine);
+}
+
+QByteArray playerMessage(const QString &text, bool removed)
+{
+    return AnsiText::encode(kMessagePrefix + text + (removed ? u'1' : u'0'));
+}
+
+QByteArray endMessage()
+{
+    return AnsiText::encode(kEndText);
+}
+
+QString answerRecord(const QString &answerMessageText, int socket)
+{
+    return answerMessageText.mid(kAnswerPrefix.size()) + QString::number(socket) + u'/';
+}
+
+QString makeLongLine(const QList<QString> &answerRecords)
+{
+    QString line;
+    for (const QString &record : answerRecords) {
+        // A socket that has not answered yet holds no record worth sending.
+        if (record.size() > 6)
+            line += record + u'*';
+    }
+    return line + kDone;
+}
+
+QList<StandingRecord> chopLongLine(const QString &longLine, int maxRecords)
+{
+    QList<StandingRecord> records;
+    // Names never hold "*", so every record is followed by one and the piece
+    // after the last "*" is the closing "done". Taking the first piece that
+    // merely starts with "done" as the end would drop a player whose name
+    // starts with "done", and everybody listed after that player.
+    const QList<QStringView> pieces = QStringView(longLine).split(u'*');
+    for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+        if (maxRecords > 0 && records.size() >= maxRecords)
+            break;
+        const QStringView piece = pieces[k];
+        if (piece.isEmpty())
+            continue;
+        // The name ends at the first "/" after the record's first character.
+        const qsizetype nameEnd = piece.indexOf(u'/', 1);
+        StandingRecord record;
+        record.name = (nameEnd < 0 ? piece : piece.left(nameEnd)).toString();
+        const QList<QStringView> fields =
+            nameEnd < 0 ? QList<QStringView>() : piece.mid(nameEnd + 1).split(u'/');
+        const auto field = [&fields](qsizetype i) { return i < fields.size() ? fields[i] : QStringView(); };
+        record.total = Numbers::integerValue(field(0));
+        record.points = Numbers::integerValue(field(1));
+        record.socket = clampToInt(Numbers::integerValue(field(2)));
+        records.append(record);
+    }
+    return records;
+}
+
+Message fromStudent(const QString &text)
+{
+    Message message;
+    message.text = text;
+    if (!text.startsWith(u"Ans")) {
+        message.kind = Kind::Join;
+        message.body = text;
+        message.wellFormed = isWireName(text);
+        return message;
+    }
+    message.kind = Kind::Answer;
+    const QList<QStringView> fields = QStringView(text).mid(kAnswerPrefix.size()).split(u'/');
+    message.name = fields.value(0).toString();
+    const bool shaped = text.startsWith(kAnswerPrefix) && fields.size() == 4 && fields[3].isEmpty();
+    const bool numbers = fields.size() >= 3 && readWhole(fields[1], &message.total)
+                      && readWhole(fields[2], &message.points);
+    message.wellFormed = shaped && numbers && isWireName(message.name);
+    return message;
+}
+
+Message fromMaster(const QString &text)
+{
+    Message message;
+    message.text = text;
+    if (text == kEndText) {
+        message.kind = Kind::End;
+    } else if (text.startsWith(u"Quest")) {
+        message.kind = Kind::Question;
+        message.question = clampToInt(Numbers::integerValue(QStringView(text).mid(8)));
+    } else if (text.startsWith(u"Stands")) {
+        message.kind = Kind::Standings;
+        message.longLine = text.mid(kStandingsPrefix.size());
+    } else if (text.startsWith(kMessagePrefix)) {
+        message.kind = Kind::PlayerMessage;
+        message.body = text.mid(kMessagePrefix.size(), qMax<qsizetype>(0, text.size() - kMessagePrefix.size() - 1));
+        message.removed = text.endsWith(u'1');
+    }
+    return message;
+}
+
+}  // namespace Protocol
