@@ -1,12 +1,66 @@
+#include "dialogs.h"
+#include "gameserverview.h"
+#include "master.h"
+#include "masterpassword.h"
+#include "splashwindow.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QRandomGenerator>
+#include <QSettings>
+
+namespace {
+
+// "master --set-password": asks twice for the password a master on drive H:
+// will ask for and stores its salted hash in the user's settings.
+int setPassword()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const std::optional<QString> first = dialogs.inputText(nullptr, QStringLiteral("Master passsword"),
+                                                           QStringLiteral("New password"), QString(), true);
+    if (!first || first->trimmed().isEmpty())
+        return 1;
+    const std::optional<QString> second = dialogs.inputText(nullptr, QStringLiteral("Master passsword"),
+                                                            QStringLiteral("Type the new password again"), QString(),
+                                                            true);
+    if (!second || *second != *first) {
+        dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("Master passsword"),
+                        QStringLiteral("The two passwords differ; nothing was changed."));
+        return 1;
+    }
+    // The salt protects the stored hash, not the game: it comes from the
+    // system's secure generator.
+    QByteArray salt;
+    for (int i = 0; i < 16; ++i)
+        salt += "0123456789abcdef"[QRandomGenerator::system()->bounded(16)];
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("master"));
+    MasterPassword::store(settings, *first, salt);
+    settings.sync();
+    dialogs.message(nullptr, QMessageBox::Information, QStringLiteral("Master passsword"),
+                    QStringLiteral("The password has been changed."));
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tessarin - master"));
-    window.setWindowTitle(QStringLiteral("Tessarin - master"));
-    window.resize(400, 200);
-    window.show();
+    if (app.arguments().contains(QStringLiteral("--set-password")))
+        return setPassword();
+
+    Master master;
+    GameServerView gameServer(master);
+    QObject::connect(&master, &Master::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    SplashWindow splash(QStringLiteral("Version 4.0"), QStringLiteral("Tessarin+"));
+    QObject::connect(&splash, &SplashWindow::finished, &master, [&master, &app] {
+        if (master.load()) {
+            master.show();
+            master.activateWindow();
+        }
+        else
+            QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    splash.start();
     return app.exec();
 }

@@ -1,12 +1,24 @@
-#include <QApplication>
-#include <QLabel>
+#include "dialogs.h"
+#include "launcher.h"
+#include "paths.h"
+#include "programstart.h"
 
+#include <QApplication>
+#include <QDir>
+
+// Shows no window of its own: decides, starts master or student and ends.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tessarin - startup"));
-    window.setWindowTitle(QStringLiteral("Tessarin - startup"));
-    window.resize(400, 200);
-    window.show();
-    return app.exec();
+    const QString folder = Paths::programFolder();
+    const QString started =
+        Launcher::run(folder, [&folder](const QString &program) { return ProgramStart::start(folder, program); });
+    if (!started.isEmpty())
+        return 0;
+    Dialogs::instance().message(
+        nullptr, QMessageBox::Critical, QStringLiteral("Tessarin"),
+        QStringLiteral("The Tessarin student program could not be started:\n") +
+            QDir::toNativeSeparators(Paths::programPath(folder, QStringLiteral("student"))) +
+            QStringLiteral("\n\nCheck that Tessarin is installed completely in this folder, or reinstall it."));
+    return 1;
 }

@@ -35,6 +35,16 @@ int px(double twips)
     return int(std::lround(twips / ScaleFactor::twipsPerPixel * g_factor));
 }
 
+int designPx(double twips)
+{
+    return int(std::lround(twips / ScaleFactor::twipsPerPixel));
+}
+
+void setDesignGeometry(QWidget *widget, double left, double top, double width, double height)
+{
+    widget->setGeometry(designPx(left), designPx(top), designPx(width), designPx(height));
+}
+
 double screenWidthTwips()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -50,9 +60,17 @@ void scaletoscreen(QWidget *window, Variant variant)
     if (f == 1)
         return;
     const auto children = window->findChildren<QWidget *>();
-    for (QWidget *child : children) {
+    // Every font is scaled from its size before this call: a child that
+    // inherits its parent's font would otherwise be scaled a second time
+    // once the parent's new font has reached it.
+    QList<QFont> fonts;
+    fonts.reserve(children.size());
+    for (const QWidget *child : children)
+        fonts.append(child->font());
+    for (qsizetype i = 0; i < children.size(); ++i) {
+        QWidget *child = children[i];
         child->setGeometry(scaled(child->geometry(), f));
-        QFont font = child->font();
+        QFont font = fonts[i];
         if (font.pointSizeF() > 0) {
             font.setPointSizeF(variant == Variant::Game ? ScaleFactor::fontSize(f, font.pointSizeF())
                                                         : ScaleFactor::creatorFontSize(f, width, font.pointSizeF()));

@@ -14,6 +14,12 @@ void setFactor(double factor);
 // Twips of the design to pixels on this screen: twips / 15 × factor.
 int px(double twips);
 
+// Twips of the design to pixels at factor 1: for building a window that
+// scaletoscreen then scales as a whole.
+int designPx(double twips);
+// Places widget at a design position and size in twips, at factor 1.
+void setDesignGeometry(QWidget *widget, double left, double top, double width, double height);
+
 // The screen's width in twips (the primary screen; 15360 without one).
 double screenWidthTwips();
 

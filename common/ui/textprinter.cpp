@@ -30,6 +30,15 @@ void TextPrinter::setFont(double pointSize, bool bold)
     m_font = QFont(QStringLiteral("Sans Serif"), 10);
     m_font.setPointSizeF(pointSize);
     m_font.setBold(bold);
+    m_font.setUnderline(m_underline);
+    if (isActive())
+        m_painter->setFont(QFont(m_font, m_device));
+}
+
+void TextPrinter::setUnderline(bool on)
+{
+    m_underline = on;
+    m_font.setUnderline(on);
     if (isActive())
         m_painter->setFont(QFont(m_font, m_device));
 }

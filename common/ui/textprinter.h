@@ -21,6 +21,8 @@ public:
     ~TextPrinter();
 
     void setFont(double pointSize, bool bold = false);
+    // Underlines what is printed from now on (kept across setFont).
+    void setUnderline(bool on);
     // Moves to column (in average character widths of the current font) on this line.
     void tab(int column);
     // Prints text at the current position and ends the line.
@@ -47,6 +49,7 @@ private:
     QPagedPaintDevice *m_device;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    bool m_underline = false;
     double m_x = 0;
     double m_y = 0;
 };

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The message, input and file boxes of the programs. Windows ask through
+// Dialogs::instance(), so tests can answer them instead of a person.
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    static Dialogs &instance();
+    // Replaces the boxes (tests); nullptr restores the standard ones.
+    static void setInstance(Dialogs *dialogs);
+
+    // A message box with plain text (names from files are never markup).
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                                const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // An input box; nullopt when it was cancelled. secret hides the typing.
+    virtual std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
+                                             const QString &defaultText, bool secret = false);
+    // File dialogs; an empty result means cancelled.
+    virtual QString openFileName(QWidget *parent, const QString &title, const QString &start,
+                                 const QString &filter);
+    virtual QString saveFileName(QWidget *parent, const QString &title, const QString &start,
+                                 const QString &filter);
+};

@@ -1,0 +1,331 @@
+#include "choosefile.h"
+
+#include "dialogs.h"
+#include "master.h"
+#include "numbers.h"
+#include "programstart.h"
+#include "screenscale.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using ScreenScale::designPx;
+
+constexpr auto place = ScreenScale::setDesignGeometry;
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double top,
+                    double width = 2040)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    place(result, left, top, width, 400);
+    return result;
+}
+
+}  // namespace
+
+Choosefile::Choosefile(Master *master)
+    : QWidget(master, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_master(master)
+    , m_catalog(master->state().programFolder)
+{
+    setObjectName(QStringLiteral("Choosefile"));
+    setWindowTitle(QStringLiteral("Question Categories"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(designPx(9120), designPx(5160));
+
+    Label1 = new QLabel(QStringLiteral("Question Categories"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont bold = Label1->font();
+    bold.setPointSize(12);
+    bold.setBold(true);
+    Label1->setFont(bold);
+    place(Label1, 240, 120, 4200, 360);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    place(List1, 240, 540, 4200, 4380);
+    List2 = new QListWidget(this);
+    List2->setObjectName(QStringLiteral("List2"));
+    place(List2, 240, 540, 8640, 3900);
+
+    questions = new QPlainTextEdit(this);
+    questions->setObjectName(QStringLiteral("questions"));
+    questions->setReadOnly(true);
+    place(questions, 4620, 540, 4260, 2160);
+    thefilename = new QLineEdit(this);
+    thefilename->setObjectName(QStringLiteral("thefilename"));
+    thefilename->setReadOnly(true);
+    thefilename->setAlignment(Qt::AlignRight);
+    place(thefilename, 4620, 2760, 2580, 330);
+    numquests = new QLineEdit(this);
+    numquests->setObjectName(QStringLiteral("numquests"));
+    numquests->setReadOnly(true);
+    place(numquests, 7260, 2760, 1620, 330);
+
+    filechoser = button(this, QStringLiteral("filechoser"), QStringLiteral("&Choose this file"), 4620, 3240);
+    viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), 6840, 3240);
+    deletefile = button(this, QStringLiteral("deletefile"), QStringLiteral("&Delete this file"), 4620, 3720);
+    editbutton = button(this, QStringLiteral("editbutton"), QStringLiteral("&Edit this file"), 6840, 3720);
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("C&hoose from another location"), 4620, 4200,
+                      4260);
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Ca&ncel"), 4620, 4680);
+    doneviewing = button(this, QStringLiteral("doneviewing"), QStringLiteral("OK"), 3840, 4560, 1440);
+    filechoser->setDefault(true);
+
+    connect(List1, &QListWidget::currentRowChanged, this, &Choosefile::preview);
+    connect(List1, &QListWidget::itemDoubleClicked, this, [this] {
+        thefilename->setText(selectedFileName());
+        choose();
+    });
+    List1->installEventFilter(this);
+    connect(filechoser, &QPushButton::clicked, this, &Choosefile::choose);
+    connect(viewall, &QPushButton::clicked, this, &Choosefile::viewallquestions);
+    connect(doneviewing, &QPushButton::clicked, this, &Choosefile::doneviewingquestions);
+    connect(deletefile, &QPushButton::clicked, this, &Choosefile::deletethisfile);
+    connect(editbutton, &QPushButton::clicked, this, &Choosefile::editthisfile);
+    connect(Command1, &QPushButton::clicked, this, &Choosefile::choosefromanotherlocation);
+    connect(Command2, &QPushButton::clicked, this, &Choosefile::cancel);
+}
+
+void Choosefile::open()
+{
+    move(ScreenScale::px(1000), ScreenScale::px(1000));
+    setCursor(Qt::WaitCursor);
+    List2->hide();
+    doneviewing->hide();
+    updatelistbox();
+}
+
+void Choosefile::updatelistbox()
+{
+    const QSignalBlocker quiet(List1);
+    List1->clear();
+    const int select = m_catalog.update();
+    for (const TitleEntry &entry : m_catalog.entries()) {
+        auto *item = new QListWidgetItem(entry.title, List1);
+        item->setToolTip(entry.fileName);
+    }
+    unsetCursor();
+    if (select >= 0) {
+        List1->setCurrentRow(select);
+        preview(select);
+    }
+}
+
+QString Choosefile::selectedFileName() const
+{
+    const int row = List1->currentRow();
+    const QList<TitleEntry> &entries = m_catalog.entries();
+    return row >= 0 && row < entries.size() ? entries[row].fileName : QString();
+}
+
+void Choosefile::preview(int row)
+{
+    questions->clear();
+    if (row < 0 || row >= m_catalog.entries().size())
+        return;
+    m_catalog.setSelected(row);
+    const QString fileName = m_catalog.entries()[row].fileName;
+    thefilename->setText(fileName + QLatin1Char(' '));
+    const QuestionCatalog::Preview shown = m_catalog.preview(fileName);
+    questions->setPlainText(shown.firstQuestion.join(QLatin1Char('\n')));
+    numquests->setText(Numbers::blankSigned(shown.count) + QStringLiteral(" questions"));
+    if (shown.status.kind == QuestionFileStatus::Damaged)
+        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Input past end of file"),
+                                    QStringLiteral("The file ") + fileName + QStringLiteral(" is corrupt\n") +
+                                        QStringLiteral("Category Name: ") + shown.title);
+    else if (shown.status.kind == QuestionFileStatus::Unreadable)
+        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("File error"),
+                                    QStringLiteral("The file ") + fileName + QStringLiteral(" cannot be read (") +
+                                        shown.status.error + QLatin1Char(')'));
+}
+
+void Choosefile::choose()
+{
+    const QString fileName = selectedFileName();
+    if (!fileName.isEmpty())
+        setgametopic(fileName);
+}
+
+void Choosefile::setgametopic(const QString &fileName)
+{
+    Dialogs &dialogs = Dialogs::instance();
+    if (m_catalog.needsConversion(fileName)) {
+        dialogs.message(this, QMessageBox::Information, Master::caption,
+                        QStringLiteral("This file needs to be converted to the new format"));
+        QString error;
+        if (!m_catalog.convert(fileName, &error)) {
+            dialogs.message(this, QMessageBox::Critical, QStringLiteral("File error"),
+                            QStringLiteral("The file ") + fileName + QStringLiteral(" could not be converted (") +
+                                error + QLatin1Char(')'));
+            return;
+        }
+        dialogs.message(this, QMessageBox::Information, Master::caption,
+                        QStringLiteral("The file format has been converted to include pictures"));
+    }
+    MasterState &state = m_master->state();
+    QuestionFile loaded;
+    const QuestionCatalog::Topic topic = m_catalog.setgametopic(fileName, state.gameSlot(), &loaded);
+    switch (topic.kind) {
+    case QuestionCatalog::Topic::Ok:
+        break;
+    case QuestionCatalog::Topic::FileUnreadable:
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File error"),
+                        QStringLiteral("The file ") + fileName + QStringLiteral(" cannot be read (") + topic.error +
+                            QLatin1Char(')'));
+        return;
+    case QuestionCatalog::Topic::Damaged:
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Input past end of file"),
+                        QStringLiteral("The file ") + fileName + QStringLiteral(" is corrupt\n") +
+                            QStringLiteral("Category Name: ") + loaded.title);
+        return;
+    case QuestionCatalog::Topic::TopicNotWritten:
+        dialogs.message(
+            this, QMessageBox::Critical, QStringLiteral("Game file error"),
+            QStringLiteral("The game file\n") +
+                QDir::toNativeSeparators(state.gameSlot().filePath(QStringLiteral("topic.txt"))) +
+                QStringLiteral("\ncannot be written (") + topic.error +
+                QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
+                               "or reinstall Tessarin."));
+        return;
+    }
+    state.questionFileName = fileName;
+    state.questions = loaded;
+    m_master->opensetup();
+}
+
+void Choosefile::showViewing(bool viewing)
+{
+    List2->setVisible(viewing);
+    doneviewing->setVisible(viewing);
+    for (QWidget *widget : std::initializer_list<QWidget *>{List1, questions, thefilename, numquests, filechoser,
+                                                            viewall, deletefile, editbutton, Command1, Command2})
+        widget->setVisible(!viewing);
+}
+
+void Choosefile::viewallquestions()
+{
+    const QString fileName = selectedFileName();
+    if (fileName.isEmpty())
+        return;
+    QuestionFileStatus status;
+    const QStringList items = m_catalog.allQuestions(fileName, &status);
+    if (!status.ok()) {
+        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Bad File structure"),
+                                    QStringLiteral("There is a problem with this file\n") +
+                                        QStringLiteral("File Name: ") + fileName);
+        return;
+    }
+    List2->clear();
+    List2->addItems(items);
+    showViewing(true);
+    doneviewing->setFocus();
+}
+
+void Choosefile::doneviewingquestions()
+{
+    showViewing(false);
+    thefilename->setText(selectedFileName() + QLatin1Char(' '));
+    List2->clear();
+    filechoser->setFocus();
+}
+
+void Choosefile::deletethisfile()
+{
+    const QString fileName = selectedFileName();
+    if (fileName.isEmpty())
+        return;
+    Dialogs &dialogs = Dialogs::instance();
+    if (dialogs.message(this, QMessageBox::Question, Master::caption,
+                        QStringLiteral("Are you sure you want to delete ") + fileName + QLatin1Char('?'),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    const QuestionCatalog::Deletion deletion = m_catalog.deleteFile(fileName);
+    if (deletion.pictureFolderExisted && !deletion.pictureFolderRemoved)
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Folder error"),
+                        QStringLiteral("Unable to delete the empty\n") + QStringLiteral("question folder ") +
+                            fileName);
+    updatelistbox();
+}
+
+void Choosefile::editthisfile()
+{
+    if (!ProgramStart::start(m_master->state().programFolder, QStringLiteral("creator")))
+        Dialogs::instance().message(this, QMessageBox::Warning, Master::caption,
+                                    QStringLiteral("The Question Creator has not been installed"));
+}
+
+void Choosefile::choosefromanotherlocation()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const QString path = dialogs.openFileName(this, QStringLiteral("Open"), m_catalog.folder(),
+                                              QStringLiteral("Question Files(*.que)"));
+    if (path.isEmpty())
+        return;
+    const QuestionCatalog::Import taken = m_catalog.importFile(path);
+    if (!taken.ok) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Open"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" cannot be taken into the questions folder (") + taken.error +
+                            QLatin1Char(')'));
+        return;
+    }
+    if (taken.how == QuestionCatalog::Import::Copied)
+        dialogs.message(this, QMessageBox::Information, QStringLiteral("Question file copied"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" has been copied into the questions folder as ") + taken.fileName +
+                            QLatin1Char('.'));
+    else if (taken.how == QuestionCatalog::Import::AlreadyThere)
+        dialogs.message(this, QMessageBox::Information, QStringLiteral("Question file copied"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" is already in the questions folder as ") + taken.fileName +
+                            QLatin1Char('.'));
+    updatelistbox();
+    for (qsizetype row = 0; row < m_catalog.entries().size(); ++row)
+        if (m_catalog.entries()[row].fileName == taken.fileName)
+            List1->setCurrentRow(int(row));
+    setgametopic(taken.fileName);
+}
+
+void Choosefile::cancel()
+{
+    m_master->setStatus(QString());
+    m_master->unsetCursor();
+    close();
+}
+
+bool Choosefile::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == List1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            choose();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Choosefile::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    // Esc on "&Choose this file" acts as "Ca&ncel"; elsewhere it only closes
+    // the window (the pointer of the main screen comes back all the same).
+    if (focusWidget() == filechoser || focusWidget() == Command2) {
+        cancel();
+        return;
+    }
+    m_master->unsetCursor();
+    close();
+}

@@ -1,0 +1,70 @@
+#include "gameserver.h"
+
+#include "protocol.h"
+
+GameServer::GameServer(QObject *parent)
+    : QObject(parent)
+{
+    m_clock.setAnswerCheck([this] { return m_players.allAnswered(); });
+
+    connect(&m_players, &PlayerServer::joined, this,
+            [this](int socket, const QString &name) { m_standings.addJoin(name, socket); });
+    // A new answer or a player gone may complete the answers a standings step waits for.
+    connect(&m_players, &PlayerServer::answerArrived, &m_clock, &QuestionClock::answersChanged);
+    connect(&m_players, &PlayerServer::socketClosed, &m_clock, &QuestionClock::answersChanged);
+    connect(&m_players, &PlayerServer::statusChanged, this, &GameServer::statusChanged);
+    connect(&m_players, &PlayerServer::listLineAdded, this, &GameServer::listLineAdded);
+
+    connect(&m_clock, &QuestionClock::questionDue, &m_players, &PlayerServer::sendQuestion);
+    connect(&m_clock, &QuestionClock::standingsDue, this, &GameServer::standingsStep);
+    connect(&m_clock, &QuestionClock::connectionCheckStopped, this,
+            [this] { m_players.setConnectionCheck(false); });
+    connect(&m_clock, &QuestionClock::statusChanged, this, &GameServer::statusChanged);
+    connect(&m_clock, &QuestionClock::gameOver, this, &GameServer::gameOver);
+}
+
+bool GameServer::listen(const QHostAddress &address, quint16 port)
+{
+    return m_players.listen(address, port);
+}
+
+void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset)
+{
+    m_players.setConnectionCheck(true);
+    m_running = true;
+    m_clock.start(questions, cycleLength, speedOffset);
+}
+
+bool GameServer::endGame()
+{
+    const bool wasRunning = m_running;
+    m_running = false;
+    m_clock.stop();
+    m_players.setConnectionCheck(false);
+    m_players.closetcp();
+    return wasRunning;
+}
+
+void GameServer::standingsStep()
+{
+    emit statusChanged(QStringLiteral("Creating Data line"));
+    const QString longLine = Standings::makelongline(m_players.connectedAnswerRecords());
+    emit statusChanged(QStringLiteral("Chopping up longline"));
+    m_standings.chopuplongline(longLine, m_players.waitingPlayers());
+    emit statusChanged(QStringLiteral("Sorting  standings"));
+    m_standings.rank();
+    emit statusChanged(QStringLiteral("Finished Sorting Standings"));
+    emit listReplaced(m_standings.listLines());
+    emit statusChanged(QStringLiteral("Sending standings to players"));
+    m_players.sendToAll(Protocol::standingsMessage(longLine));
+    m_players.clearAnswered();
+}
+
+bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)
+{
+    if (remove) {
+        m_standings.remove(removeEntry);
+        emit listReplaced(m_standings.removalLines());
+    }
+    return m_players.sendTo(socket, Protocol::playerMessage(text, remove));
+}

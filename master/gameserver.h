@@ -1,0 +1,60 @@
+#pragma once
+
+#include "playerserver.h"
+#include "questionclock.h"
+#include "standings.h"
+
+#include <QObject>
+#include <QStringList>
+
+// The master's game server: the player connections, the question clock and
+// the standings, wired into one game. Windows drive it with the clock's and
+// the connection check's ticks and the teacher's controls, and show what it
+// reports; everything runs on the one event thread.
+class GameServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit GameServer(QObject *parent = nullptr);
+
+    PlayerServer &players() { return m_players; }
+    QuestionClock &clock() { return m_clock; }
+    const Standings &standings() const { return m_standings; }
+
+    // Set-up: listening for players (a listener already open stays open).
+    bool listen(const QHostAddress &address, quint16 port);
+
+    // Game start: the questions in play order, the cycle length and the
+    // refresh second's offset. The connection check goes on.
+    void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // Started and not yet ended.
+    bool isRunning() const { return m_running; }
+
+    // The server's part of the end of game: the connection check off, "End of
+    // game" to every player, the clock stopped. Returns whether the game was running.
+    bool endGame();
+
+    // The standings step of second 29: makelongline, chopuplongline,
+    // showstandings, sendstandings; then nobody has answered the next question.
+    void standingsStep();
+
+    // A player message (sendthemessage): with remove, entry removeEntry
+    // (1-based, the list position at this moment) leaves the table and the
+    // list shows the rest in the removal layout. False when the socket is no
+    // longer connected (the message could not be sent).
+    bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
+
+signals:
+    void statusChanged(const QString &status);
+    // The player list: one line added, or all lines replaced.
+    void listLineAdded(const QString &line);
+    void listReplaced(const QStringList &lines);
+    void gameOver();
+
+private:
+    PlayerServer m_players;
+    QuestionClock m_clock;
+    Standings m_standings;
+    bool m_running = false;
+};

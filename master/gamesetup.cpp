@@ -1,0 +1,62 @@
+#include "gamesetup.h"
+
+#include "numbers.h"
+
+namespace GameSetup {
+
+int speedValue(AnswerTime time)
+{
+    switch (time) {
+    case AnswerTime::Slow:
+        return 2500;
+    case AnswerTime::Fast:
+        return 1500;
+    case AnswerTime::Medium:
+        break;
+    }
+    return 2000;
+}
+
+int speedOffset(AnswerTime time)
+{
+    switch (time) {
+    case AnswerTime::Slow:
+        return 3;
+    case AnswerTime::Fast:
+        return -3;
+    case AnswerTime::Medium:
+        break;
+    }
+    return 0;
+}
+
+int cycleLength(AnswerTime time)
+{
+    return 30 + 12 + speedOffset(time);
+}
+
+std::optional<int> acceptedCount(const QString &text, int questionCount)
+{
+    const qint64 n = Numbers::integerValue(text);
+    if (n <= 2 || n > questionCount)
+        return std::nullopt;
+    return int(n);
+}
+
+QString titleWithSlot(const QString &title, int slot)
+{
+    return title + QLatin1Char('-') + Numbers::blankSigned(slot);
+}
+
+QString gamesListLine(const QString &titleWithSlot, const QString &teacher, const QDateTime &when)
+{
+    return titleWithSlot + GameSlot::announcementInfo(teacher, when);
+}
+
+bool announce(const GameSlot &slot, const QString &title, const QString &address, const QString &teacher,
+              const QDateTime &when, int speedValue, QString *error)
+{
+    return slot.writeAnnouncement(title, address, teacher, when, error) && slot.writeSpeed(speedValue, error);
+}
+
+}  // namespace GameSetup

@@ -1,0 +1,710 @@
+#include "master.h"
+
+#include "ansitext.h"
+#include "choosefile.h"
+#include "clicklabel.h"
+#include "dialogs.h"
+#include "gameclock.h"
+#include "gamesetup.h"
+#include "helpwindow.h"
+#include "logo.h"
+#include "masterpassword.h"
+#include "networksettings.h"
+#include "numbers.h"
+#include "programstart.h"
+#include "progressbox.h"
+#include "questionshuffle.h"
+#include "randomsource.h"
+#include "screenscale.h"
+#include "setup.h"
+#include "slotchoice.h"
+#include "teachercheck.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
+#include <QStorageInfo>
+#include <QUrl>
+
+const QString Master::caption = QStringLiteral("Tessarin - Master");
+
+namespace {
+
+using ScreenScale::designPx;
+
+const QColor darkGreen(0, 128, 0);
+const QColor darkBlue(0, 0, 192);
+
+constexpr auto place = ScreenScale::setDesignGeometry;
+
+template <typename Widget>
+Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *result = named(new QLabel(text, parent), name);
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void setPointSize(QWidget *widget, int size, bool bold = false)
+{
+    QFont font = widget->font();
+    font.setPointSize(size);
+    font.setBold(bold);
+    widget->setFont(font);
+}
+
+QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
+{
+    QAction *result = menu->addAction(text);
+    result->setObjectName(name);
+    result->setShortcut(shortcut);
+    return result;
+}
+
+struct HelpText {
+    const char *caption;
+    const char *heading;
+    const char *printErrorTitle;
+    QStringList lines;
+};
+
+const HelpText &helpText(int which)
+{
+    static const HelpText texts[] = {
+        {"Starting an existing game",
+         "Playing a Game",
+         "No Printer installed",
+         {QStringLiteral("1)   Go to File .....Choose a question File"),
+          QStringLiteral("2)  Select a question category from the list of game titles"),
+          QStringLiteral("3)  Have your students sign in to the game using the Student prgram"),
+          QStringLiteral("4)  As students sign in their names will appear on the red Master screen"),
+          QStringLiteral("5)  Once all students have signed in .. click on Start Game")}},
+        {"Creating your own QWuestion",
+         "Making your own Questions",
+         "No Printer",
+         {QStringLiteral("1)   Got to Tools .... Create a Question File"),
+          QStringLiteral("2)  Type in your questions"),
+          QStringLiteral("    - Question goes on the first line"),
+          QStringLiteral("    - Correct Answer goes on the second line"),
+          QStringLiteral("    - Distractors go on the ramaining lines .. do NOT duplicate the correct answer"),
+          QStringLiteral("3)  Choose 'New Question' to advance to the next question"),
+          QStringLiteral("4)  Save the file .. it will automatically be saved as a new Question File"),
+          QStringLiteral("    and may be used as a game file")}},
+        {"Making a Test from a question file",
+         "Creating a Test",
+         "No Printer",
+         {QStringLiteral("1)   Got to Tools ...  Create a Test"),
+          QStringLiteral("2)  Choose File .. Open  and select a question file"),
+          QStringLiteral("3)  Select questions from the left side and move them to the right side"),
+          QStringLiteral("4)  Open another file if you would lke to add additional questions"),
+          QStringLiteral("5)  Select File .. Print to create a printed copy of the test"),
+          QStringLiteral("6)  To create a question file suitable for use within a game Choose File .. Save")}},
+    };
+    return texts[which];
+}
+
+}  // namespace
+
+Master::Master(const MasterOptions &options, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_options(options)
+{
+    setObjectName(QStringLiteral("Master"));
+    setWindowTitle(caption);
+    setWindowIcon(QIcon(Logo::pixmap(QSize(64, 64))));
+    m_state.programFolder = options.programFolder;
+    buildControls();
+    buildMenus();
+    resize(designPx(7290), designPx(3015));
+}
+
+Master::~Master() = default;
+
+Choosefile *Master::choosefile() const
+{
+    return m_choosefile;
+}
+
+Setup *Master::setupWindow() const
+{
+    return m_setup;
+}
+
+void Master::buildControls()
+{
+    auto *central = named(new QWidget(this), QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+
+    Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Tessarin (4.0) - Master"));
+    Label2->setAlignment(Qt::AlignCenter);
+    setPointSize(Label2, 12, true);
+    place(Label2, 0, 0, 7290, 420);
+
+    gamelist = label(central, QStringLiteral("gamelist"));
+    gamelist->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    gamelist->setWordWrap(true);
+    place(gamelist, 120, 480, 4050, 1440);
+
+    // Each big label lies on its black shadow, 60 twips lower and to the right.
+    const QString captions[] = {QStringLiteral("&Quick Start"), QStringLiteral("&Start the Game")};
+    for (int i = 0; i < 2; ++i) {
+        shadow[i] = label(central, QStringLiteral("shadow(%1)").arg(i));
+        shadow[i]->setAutoFillBackground(true);
+        QPalette black = shadow[i]->palette();
+        black.setColor(QPalette::Window, Qt::black);
+        shadow[i]->setPalette(black);
+        place(shadow[i], 4360, 940, 2640, 600);
+
+        menubutton[i] = named(new ClickLabel(captions[i], central), QStringLiteral("menubutton(%1)").arg(i));
+        menubutton[i]->setAlignment(Qt::AlignCenter);
+        menubutton[i]->setAutoFillBackground(true);
+        QPalette blue = menubutton[i]->palette();
+        blue.setColor(QPalette::Window, Qt::blue);
+        blue.setColor(QPalette::WindowText, Qt::white);
+        menubutton[i]->setPalette(blue);
+        menubutton[i]->setCursor(Qt::PointingHandCursor);
+        setPointSize(menubutton[i], 14, true);
+        place(menubutton[i], 4300, 880, 2640, 600);
+    }
+    connect(menubutton[0], &ClickLabel::clicked, this, &Master::chooseagame);
+    connect(menubutton[1], &ClickLabel::clicked, this, &Master::startagame);
+
+    Image1 = label(central, QStringLiteral("Image1"));
+    place(Image1, 5700, 1600, 1240, 440);
+    Image1->setPixmap(Logo::pixmap(Image1->size()));
+    Image1->setScaledContents(true);
+
+    theGame = label(central, QStringLiteral("theGame"));
+    setPointSize(theGame, 10, true);
+    place(theGame, 120, 2040, 7050, 300);
+    status = label(central, QStringLiteral("status"));
+    place(status, 120, 2360, 7050, 300);
+
+    // The player list and its headers, shown from the setup on.
+    listheader = label(central, QStringLiteral("listheader"), QStringLiteral("Player List"));
+    setPointSize(listheader, 10, true);
+    place(listheader, 120, 2760, 2600, 300);
+    listheader2 = label(central, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"));
+    place(listheader2, 2800, 2760, 2600, 300);
+    standlist = named(new QListWidget(central), QStringLiteral("standlist"));
+    place(standlist, 120, 3080, 5300, 6200);
+    currentnumplayers = label(central, QStringLiteral("currentnumplayers"));
+    place(currentnumplayers, 120, 9360, 5300, 300);
+
+    // The question clock and the preview of the coming questions.
+    Question_NUmber = label(central, QStringLiteral("Question_NUmber"));
+    setPointSize(Question_NUmber, 14, true);
+    place(Question_NUmber, 7300, 480, 3900, 480);
+    timeleft = label(central, QStringLiteral("timeleft"));
+    place(timeleft, 7300, 1000, 3900, 330);
+    total_time = label(central, QStringLiteral("total_time"), QStringLiteral("Total Game time"));
+    place(total_time, 11400, 480, 3500, 300);
+    gametime = label(central, QStringLiteral("gametime"));
+    setPointSize(gametime, 14, true);
+    place(gametime, 11400, 800, 3500, 480);
+    progressbar = named(new ProgressBox(central), QStringLiteral("progressbar"));
+    place(progressbar, 7300, 1420, 7600, 220);
+    gameprogressbar = named(new ProgressBox(central), QStringLiteral("gameprogressbar"));
+    place(gameprogressbar, 7300, 1720, 7600, 220);
+    advance1secbutton = named(new QPushButton(QStringLiteral("Advance one second -->"), central),
+                              QStringLiteral("advance1secbutton"));
+    place(advance1secbutton, 7300, 2080, 3600, 420);
+    advanceonequestion = named(new QPushButton(QStringLiteral("Advance Question -->"), central),
+                               QStringLiteral("advanceonequestion"));
+    place(advanceonequestion, 11300, 2080, 3600, 420);
+    txtnextquestion = label(central, QStringLiteral("txtnextquestion"));
+    place(txtnextquestion, 5700, 2760, 3900, 300);
+    tempquest = label(central, QStringLiteral("tempquest"));
+    tempquest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    tempquest->setWordWrap(true);
+    tempquest->setAutoFillBackground(true);
+    QPalette preview = tempquest->palette();
+    preview.setColor(QPalette::Window, Qt::black);
+    preview.setColor(QPalette::WindowText, Qt::white);
+    tempquest->setPalette(preview);
+    place(tempquest, 5700, 3080, 3650, 4200);
+    VScroll1 = named(new QScrollBar(Qt::Vertical, central), QStringLiteral("VScroll1"));
+    place(VScroll1, 9370, 3080, 240, 4200);
+    Check1 = named(new QCheckBox(QStringLiteral("Skip this question"), central), QStringLiteral("Check1"));
+    place(Check1, 5700, 7310, 3600, 300);
+    imgpic = label(central, QStringLiteral("imgpic"));
+    imgpic->setScaledContents(true);
+    place(imgpic, 12000, 2760, 2500, 2500);
+    Picture1 = label(central, QStringLiteral("Picture1"));
+    Picture1->hide();
+
+    for (QWidget *hidden : std::initializer_list<QWidget *>{
+             Question_NUmber, timeleft, advance1secbutton, advanceonequestion, txtnextquestion, tempquest, VScroll1,
+             Check1, imgpic, menubutton[0], shadow[0]})
+        hidden->hide();
+
+    // Ctrl+Q on the main screen also opens the chooser.
+    auto *ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    ctrlQ->setObjectName(QStringLiteral("ctrlq"));
+    connect(ctrlQ, &QShortcut::activated, this, [this] {
+        if (mnuChoose->isEnabled())
+            chooseagame();
+    });
+
+    // F1: the program's help file, shown by the system's viewer.
+    auto *f1 = new QShortcut(QKeySequence::HelpContents, this);
+    f1->setObjectName(QStringLiteral("helpfile"));
+    connect(f1, &QShortcut::activated, this, [this] {
+        const QString help = Paths::resolve(m_state.programFolder, {QStringLiteral("master.html")});
+        if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+            Dialogs::instance().message(this, QMessageBox::Warning, caption,
+                                        QStringLiteral("The help file ") + QDir::toNativeSeparators(help) +
+                                            QStringLiteral(" cannot be shown."));
+    });
+}
+
+void Master::buildMenus()
+{
+    mnufile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnufile"));
+    mnuChoose = action(mnufile, QStringLiteral("mnuChoose"), QStringLiteral("Ch&oose questions"),
+                       QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnustrt = action(mnufile, QStringLiteral("mnustrt"), QStringLiteral("&Start a game"),
+                     QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnureset = action(mnufile, QStringLiteral("mnureset"), QStringLiteral("&Reset Game Files"));
+    mnucreatedisk = action(mnufile, QStringLiteral("mnucreatedisk"), QStringLiteral("Create a &Teacher disk"));
+    mnuquit = action(mnufile, QStringLiteral("mnuquit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnugameplay = named(menuBar()->addMenu(QStringLiteral("&Game Play")), QStringLiteral("mnugameplay"));
+    mnupause = action(mnugameplay, QStringLiteral("mnupause"), QStringLiteral("&Pause the game"));
+    mnucontinue = action(mnugameplay, QStringLiteral("mnucontinue"), QStringLiteral("Continue the game"));
+    separator = action(mnugameplay, QStringLiteral("separator"), QStringLiteral("______________________"));
+    separator->setEnabled(false);
+    mnuadvance = action(mnugameplay, QStringLiteral("mnuadvance"), QStringLiteral("&Advance One Question"));
+    mnugotolast = action(mnugameplay, QStringLiteral("mnugotolast"), QStringLiteral("&Jump to the last question"));
+
+    mnuedit = named(menuBar()->addMenu(QStringLiteral("&Tools")), QStringLiteral("mnuedit"));
+    mnucollect2 = action(mnuedit, QStringLiteral("mnucollect2"), QStringLiteral("&Collect Questions"));
+    mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
+    mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
+    mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
+
+    helpmain = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("helpmain"));
+    mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), QStringLiteral("Starting a Game"));
+    mnumakequestions = action(helpmain, QStringLiteral("mnumakequestions"), QStringLiteral("Making your own questions"));
+    mnucreatetest = action(helpmain, QStringLiteral("mnucreatetest"), QStringLiteral("Create a Test"));
+
+    connect(mnuChoose, &QAction::triggered, this, &Master::chooseagame);
+    connect(mnustrt, &QAction::triggered, this, &Master::startagame);
+    connect(mnureset, &QAction::triggered, this, &Master::resetgame);
+    connect(mnucreatedisk, &QAction::triggered, this, &Master::createteacherdisk);
+    connect(mnuquit, &QAction::triggered, this, &Master::quitgame);
+    connect(mnucollect2, &QAction::triggered, this, &Master::collectRequested);
+    connect(mnueditquestions, &QAction::triggered, this, &Master::startcreator);
+    connect(mnutestmaker, &QAction::triggered, this, &Master::testMakerRequested);
+    connect(mnustudplay, &QAction::triggered, this, &Master::startstudent);
+    connect(mnusimpgame, &QAction::triggered, this, [this] { showhelp(0); });
+    connect(mnumakequestions, &QAction::triggered, this, [this] { showhelp(1); });
+    connect(mnucreatetest, &QAction::triggered, this, [this] { showhelp(2); });
+}
+
+bool Master::load()
+{
+    using ScreenScale::px;
+    ScreenScale::scaletoscreen(this);
+    setcolors();
+    m_state.connectionCheck = false;
+    setGeometry(px(100), px(100), px(7290), px(3015));
+    for (QAction *off : {mnustrt, mnupause, mnuadvance, mnugotolast, mnucontinue})
+        off->setEnabled(false);
+    status->clear();
+    theGame->clear();
+
+    if (MasterPassword::required(m_state.programFolder) && !passwordAccepted())
+        return false;
+
+    const SlotChoice choice = SlotChoice::read(m_state.programFolder);
+    const QStringList unreadable = choice.unreadableFiles(m_state.programFolder);
+    if (!unreadable.isEmpty()) {
+        QStringList reasons;
+        for (const SlotChoice::Reading &reading : choice.readings)
+            if (!reading.readable)
+                reasons << reading.error;
+        Dialogs::instance().message(
+            this, QMessageBox::Warning, QStringLiteral("Game files missing"),
+            reasons.join(QLatin1Char('\n')) +
+                QStringLiteral("\n\nThat game slot cannot be used. Choose \"Reset Game Files\" in the File menu to "
+                               "lay out the game files again, or reinstall Tessarin."));
+    }
+    gamelist->setText(choice.gamesText);
+    m_state.gamesInProgress = choice.inProgress;
+    if (choice.twoGamesInProgress())
+        Dialogs::instance().message(this, QMessageBox::Critical, caption,
+                                    QStringLiteral("There are already two games in progress"));
+    m_state.slot = choice.slot;
+    mnuChoose->setEnabled(m_state.ownsSlot());
+
+    const bool quickStart = choice.inProgress == 0 && m_state.ownsSlot();
+    menubutton[0]->setVisible(quickStart);
+    shadow[0]->setVisible(quickStart);
+    menubutton[0]->move(menubutton[0]->x(), px(880));
+    shadow[0]->move(shadow[0]->x(), px(940));
+
+    if (!TeacherCheck::writeTest(m_state.programFolder)) {
+        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Abort"),
+                                    QStringLiteral("You must be a teacher to run the Master Program"));
+        return false;
+    }
+    setupredscreen();
+    return true;
+}
+
+bool Master::passwordAccepted()
+{
+    const std::optional<QString> answer = Dialogs::instance().inputText(
+        this, QStringLiteral("Master passsword"), QStringLiteral("Enter Password"), QString(), true);
+    if (!answer)
+        return false;
+    if (m_options.settings)
+        return MasterPassword::matches(*answer, *m_options.settings);
+    const QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("master"));
+    return MasterPassword::matches(*answer, settings);
+}
+
+void Master::setcolors()
+{
+    setBackground(this, darkGreen);
+    for (QWidget *widget : std::initializer_list<QWidget *>{status, listheader, listheader2, Question_NUmber, timeleft,
+                                                            txtnextquestion, theGame, currentnumplayers, gamelist,
+                                                            total_time, gametime, Check1})
+        setBackground(widget, darkGreen);
+    setBackground(Label2, darkBlue);
+}
+
+void Master::setupredscreen()
+{
+    m_state.lastQuestion = false;
+    for (QWidget *widget : std::initializer_list<QWidget *>{menubutton[1], shadow[1], total_time, standlist, listheader,
+                                                            listheader2, gametime, gameprogressbar, progressbar})
+        widget->hide();
+    m_state.running = false;
+    m_state.paused = false;
+    m_state.setUp = false;
+    m_state.cycleLength = 20;
+}
+
+void Master::setStatus(const QString &text)
+{
+    status->setText(text);
+}
+
+void Master::chooseagame()
+{
+    if (!m_state.ownsSlot() || m_state.running)
+        return;
+    setCursor(Qt::WaitCursor);
+    setStatus(QStringLiteral("Loading Question Files"));
+    repaint();
+    if (m_state.setUp) {
+        // The announced game is withdrawn; it can be started again only
+        // after the next setup.
+        m_state.setUp = false;
+        deltefromgamefile();
+        mnustrt->setEnabled(false);
+        menubutton[1]->hide();
+        shadow[1]->hide();
+    }
+    if (!m_choosefile) {
+        m_choosefile = new Choosefile(this);
+        m_choosefile->open();
+    }
+    m_choosefile->show();
+    m_choosefile->raise();
+    m_choosefile->activateWindow();
+}
+
+void Master::opensetup()
+{
+    if (!m_setup)
+        m_setup = new Setup(this);
+    m_setup->open(int(m_state.questions.records.size()), m_state.questions.title);
+    unsetCursor();
+}
+
+bool Master::announcegame(int questionsToPlay, const QString &teacher)
+{
+    using ScreenScale::px;
+    const QString title = m_state.questions.title;
+    const QString address = NetworkSettings::hostAddress();
+    const QDateTime when = GameClock::now();
+    QString error;
+    if (!GameSetup::announce(m_state.gameSlot(), title, address, teacher, when, m_state.speedValue, &error)) {
+        slotFileProblem(m_state.slotFolder(), error);
+        return false;
+    }
+
+    m_state.questionsToPlay = questionsToPlay;
+    mnustrt->setEnabled(true);
+    mnucontinue->setEnabled(false);
+    menubutton[0]->hide();
+    shadow[0]->hide();
+    menubutton[1]->show();
+    shadow[1]->show();
+    setStatus(QStringLiteral("Waiting for Players to join"));
+    theGame->setText(title + QStringLiteral("    ") + Numbers::blankSigned(questionsToPlay) +
+                     QStringLiteral(" questions"));
+    Label2->setText(QStringLiteral("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
+    m_state.gameTitleWithSlot = GameSetup::titleWithSlot(title, m_state.slot);
+    gamelist->setText(gamelist->text() + QLatin1Char('\n') +
+                      GameSetup::gamesListLine(m_state.gameTitleWithSlot, teacher, when));
+    m_state.setUp = true;
+
+    if (m_setup)
+        m_setup->close();
+    if (m_choosefile)
+        m_choosefile->close();
+    emit gameSetUp(NetworkSettings::port());
+
+    for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
+        widget->show();
+    Image1->move(px(9640), px(4700));
+    maximize();
+    repaint();
+    return true;
+}
+
+void Master::startagame()
+{
+    if (!m_state.setUp || m_state.running)
+        return;
+    const GameSlot slot = m_state.gameSlot();
+    QString error;
+    // time.txt is read by the students when the game begins; its value is
+    // fixed, so a missing one is laid out again rather than stopping the game.
+    const QString timeFile = slot.filePath(QStringLiteral("time.txt"));
+    if (!AnsiText::readLines(timeFile).ok && !slot.writeTime(GameSlot::resetTime, &error)) {
+        slotFileProblem(timeFile, error);
+        return;
+    }
+    const QList<PlayListQuestion> shuffled =
+        QuestionShuffle::shuffle(m_state.questions.records, RandomSource::shared());
+    const PlayList playList = QuestionShuffle::playList(m_state.questionFileName, m_state.questions.title, shuffled,
+                                                        m_state.questionsToPlay);
+    if (!slot.writeGeneral(playList.toLines(), &error)) {
+        slotFileProblem(slot.filePath(QStringLiteral("general.txt")), error);
+        return;
+    }
+
+    m_state.connectionCheck = true;
+    gameprogressbar->show();
+    progressbar->show();
+    advance1secbutton->show();
+    advanceonequestion->show();
+    mnustrt->setEnabled(false);
+    mnupause->setEnabled(true);
+    mnuadvance->setEnabled(true);
+    mnugotolast->setEnabled(true);
+    mnucontinue->setEnabled(false);
+    mnuChoose->setEnabled(false);
+    maximize();
+    QFont small = standlist->font();
+    small.setPointSize(8);
+    standlist->setFont(small);
+    for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
+        widget->show();
+    menubutton[1]->hide();
+    shadow[1]->hide();
+
+    m_state.cycleLength = 30 + 12 + m_state.speedOffset;
+    m_state.speedOffset += 12;
+    Question_NUmber->show();
+    timeleft->show();
+    VScroll1->setMinimum(1);
+    VScroll1->setMaximum(std::max(1, m_state.questionsToPlay));
+    m_state.playList = playList;
+    m_state.running = true;
+    gametime->show();
+    total_time->show();
+    emit gameStarted(playList, m_state.cycleLength, m_state.speedOffset);
+}
+
+void Master::resetgame()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    if (dialogs.message(this, QMessageBox::Question, QStringLiteral("Reset game files"),
+                        QStringLiteral("This will reset all games and will cancel any games currently in progress"),
+                        QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
+        return;
+    if (dialogs.message(this, QMessageBox::Question, caption,
+                        QStringLiteral("There are ") + Numbers::blankSigned(m_state.gamesInProgress) +
+                            QStringLiteral(" games in progress ..are you sure?"),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    QString error;
+    const bool reset = GameSlot(m_state.programFolder, 1).reset([this] { closetcp(); }, &error) &&
+                       GameSlot(m_state.programFolder, 2).reset([] {}, &error);
+    if (reset)
+        dialogs.message(this, QMessageBox::Information, QStringLiteral("Game files reset"),
+                        QStringLiteral("All games have been reset"));
+    else
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Game files reset"),
+                        QStringLiteral("The game files could not be reset:\n") + error +
+                            QStringLiteral("\n\nCheck that the folder gamedata in ") +
+                            QDir::toNativeSeparators(m_state.programFolder) +
+                            QStringLiteral(" may be written, or reinstall Tessarin."));
+    endprogram();
+}
+
+void Master::quitgame()
+{
+    emit quitRequested();
+}
+
+void Master::closetcp()
+{
+    emit closetcpRequested();
+}
+
+void Master::deltefromgamefile()
+{
+    if (!m_state.ownsSlot())
+        return;
+    QString error;
+    if (!m_state.gameSlot().writeFree(&error))
+        slotFileProblem(m_state.gameSlot().filePath(QStringLiteral("game.txt")), error);
+}
+
+void Master::slotFileProblem(const QString &file, const QString &error)
+{
+    Dialogs::instance().message(
+        this, QMessageBox::Critical, QStringLiteral("Game file error"),
+        QStringLiteral("The game file\n") + QDir::toNativeSeparators(file) +
+            QStringLiteral("\ncannot be written (") + error +
+            QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
+                           "or reinstall Tessarin."));
+}
+
+void Master::createteacherdisk()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const QString source = Paths::programPath(m_state.programFolder, QStringLiteral("creator"));
+    const QString target = dialogs.saveFileName(this, QStringLiteral("Save"), QFileInfo(source).fileName(),
+                                                QStringLiteral("All Files (*.*)"));
+    if (target.isEmpty())
+        return;
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("No creator.exe"),
+                        QStringLiteral("Could not find the Question Creator"));
+        return;
+    }
+    const QByteArray bytes = input.readAll();
+    const QFileInfo targetFolder(QFileInfo(target).absolutePath());
+    if (!targetFolder.isDir()) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Missing destination disk"),
+                        QStringLiteral("Insert a formatted disk in drive A: and try again"));
+        return;
+    }
+    if (!targetFolder.isWritable()) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Write protected disk"),
+                        QStringLiteral("Disk in drive A: is write protected"));
+        return;
+    }
+    const QStorageInfo disk(targetFolder.absoluteFilePath());
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes.size()) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Disk is full"), QStringLiteral("Disk is full"));
+        return;
+    }
+    QString error;
+    if (!AnsiText::saveAtomically(target, bytes, &error)) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Copy failed"),
+                        QStringLiteral("The Question Creator could not be copied to\n") +
+                            QDir::toNativeSeparators(target) + QStringLiteral("\n(") + error + QLatin1Char(')'));
+        return;
+    }
+    QFile::setPermissions(target, input.permissions());
+    dialogs.message(this, QMessageBox::Information, QStringLiteral("Question creator completed"),
+                    QStringLiteral("Copy completed"));
+}
+
+void Master::startcreator()
+{
+    if (!ProgramStart::start(m_state.programFolder, QStringLiteral("creator")))
+        Dialogs::instance().message(this, QMessageBox::Warning, caption,
+                                    QStringLiteral("The Question Creator has not been installed"));
+}
+
+void Master::startstudent()
+{
+    if (!ProgramStart::start(m_state.programFolder, QStringLiteral("student")))
+        Dialogs::instance().message(this, QMessageBox::Warning, caption,
+                                    QStringLiteral("The Student program has not been installed"));
+}
+
+void Master::showhelp(int which)
+{
+    const HelpText &text = helpText(which);
+    auto *window = new HelpWindow(QString::fromLatin1(text.caption), QString::fromLatin1(text.heading), text.lines,
+                                  QString::fromLatin1(text.printErrorTitle), this);
+    window->setObjectName(QStringLiteral("helpwindow%1").arg(which));
+    window->move(pos() + QPoint(ScreenScale::px(600), ScreenScale::px(600)));
+    window->show();
+}
+
+void Master::maximize()
+{
+    // Also sized by hand: a frameless window is not maximised everywhere
+    // (not at all without a window manager).
+    if (const QScreen *screen = this->screen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void Master::endprogram()
+{
+    m_ending = true;
+    if (m_setup)
+        m_setup->close();
+    if (m_choosefile)
+        m_choosefile->close();
+    hide();
+    emit programEnded();
+}
+
+void Master::closeEvent(QCloseEvent *event)
+{
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    quitgame();
+}
+
+void Master::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Label2->resize(width(), Label2->height());
+}

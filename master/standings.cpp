@@ -1,0 +1,76 @@
+#include "standings.h"
+
+#include "numbers.h"
+#include "protocol.h"
+
+#include <algorithm>
+
+void Standings::addJoin(const QString &name, int socket)
+{
+    m_entries.append(PlayerEntry{name, 0, 0, socket});
+}
+
+QString Standings::makelongline(const QList<QString> &answerRecords)
+{
+    return Protocol::makeLongLine(answerRecords);
+}
+
+void Standings::chopuplongline(const QString &longLine, const QList<PlayerEntry> &waiting)
+{
+    m_entries.clear();
+    const QList<Protocol::StandingRecord> records = Protocol::chopLongLine(longLine);
+    m_entries.reserve(records.size() + waiting.size());
+    for (const Protocol::StandingRecord &record : records)
+        m_entries.append(PlayerEntry{record.name, record.total, record.points, record.socket});
+    m_entries.append(waiting);
+}
+
+void Standings::rank()
+{
+    std::stable_sort(m_entries.begin(), m_entries.end(),
+                     [](const PlayerEntry &a, const PlayerEntry &b) { return a.total > b.total; });
+}
+
+bool Standings::remove(int k)
+{
+    if (k < 1 || k > count())
+        return false;
+    m_entries.removeAt(k - 1);
+    return true;
+}
+
+const PlayerEntry *Standings::entry(int k) const
+{
+    return k >= 1 && k <= count() ? &m_entries[k - 1] : nullptr;
+}
+
+QStringList Standings::listLines() const
+{
+    QStringList lines;
+    lines.reserve(m_entries.size());
+    for (const PlayerEntry &entry : m_entries)
+        lines.append(listLine(entry));
+    return lines;
+}
+
+QStringList Standings::removalLines() const
+{
+    QStringList lines;
+    lines.reserve(m_entries.size());
+    for (const PlayerEntry &entry : m_entries)
+        lines.append(removalLine(entry));
+    return lines;
+}
+
+QString Standings::listLine(const PlayerEntry &entry)
+{
+    const QString head = entry.name.leftJustified(31) + u'\t' + Numbers::blankSigned(entry.total);
+    return head.leftJustified(39) + u'\t' + Numbers::blankSigned(entry.points);
+}
+
+QString Standings::removalLine(const PlayerEntry &entry)
+{
+    const QString head = entry.name.leftJustified(21) + Numbers::blankSigned(entry.total);
+    return head.leftJustified(29) + Numbers::blankSigned(entry.points) + QStringLiteral("  ")
+        + Numbers::blankSigned(entry.socket);
+}
