@@ -310,6 +310,10 @@ void Master::buildMenus()
     mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
     mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
     mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
+    for (QAction *comingLater : {mnucollect2, mnutestmaker}) {
+        comingLater->setEnabled(false);
+        comingLater->setStatusTip(QStringLiteral("Not part of this version of Tessarin"));
+    }
 
     helpmain = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("helpmain"));
     mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), QStringLiteral("Starting a Game"));
@@ -321,9 +325,7 @@ void Master::buildMenus()
     connect(mnureset, &QAction::triggered, this, &Master::resetgame);
     connect(mnucreatedisk, &QAction::triggered, this, &Master::createteacherdisk);
     connect(mnuquit, &QAction::triggered, this, &Master::quitgame);
-    connect(mnucollect2, &QAction::triggered, this, &Master::collectRequested);
     connect(mnueditquestions, &QAction::triggered, this, &Master::startcreator);
-    connect(mnutestmaker, &QAction::triggered, this, &Master::testMakerRequested);
     connect(mnustudplay, &QAction::triggered, this, &Master::startstudent);
     connect(mnusimpgame, &QAction::triggered, this, [this] { showhelp(0); });
     connect(mnumakequestions, &QAction::triggered, this, [this] { showhelp(1); });

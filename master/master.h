@@ -59,8 +59,8 @@ struct MasterOptions {
 //     items as the game's steps require.
 //   - It frees the slot with deltefromgamefile() and ends the run with
 //     endprogram().
-// The Tools menu's Question Maker and class-file collector likewise hang on
-// testMakerRequested() and collectRequested().
+// The Tools menu's Question Maker and class-file collector are not part of
+// this version yet: their items stay visible but disabled.
 class Master : public QMainWindow
 {
     Q_OBJECT
@@ -165,8 +165,6 @@ signals:
     void gameStarted(const PlayList &playList, int cycleLength, int speedOffset);
     void closetcpRequested();
     void quitRequested();
-    void testMakerRequested();
-    void collectRequested();
     void programEnded();
 
 protected:

@@ -1,12 +1,24 @@
+#include "form1.h"
+#include "practicecontroller.h"
+#include "splashwindow.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Tessarin - student"));
-    window.setWindowTitle(QStringLiteral("Tessarin - student"));
-    window.resize(400, 200);
-    window.show();
+    // The program ends through Form1::endProgram, not when a window closes:
+    // the join form is only hidden while a game runs.
+    app.setQuitOnLastWindowClosed(false);
+
+    // The installation is the current folder at start-up.
+    Form1 form(QDir::currentPath());
+    QObject::connect(&form, &Form1::ended, &app, [] { QCoreApplication::exit(0); });
+    PracticeController practice(form);
+
+    SplashWindow splash(QStringLiteral("Version4.0"), QStringLiteral("Tessarin+"));
+    QObject::connect(&splash, &SplashWindow::finished, &form, &Form1::start);
+    splash.start();
     return app.exec();
 }

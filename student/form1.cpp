@@ -1,0 +1,436 @@
+#include "form1.h"
+
+#include "dialogs.h"
+#include "gameclock.h"
+#include "gameconnection.h"
+#include "logo.h"
+#include "namefilter.h"
+#include "networkgame.h"
+#include "programstart.h"
+#include "randomsource.h"
+#include "rcvmessage.h"
+#include "screenscale.h"
+#include "student.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace {
+
+int tw(double twips)
+{
+    return ScreenScale::designPx(twips);
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &style, double pointSize, bool bold = false)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(style);
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+// Where the choices stand; option(2) is never shown.
+constexpr std::array<std::pair<int, int>, 6> choicePlaces = {
+    std::pair{480, 2280}, std::pair{720, 3240}, std::pair{720, 4200},
+    std::pair{4560, 2280}, std::pair{4560, 3360}, std::pair{4560, 4320}};
+
+}  // namespace
+
+Form1::Form1(const QString &appFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_appFolder(appFolder)
+    , m_slots(appFolder)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Tessarin"));
+    setStyleSheet(QStringLiteral("Form1 { background-color: #800080; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(tw(8730), tw(7080) - tw(400));
+    setFocusPolicy(Qt::StrongFocus);
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setGeometry(tw(600), tw(480), tw(3255), tw(1725));
+    Image1->setPixmap(Logo::pixmap(Image1->size()));
+    Image1->setScaledContents(true);
+
+    status =
+        makeLabel(this, QStringLiteral("status"), QStringLiteral("color: white; background-color: #400040;"), 13.5);
+    status->setGeometry(0, 0, tw(8775), tw(615));
+
+    for (std::size_t i = 0; i < 6; ++i) {
+        Label2[i] = makeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("background-color: black;"),
+                              13.5);
+        option[i] = makeLabel(this, QStringLiteral("option(%1)").arg(i),
+                              QStringLiteral("color: white; background-color: #000080;"), 13.5);
+        const auto [left, top] = choicePlaces[i];
+        option[i]->setGeometry(tw(left), tw(top), tw(3000), tw(735));
+        Label2[i]->setGeometry(tw(left + 120), tw(top + 120), tw(3000), tw(735));
+        option[i]->setCursor(Qt::PointingHandCursor);
+        option[i]->installEventFilter(this);
+    }
+    option[3]->setText(QStringLiteral("Practice"));
+    option[4]->setText(QStringLiteral("Create Questions"));
+    option[5]->setText(QStringLiteral("Quit"));
+
+    wait_label = makeLabel(this, QStringLiteral("wait_label"),
+                           QStringLiteral("color: white; background-color: #800080;"), 18, true);
+    wait_label->setGeometry(0, tw(840), tw(8535), tw(1575));
+    wait_label->hide();
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    lbltopic = makeLabel(this, QStringLiteral("lbltopic"), QStringLiteral("color: white;"), 12);
+    lbltopic->setText(QStringLiteral("Topic"));
+    lblsample = makeLabel(this, QStringLiteral("lblsample"), QStringLiteral("color: white;"), 12);
+    lblsample->setText(QStringLiteral("Sample"));
+    questions = new QPlainTextEdit(this);
+    questions->setObjectName(QStringLiteral("questions"));
+    questions->setReadOnly(true);
+    numquests = makeLabel(this, QStringLiteral("numquests"), QStringLiteral("color: white;"), 12);
+    numquests->setText(QStringLiteral("Number of Questions"));
+    begin_button = new QPushButton(QStringLiteral("&Begin"), this);
+    begin_button->setObjectName(QStringLiteral("begin_button"));
+    for (QWidget *w : std::initializer_list<QWidget *>{List1, lbltopic, lblsample, questions, numquests, begin_button})
+        w->hide();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    GameClock::setUp(*Timer1, 1000);
+    connect(Timer1, &QTimer::timeout, this, &Form1::pollSlots);
+
+    tcpClient = new QTcpSocket(this);
+    tcpClient->setObjectName(QStringLiteral("tcpClient"));
+
+    m_message = new rcvmessage(this);
+    connect(m_message, &rcvmessage::removalShown, this, &Form1::endProgram);
+}
+
+Form1::~Form1() = default;
+
+void Form1::start()
+{
+    move(ScreenScale::px(800), y());
+    show();
+    loadSlots();
+    Timer1->start();
+}
+
+void Form1::loadSlots()
+{
+    QString problem;
+    const bool read = m_slots.load(&problem);
+    showChoices();
+    if (!read)
+        Dialogs::instance().message(
+            this, QMessageBox::Warning, QStringLiteral("Games in progress"),
+            QStringLiteral("The list of games in progress cannot be read:\n%1\n\nGames in that slot are not offered. "
+                           "Practice still works. Ask your teacher to reset the game files if this stays so.")
+                .arg(problem));
+}
+
+void Form1::setChoiceVisible(int index, bool visible)
+{
+    option[std::size_t(index)]->setVisible(visible);
+    Label2[std::size_t(index)]->setVisible(visible);
+}
+
+void Form1::showChoices()
+{
+    Image1->setGeometry(tw(600), tw(480), tw(3255), tw(1725));
+    wait_label->hide();
+    status->show();
+    status->setText(m_slots.statusText());
+    setChoiceVisible(2, false);
+    for (int slot = 1; slot <= 2; ++slot) {
+        option[std::size_t(slot - 1)]->setText(m_slots.joinCaption(slot));
+        setChoiceVisible(slot - 1, m_slots.holdsGame(slot));
+    }
+    for (int i = 3; i <= 5; ++i)
+        setChoiceVisible(i, true);
+    if (m_slots.gameCount() == 0)
+        m_joining = false;
+}
+
+void Form1::pollSlots()
+{
+    if (m_stage != Stage::Choosing)
+        return;
+    QString problem;
+    const int before = m_slots.gameCount();
+    if (m_slots.poll(&problem)) {
+        m_pollProblemShown = false;
+        status->setText(m_slots.statusText());
+        option[0]->setText(m_slots.joinCaption(1));
+        setChoiceVisible(0, true);
+        return;
+    }
+    if (problem.isEmpty() || before != 0) {
+        if (problem.isEmpty())
+            m_pollProblemShown = false;
+        return;
+    }
+    // Said once, not every second; the poll goes on and recovers by itself.
+    if (m_pollProblemShown)
+        return;
+    m_pollProblemShown = true;
+    Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Games in progress"),
+                                QStringLiteral("The game list cannot be read:\n%1\n\nA game that starts now may not "
+                                               "be shown. Ask your teacher to check the game files.")
+                                    .arg(problem));
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && m_stage == Stage::Choosing) {
+        for (std::size_t i = 0; i < option.size(); ++i)
+            if (watched == option[i]) {
+                choose(int(i));
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        endProgram();
+        return;
+    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && m_stage == Stage::Choosing &&
+        option[0]->isVisible()) {
+        choose(0);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    endProgram();
+    event->accept();
+}
+
+void Form1::choose(int index)
+{
+    switch (index) {
+    case 0:
+    case 1:
+        join(index + 1);
+        break;
+    case 3:
+        m_joining = false;
+        m_practiceMode = true;
+        status->setText(QStringLiteral("Loading Files"));
+        begingame();
+        break;
+    case 4:
+        createQuestions();
+        break;
+    case 5:
+        endProgram();
+        break;
+    default:
+        break;
+    }
+}
+
+void Form1::join(int slot)
+{
+    if (!m_slots.holdsGame(slot))
+        return;
+    m_slot = slot;
+    m_titleLine = m_slots.announcement(slot).titleLine;
+    m_address = m_slots.announcement(slot).address;
+    m_gameFolder = m_slots.gameFolder(slot);
+    if (m_gameFolder.isEmpty()) {
+        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Join a game"),
+                                    QStringLiteral("The game \"%1\" does not say which game slot it uses, so it "
+                                                   "cannot be joined. Ask your teacher to start it again.")
+                                        .arg(gameName()));
+        return;
+    }
+    m_joining = true;
+    m_practiceMode = false;
+    begingame();
+}
+
+void Form1::createQuestions()
+{
+    if (!ProgramStart::start(m_appFolder, QStringLiteral("creator")))
+        Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Create Questions"),
+                                    QStringLiteral("The Question Creator has not been installed"));
+}
+
+QString Form1::gameName() const
+{
+    return m_titleLine.left(std::max<qsizetype>(0, m_titleLine.size() - 3));
+}
+
+void Form1::begingame()
+{
+    const std::optional<QString> name = enter_name();
+    if (m_stage == Stage::Ended)
+        return;
+    if (!name) {
+        endProgram();
+        return;
+    }
+    m_playerName = *name;
+    if (m_practiceMode) {
+        m_stage = Stage::Practising;
+        for (int i = 0; i < 6; ++i)
+            setChoiceVisible(i, false);
+        for (QWidget *w :
+             std::initializer_list<QWidget *>{List1, lbltopic, lblsample, Image1, questions, numquests, begin_button})
+            w->show();
+        status->setText(QStringLiteral("Choose a Question Category"));
+        emit practiceChosen();
+        return;
+    }
+    if (!m_lostReason.isEmpty()) {
+        m_stage = Stage::Waiting;
+        connectionLost(m_lostReason);
+        return;
+    }
+    m_connection->join(m_playerName);
+    m_stage = Stage::Waiting;
+    wait_label->setText(QStringLiteral("Waiting for the next question in \n") + m_titleLine + QStringLiteral("\n") +
+                        m_playerName.toUpper());
+    wait_label->show();
+    for (int i = 0; i < 6; ++i)
+        setChoiceVisible(i, false);
+    status->hide();
+    Image1->setGeometry(tw(2900), tw(2800), tw(3255), tw(1725));
+    // A question that came while the name was typed is the one running now.
+    if (m_connection->reception().questionSequence() > 0)
+        startGame();
+}
+
+std::optional<QString> Form1::enter_name()
+{
+    m_lostReason.clear();
+    if (!m_practiceMode) {
+        m_connection = std::make_unique<GameConnection>(tcpClient);
+        connect(m_connection.get(), &GameConnection::lost, this, &Form1::connectionLost);
+        connect(&m_connection->reception(), &Reception::questionArrived, this, &Form1::questionArrived);
+        connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::endProgram);
+        connect(&m_connection->reception(), &Reception::playerMessage, this, &Form1::playerMessage);
+        m_connection->open(m_address);
+    }
+    m_stage = Stage::Naming;
+    for (;;) {
+        const std::optional<QString> answer =
+            Dialogs::instance().inputText(this, QStringLiteral("Enter your game ID"),
+                                          QStringLiteral("Please enter your name"), QString());
+        if (m_stage != Stage::Naming || !answer || answer->isEmpty())
+            return std::nullopt;
+        // A refused name gives no message: the box simply comes again.
+        if (NameFilter::isAcceptable(*answer))
+            return answer;
+    }
+}
+
+void Form1::questionArrived()
+{
+    if (m_stage == Stage::Waiting)
+        startGame();
+}
+
+void Form1::startGame()
+{
+    m_stage = Stage::Playing;
+    m_game = new NetworkGame(m_connection->reception(), RandomSource::shared(), m_measure, this);
+    QString problem;
+    if (!m_game->load(m_appFolder, m_gameFolder, m_playerName, &problem)) {
+        leaveGame(QStringLiteral("Cannot play the game"),
+                  QStringLiteral("The game \"%1\" cannot be played on this computer:\n%2\n\nAsk your teacher to check "
+                                 "the game files, then join again.")
+                      .arg(gameName(), problem));
+        return;
+    }
+    m_connection->channel().setMaxQuestionNumber(m_game->numQuestions());
+    connect(m_game, &NetworkGame::answerReady, m_connection.get(), &GameConnection::send);
+    hide();
+    m_screen = new student(*m_game, m_measure, this);
+    connect(m_screen, &student::quitConfirmed, this, &Form1::endProgram);
+    m_screen->start();
+    m_game->begin();
+}
+
+void Form1::connectionLost(const QString &reason)
+{
+    if (m_stage == Stage::Naming) {
+        // Said when the name box closes; the box is not pulled away while typing.
+        m_lostReason = reason;
+        return;
+    }
+    if (m_stage != Stage::Waiting && m_stage != Stage::Playing)
+        return;
+    if (m_connection && !m_connection->wasConnected())
+        leaveGame(QStringLiteral("Cannot join the game"),
+                  QStringLiteral("The game \"%1\" cannot be reached at %2 (%3).\n\nCheck that your teacher's game is "
+                                 "still waiting for players, then choose it again.")
+                      .arg(gameName(), m_address, reason));
+    else
+        leaveGame(QStringLiteral("Connection lost"),
+                  QStringLiteral("The connection to the game \"%1\" was lost (%2).\n\nYou can join the game again "
+                                 "from the list of games.")
+                      .arg(gameName(), reason));
+}
+
+void Form1::leaveGame(const QString &title, const QString &text)
+{
+    m_stage = Stage::Choosing;
+    m_lostReason.clear();
+    if (m_connection)
+        m_connection->close();
+    if (m_screen) {
+        m_screen->tickTimer->stop();
+        m_screen->hide();
+        m_screen->deleteLater();
+    }
+    if (m_game)
+        m_game->deleteLater();
+    m_message->hide();
+    show();
+    m_slots.load();
+    showChoices();
+    Dialogs::instance().message(this, QMessageBox::Warning, title, text);
+}
+
+void Form1::playerMessage(const QString &text, bool removed)
+{
+    m_message->showMessage(text, m_playerName, removed);
+}
+
+void Form1::endProgram()
+{
+    if (m_stage == Stage::Ended)
+        return;
+    m_stage = Stage::Ended;
+    Timer1->stop();
+    if (m_connection)
+        m_connection->close();
+    if (m_screen) {
+        m_screen->tickTimer->stop();
+        m_screen->hide();
+    }
+    m_message->hide();
+    hide();
+    emit ended();
+}

@@ -1,0 +1,74 @@
+#include "gameconnection.h"
+
+#include "gameclock.h"
+#include "networksettings.h"
+
+#include <QTcpSocket>
+
+GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_channel(socket, MessageReassembler::Direction::ToStudent)
+{
+    connect(&m_channel, &MessageChannel::messageReceived, &m_reception, &Reception::messageArrived);
+    connect(m_socket, &QTcpSocket::connected, this, &GameConnection::connected);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { failed(m_socket->errorString()); });
+    connect(m_socket, &QTcpSocket::disconnected, this,
+            [this] { failed(QStringLiteral("the master closed the connection")); });
+    // A network limit, not a game interval: it does not follow the time scale.
+    m_connectLimit.setSingleShot(true);
+    m_connectLimit.setInterval(connectLimitMs);
+    connect(&m_connectLimit, &QTimer::timeout, this, [this] {
+        failed(QStringLiteral("the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
+    });
+}
+
+void GameConnection::open(const QString &address)
+{
+    // Aborting an earlier connection is not a loss to report.
+    m_socket->abort();
+    m_open = true;
+    m_wasConnected = false;
+    m_pendingJoin.clear();
+    m_connectLimit.start();
+    m_socket->connectToHost(address, NetworkSettings::port());
+}
+
+void GameConnection::connected()
+{
+    m_connectLimit.stop();
+    m_wasConnected = true;
+    if (!m_pendingJoin.isEmpty())
+        m_channel.send(std::exchange(m_pendingJoin, {}));
+}
+
+void GameConnection::join(const QString &playerName)
+{
+    const QByteArray message = Protocol::joinMessage(playerName);
+    if (m_socket->state() == QAbstractSocket::ConnectedState)
+        m_channel.send(message);
+    else
+        m_pendingJoin = message;
+}
+
+bool GameConnection::send(const QByteArray &message)
+{
+    return m_channel.send(message);
+}
+
+void GameConnection::close()
+{
+    m_open = false;
+    m_connectLimit.stop();
+    m_socket->abort();
+}
+
+void GameConnection::failed(const QString &reason)
+{
+    if (!m_open)
+        return;
+    m_open = false;
+    m_connectLimit.stop();
+    m_socket->abort();
+    emit lost(reason);
+}

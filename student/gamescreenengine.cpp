@@ -1,0 +1,99 @@
+#include "gamescreenengine.h"
+
+#include "announcementeffect.h"
+
+GameScreenEngine::GameScreenEngine(RandomSource &random, const TextMeasure &measure, QObject *parent)
+    : QObject(parent)
+    , m_random(random)
+    , m_measure(measure)
+    , m_round(random)
+{
+    connect(&m_round, &QuestionRound::changed, this, &GameScreenEngine::syncRound);
+}
+
+void GameScreenEngine::tick()
+{
+    if (m_pressLeft > 0 && --m_pressLeft == 0) {
+        m_view.pressedStrip = -1;
+        changed();
+    }
+    tickGame();
+}
+
+void GameScreenEngine::stripClicked(int strip)
+{
+    if (strip < 0 || strip > 4 || !m_view.stripVisible[std::size_t(strip)])
+        return;
+    m_view.pressedStrip = strip;
+    m_pressLeft = pressTicks;
+    if (m_round.isOpen())
+        choose(strip + 1);
+    changed();
+}
+
+void GameScreenEngine::digitPressed(int digit)
+{
+    if (m_round.isOpen() && digit >= 1 && digit <= m_round.shownCount())
+        choose(digit);
+}
+
+void GameScreenEngine::choose(int position)
+{
+    if (m_round.choose(position)) {
+        m_view.possiblePoints = QString::number(m_round.questionPoints());
+        if (!m_answerHidden)
+            m_view.yourAnswer = QString::number(position);
+        changed();
+    }
+    emit keysWanted();
+}
+
+void GameScreenEngine::toggleHidden()
+{
+    m_answerHidden = !m_answerHidden;
+    if (m_answerHidden) {
+        m_view.yourAnswer.clear();
+        m_view.hideInfo.clear();
+    } else {
+        m_view.yourAnswer = QString::number(m_round.chosen());
+        m_view.hideInfo = QStringLiteral("(press 'H' to hide)");
+    }
+    changed();
+}
+
+void GameScreenEngine::syncRound()
+{
+    for (int p = 1; p <= 5; ++p) {
+        m_view.stripVisible[std::size_t(p - 1)] = m_round.isVisible(p);
+        m_view.stripText[std::size_t(p - 1)] = m_round.stripText(p);
+    }
+    m_view.counter = m_round.counterText();
+    changed();
+}
+
+void GameScreenEngine::hideBoxes()
+{
+    m_view.standingsVisible = false;
+    m_view.questionVisible = false;
+    m_view.stripVisible.fill(false);
+    m_view.answerBoxVisible.fill(false);
+    emit go1Drawn({DrawOp::hide(), DrawOp::place(AnnouncementEffect::normalTop, AnnouncementEffect::normalWidth,
+                                                 AnnouncementEffect::normalHeight)});
+    changed();
+}
+
+void GameScreenEngine::drawGo1(const DrawOps &ops)
+{
+    DrawOps rest;
+    for (const DrawOp &op : ops) {
+        if (op.kind == DrawOp::Kind::HideBoxes) {
+            emit go1Drawn(rest);
+            rest.clear();
+            hideBoxes();
+        } else {
+            rest << op;
+        }
+    }
+    if (!rest.isEmpty())
+        emit go1Drawn(rest);
+}

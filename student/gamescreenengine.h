@@ -1,0 +1,70 @@
+#pragma once
+
+#include "drawop.h"
+#include "gameview.h"
+#include "questionround.h"
+
+#include <QObject>
+
+class RandomSource;
+class TextMeasure;
+
+// The engine behind the game screen student: what it shows (view()), what
+// is drawn into the announcement box go1 and the standings box standbox, and
+// what the player's clicks and keys do. The network game and the practice
+// game are the two kinds; the window drives either with tick() every 100 ms.
+class GameScreenEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A click on a strip shows its press for this many ticks.
+    static constexpr int pressTicks = 2;
+
+    GameScreenEngine(RandomSource &random, const TextMeasure &measure, QObject *parent = nullptr);
+
+    const GameView &view() const { return m_view; }
+    QuestionRound &round() { return m_round; }
+    bool answerHidden() const { return m_answerHidden; }
+
+    // Every 100 ms.
+    void tick();
+
+    // A click on strip 0..4: every click plays the press; while answering is
+    // open it chooses that answer.
+    void stripClicked(int strip);
+    // A digit key.
+    void digitPressed(int digit);
+    // "H": hides or shows "Your Answer"; the choice lasts across questions.
+    void toggleHidden();
+
+signals:
+    void viewChanged();
+    void go1Drawn(const DrawOps &ops);
+    void standboxDrawn(const DrawOps &ops);
+    // The answer keys need the focus (Command2).
+    void keysWanted();
+
+protected:
+    // The game's own step of a tick.
+    virtual void tickGame() = 0;
+
+    // whichanswer: the chosen answer's points and number in the bottom band.
+    void choose(int position);
+    // The strips and the counter as the question round has them.
+    void syncRound();
+    // hide_boxes: the standings box, the question, the strips and go1.
+    void hideBoxes();
+    // Draws into go1; a HideBoxes step hides the screen's boxes first.
+    void drawGo1(const DrawOps &ops);
+    void changed() { emit viewChanged(); }
+
+    RandomSource &m_random;
+    const TextMeasure &m_measure;
+    GameView m_view;
+    QuestionRound m_round;
+
+private:
+    bool m_answerHidden = false;
+    int m_pressLeft = 0;
+};

@@ -1,0 +1,113 @@
+#include "lastquestion.h"
+
+#include "gameclock.h"
+#include "screenscale.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+
+namespace {
+
+int tw(double twips)
+{
+    return ScreenScale::designPx(twips);
+}
+
+void setFontSize(QWidget *widget, double pointSize)
+{
+    QFont font = widget->font();
+    font.setPointSizeF(pointSize);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_wager(totalPoints)
+{
+    setObjectName(QStringLiteral("lastquestion"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("                     This is the last Question!"));
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("lastquestion { background-color: #0000c0; } QLabel { color: yellow; }"));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(tw(4560), tw(3165) - tw(400));
+
+    Label1 = new QLabel(QStringLiteral("Do - OR - Die"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(0, tw(60), tw(4560), tw(495));
+    setFontSize(Label1, 18);
+
+    wagerbox = new QLineEdit(this);
+    wagerbox->setObjectName(QStringLiteral("wagerbox"));
+    wagerbox->setAlignment(Qt::AlignCenter);
+    wagerbox->setGeometry(tw(1080), tw(660), tw(2400), tw(615));
+    setFontSize(wagerbox, 24);
+
+    Label2 = new QLabel(m_wager.promptText(), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setAlignment(Qt::AlignCenter);
+    Label2->setGeometry(0, tw(1380), tw(4560), tw(375));
+    setFontSize(Label2, 13.5);
+
+    lasttimeleft = new QLabel(this);
+    lasttimeleft->setObjectName(QStringLiteral("lasttimeleft"));
+    lasttimeleft->setAlignment(Qt::AlignCenter);
+    lasttimeleft->setGeometry(tw(1680), tw(1920), tw(1200), tw(615));
+    setFontSize(lasttimeleft, 24);
+
+    wagerbox->setText(m_wager.initialEntry());
+    wagerbox->setEnabled(m_wager.entryEnabled());
+    wagerbox->selectAll();
+    connect(wagerbox, &QLineEdit::textChanged, this, &lastquestion::entryChanged);
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    GameClock::setUp(*Timer1, Wager::intervalMs);
+    connect(Timer1, &QTimer::timeout, this, &lastquestion::tick);
+    connect(&m_wager, &Wager::done, this, [this](qint64 wager) {
+        Timer1->stop();
+        emit wagerChosen(wager);
+        close();
+    });
+}
+
+void lastquestion::start()
+{
+    ScreenScale::scaletoscreen(this);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    show();
+    activateWindow();
+    wagerbox->setFocus();
+    wagerbox->selectAll();
+    Timer1->start();
+}
+
+void lastquestion::closeEvent(QCloseEvent *event)
+{
+    if (m_wager.isDone())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void lastquestion::entryChanged(const QString &text)
+{
+    const QString corrected = m_wager.corrected(text);
+    if (corrected.isEmpty())
+        return;
+    wagerbox->setText(corrected);
+    wagerbox->selectAll();
+}
+
+void lastquestion::tick()
+{
+    m_wager.tick(wagerbox->text());
+    lasttimeleft->setText(m_wager.timeLeft());
+}

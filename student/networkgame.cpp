@@ -1,0 +1,388 @@
+#include "networkgame.h"
+
+#include "ansitext.h"
+#include "numbers.h"
+#include "paths.h"
+#include "randomsource.h"
+#include "reception.h"
+#include "standingsbox.h"
+
+#include <QDir>
+
+namespace {
+
+QStringList countdownWords(int pick)
+{
+    switch (pick) {
+    case 1:
+        return {QStringLiteral("Next"), QString(), QStringLiteral("Question")};
+    case 2:
+        return {QStringLiteral("Get"), QString(), QStringLiteral("Ready")};
+    default:
+        return {QStringLiteral("Ready"), QStringLiteral("Set"), QStringLiteral("Go")};
+    }
+}
+
+const QStringList &wrongWords()
+{
+    static const QStringList words = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
+                                      QStringLiteral("Ooops")};
+    return words;
+}
+
+}  // namespace
+
+NetworkGame::NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent)
+    : GameScreenEngine(random, measure, parent)
+    , m_reception(reception)
+{
+    connect(&m_round, &QuestionRound::finished, this, [this] { enter(Phase::Reveal); });
+    connect(&m_reception, &Reception::questionArrived, this, &NetworkGame::arrivalsChanged);
+    connect(&m_reception, &Reception::standingsArrived, this, &NetworkGame::arrivalsChanged);
+}
+
+int NetworkGame::readingDelayFor(qint64 speed)
+{
+    switch (speed) {
+    case 1500:
+        return 3;
+    case 2000:
+        return 7;
+    case 2500:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+bool NetworkGame::isFirstHalf(int question) const
+{
+    return question <= numQuestions() / 2;
+}
+
+bool NetworkGame::isLastQuestion(int question) const
+{
+    return question == numQuestions();
+}
+
+bool NetworkGame::isSuperCountdown(int question) const
+{
+    // With very short games the last question is played as the wager instead.
+    return question == numQuestions() / 2 + 1 && !isLastQuestion(question);
+}
+
+bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, const QString &playerName,
+                       QString *error)
+{
+    const QString generalPath = Paths::resolve(gameFolder, {QStringLiteral("general.txt")});
+    const AnsiText::ReadResult general = AnsiText::readLines(generalPath);
+    if (!general.ok) {
+        *error = QStringLiteral("The question list %1 cannot be read (%2).")
+                     .arg(QDir::toNativeSeparators(generalPath), general.error);
+        return false;
+    }
+    m_playList = PlayList::fromLines(general.lines);
+    if (m_playList.questions.isEmpty()) {
+        *error = QStringLiteral("The question list %1 holds no questions.").arg(QDir::toNativeSeparators(generalPath));
+        return false;
+    }
+    const QString speedPath = Paths::resolve(gameFolder, {QStringLiteral("speed.txt")});
+    const AnsiText::ReadResult speed = AnsiText::readLines(speedPath);
+    if (!speed.ok || speed.lines.isEmpty()) {
+        *error = QStringLiteral("The answer time %1 cannot be read (%2).")
+                     .arg(QDir::toNativeSeparators(speedPath), speed.ok ? QStringLiteral("empty file") : speed.error);
+        return false;
+    }
+    m_readingDelay = readingDelayFor(Numbers::integerValue(speed.lines.first()));
+    m_pictureFolder = Paths::isBareFileName(m_playList.fileName)
+                          ? Paths::pictureFolder(Paths::questionsFolder(appFolder), m_playList.fileName)
+                          : QString();
+    m_playerName = playerName;
+
+    hideBoxes();
+    m_view.topic = m_playList.title;
+    m_view.topicSmall = m_playList.title.size() > 18;
+    m_view.playerLabel = QStringLiteral("   ") + playerName + QStringLiteral("   ");
+    m_view.totalPoints.clear();
+    m_view.yourAnswer.clear();
+    m_totalPoints = 0;
+    m_previousLeader.clear();
+    changed();
+    return true;
+}
+
+QString NetworkGame::picturePath(const PlayListQuestion &question) const
+{
+    if (question.picture == QStringLiteral("blank_picture") || m_pictureFolder.isEmpty() ||
+        !Paths::isBareFileName(question.picture))
+        return {};
+    return Paths::resolve(m_pictureFolder, {question.picture});
+}
+
+void NetworkGame::begin()
+{
+    enter(Phase::WaitingForQuestion);
+}
+
+void NetworkGame::arrivalsChanged()
+{
+    if (m_phase == Phase::WaitingForStandings || m_phase == Phase::WaitingForQuestion)
+        enter(m_phase);
+}
+
+void NetworkGame::tickGame()
+{
+    ++m_now;
+    switch (m_phase) {
+    case Phase::Countdown:
+    case Phase::Banner:
+    case Phase::Announcing:
+        playEffect();
+        break;
+    case Phase::Reading:
+        if (elapsed() >= (m_readingDelay + baseDelay) * ticksPerSecond)
+            enter(Phase::Answering);
+        break;
+    case Phase::Answering:
+        m_round.tick();
+        break;
+    case Phase::Reveal:
+        if (--m_wait <= 0)
+            enter(Phase::Sending);
+        break;
+    case Phase::Sending:
+        if (--m_wait <= 0)
+            sendAnswer();
+        break;
+    case Phase::Rows:
+        drawNextRow();
+        break;
+    default:
+        break;
+    }
+}
+
+// The one place where the phase changes; each phase starts what it needs here.
+// Entering a waiting phase again re-checks what has arrived.
+void NetworkGame::enter(Phase phase)
+{
+    m_phase = phase;
+    switch (phase) {
+    case Phase::Idle:
+    case Phase::Wager:
+    case Phase::Countdown:
+    case Phase::Banner:
+    case Phase::Rows:
+        break;
+    case Phase::Reading:
+        showQuestion();
+        break;
+    case Phase::Answering:
+        startAnswering();
+        break;
+    case Phase::Reveal:
+        reveal();
+        break;
+    case Phase::Sending: {
+        m_view.questionVisible = false;
+        m_view.picture = GameView::Picture::None;
+        changed();
+        // A pause of 0 to 0.99 s spreads the players' answers over time.
+        m_wait = int(100 * m_random.next()) / 10;
+        if (m_wait == 0)
+            sendAnswer();
+        break;
+    }
+    case Phase::WaitingForStandings:
+        if (m_reception.standingsSequence() > m_standingsUsed &&
+            m_reception.standingsAfterQuestion() == m_questionSequence) {
+            m_standingsUsed = m_reception.standingsSequence();
+            announce();
+        } else if (m_reception.questionSequence() > m_questionSequence) {
+            // The standings of this question will not come any more.
+            enter(Phase::WaitingForQuestion);
+        }
+        break;
+    case Phase::Announcing:
+        break;
+    case Phase::WaitingForQuestion:
+        if (m_reception.questionSequence() > m_questionSequence) {
+            m_questionSequence = m_reception.questionSequence();
+            const int question = m_reception.questionNumber();
+            // A number outside the play list names no question of this game.
+            if (question >= 1 && question <= numQuestions())
+                startquestion(question);
+        }
+        break;
+    }
+}
+
+void NetworkGame::startquestion(int question)
+{
+    m_question = question;
+    m_view.status = QStringLiteral("Question # ") + Numbers::blankSigned(question);
+    m_view.yourAnswer.clear();
+    m_view.standingsVisible = false;
+    m_questionStart = m_now;
+    emit go1Drawn({DrawOp::hide()});
+    m_view.topic = m_playList.title + QStringLiteral("  ") + QString::number(question) + QStringLiteral(" of ") +
+                   Numbers::blankSigned(numQuestions());
+    changed();
+
+    // startherewego
+    const int pick = m_random.pick(3);
+    m_animTick = 0;
+    if (isLastQuestion(question)) {
+        m_effect = AnnouncementEffect::doOrDie();
+        enter(Phase::Banner);
+    } else {
+        m_effect = AnnouncementEffect::countdown(
+            isSuperCountdown(question)
+                ? QStringList{QStringLiteral("Super"), QStringLiteral("Countdown"), QStringLiteral("Round")}
+                : countdownWords(pick));
+        enter(Phase::Countdown);
+    }
+}
+
+void NetworkGame::playEffect()
+{
+    ++m_animTick;
+    drawGo1(m_effect->frame(m_animTick, m_measure));
+    if (m_animTick >= m_effect->lastTick())
+        effectEnded();
+}
+
+void NetworkGame::effectEnded()
+{
+    m_animTick = 0;
+    switch (m_phase) {
+    case Phase::Countdown:
+        enter(Phase::Reading);
+        break;
+    case Phase::Banner:
+        m_view.screenVisible = false;
+        changed();
+        enter(Phase::Wager);
+        emit wagerRequested(m_totalPoints);
+        break;
+    case Phase::Announcing: {
+        m_view.status = QStringLiteral("Standings");
+        m_view.standingsVisible = true;
+        changed();
+        emit standboxDrawn(StandingsBox::heading(int(m_ranked.size()), m_measure));
+        m_rowsDrawn = 0;
+        enter(Phase::Rows);
+        drawNextRow();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void NetworkGame::wagerDone(qint64 wager)
+{
+    if (m_phase != Phase::Wager)
+        return;
+    m_wager = wager;
+    m_view.screenVisible = true;
+    changed();
+    enter(Phase::Reading);
+}
+
+void NetworkGame::showQuestion()
+{
+    const PlayListQuestion &q = current();
+    m_view.questionVisible = true;
+    m_view.questionText = q.question;
+    m_view.picturePath = picturePath(q);
+    m_view.picture = m_view.picturePath.isEmpty() ? GameView::Picture::None : GameView::Picture::Large;
+    m_view.stripVisible.fill(false);
+    m_view.answerBoxVisible.fill(false);
+    m_view.standingsVisible = false;
+    m_view.status = QStringLiteral("Question # ") + Numbers::blankSigned(m_question);
+    if (isLastQuestion(m_question))
+        m_readingDelay += lastQuestionExtra;
+    changed();
+}
+
+void NetworkGame::startAnswering()
+{
+    const PlayListQuestion &q = current();
+    QuestionRound::Setup setup;
+    setup.answers = q.answers;
+    setup.correctPosition = q.correctPosition;
+    setup.startPoints = isLastQuestion(m_question) && m_totalPoints > 0 ? m_wager : 1000;
+    setup.counter = isSuperCountdown(m_question) ? QuestionRound::Counter::SuperCountdown
+                                                 : QuestionRound::Counter::Falling;
+    setup.periodTicks = 2 * ticksPerSecond;
+    setup.removeWrong = isFirstHalf(m_question);
+    if (!m_view.picturePath.isEmpty())
+        m_view.picture = GameView::Picture::Small;
+    m_round.start(setup);
+    emit keysWanted();
+}
+
+void NetworkGame::reveal()
+{
+    const int correct = m_round.correctPosition();
+    for (int p = 1; p <= 5; ++p)
+        m_view.stripVisible[std::size_t(p - 1)] = p == correct;
+    const int chosen = m_round.chosen();
+    if (chosen == QuestionRound::none) {
+        m_questionPoints = 0;
+        if (!answerHidden())
+            m_view.yourAnswer = QStringLiteral("0");
+    } else if (chosen == correct) {
+        m_view.status = QStringLiteral("You were correct");
+        m_questionPoints = m_round.questionPoints();
+    } else {
+        m_view.status = wrongWords()[m_random.pick(3) - 1];
+        m_questionPoints = isLastQuestion(m_question) ? -m_wager : -wrongPoints;
+    }
+    m_totalPoints += m_questionPoints;
+    m_view.totalPoints = QString::number(m_totalPoints);
+    changed();
+    m_wait = 2 * ticksPerSecond + int(ticksPerSecond * m_random.next());
+}
+
+void NetworkGame::sendAnswer()
+{
+    emit answerReady(Protocol::answerMessage(m_playerName, m_totalPoints, m_questionPoints));
+    m_view.stripVisible.fill(false);
+    changed();
+    enter(Phase::WaitingForStandings);
+}
+
+void NetworkGame::announce()
+{
+    m_ranked = m_reception.standings();
+    StandingsBox::rank(m_ranked);
+    const QString first = m_ranked.isEmpty() ? QString() : m_ranked.first().name;
+    AnnouncementEffect::Kind kind;
+    QString winner;
+    if (isLastQuestion(m_question)) {
+        kind = AnnouncementEffect::Kind::Winner;
+        winner = first == m_playerName && !first.isEmpty() ? QStringLiteral("YOU") : first;
+    } else if (first != m_previousLeader) {
+        kind = AnnouncementEffect::newLeaderKind(m_random.pick(3));
+    } else {
+        kind = AnnouncementEffect::sameLeaderKind(m_random.pick(3));
+    }
+    m_effect = AnnouncementEffect::leader(kind, first, m_previousLeader, winner, m_random);
+    m_animTick = 0;
+    enter(Phase::Announcing);
+}
+
+void NetworkGame::drawNextRow()
+{
+    const int rows = StandingsBox::rowCount(int(m_ranked.size()));
+    if (m_rowsDrawn < rows) {
+        ++m_rowsDrawn;
+        emit standboxDrawn(StandingsBox::row(m_rowsDrawn, m_ranked[m_rowsDrawn - 1], m_playerName, m_measure));
+        return;
+    }
+    if (!m_ranked.isEmpty())
+        m_previousLeader = m_ranked.first().name;
+    enter(Phase::WaitingForQuestion);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "announcementeffect.h"
+#include "gamescreenengine.h"
+#include "playlist.h"
+#include "protocol.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Reception;
+
+// A network game on the game screen: each question the master announces is
+// played from the countdown words to the answer message, followed by the
+// leader announcement and the standings box. Every wait is a phase left by a
+// tick or by an arrival; question and standings messages are never lost to
+// the order in which they come: a question that arrives while the screen is
+// busy starts as soon as the standings are shown.
+class NetworkGame : public GameScreenEngine
+{
+    Q_OBJECT
+
+public:
+    enum class Phase {
+        Idle,
+        Countdown,            // the three countdown words
+        Banner,               // "DO OR DIE!" before the wager
+        Wager,                // the wager form is open
+        Reading,              // the question is shown, answers not yet
+        Answering,            // the counter runs
+        Reveal,               // the correct answer alone, 2 to 3 s
+        Sending,              // a short random pause before the answer message
+        WaitingForStandings,
+        Announcing,           // a leader announcement in go1
+        Rows,                 // the standings rows, one each 0.1 s
+        WaitingForQuestion,
+    };
+
+    static constexpr int ticksPerSecond = 10;
+    static constexpr int baseDelay = 3;      // seconds every question is read before its answers
+    static constexpr int lastQuestionExtra = 6;
+    static constexpr int wrongPoints = 250;
+
+    NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent = nullptr);
+
+    // get_questions and the reading delay: general.txt and speed.txt of the
+    // joined slot. False with a message for the player when either cannot be read.
+    bool load(const QString &appFolder, const QString &gameFolder, const QString &playerName, QString *error);
+
+    // The screen is ready: plays the question that has arrived.
+    void begin();
+
+    // The wager form has closed with this wager.
+    void wagerDone(qint64 wager);
+
+    Phase phase() const { return m_phase; }
+    int numQuestions() const { return int(m_playList.questions.size()); }
+    int currentQuestion() const { return m_question; }
+    int readingDelay() const { return m_readingDelay; }
+    qint64 totalPoints() const { return m_totalPoints; }
+    qint64 wager() const { return m_wager; }
+    QString previousLeader() const { return m_previousLeader; }
+    const QList<Protocol::StandingRecord> &ranked() const { return m_ranked; }
+    const std::optional<AnnouncementEffect> &effect() const { return m_effect; }
+
+    // 1500 gives 3 s, 2000 gives 7 s, 2500 gives 10 s, anything else 0 s.
+    static int readingDelayFor(qint64 speed);
+    bool isSuperCountdown(int question) const;
+    bool isLastQuestion(int question) const;
+    bool isFirstHalf(int question) const;
+
+signals:
+    void answerReady(const QByteArray &message);
+    void wagerRequested(qint64 totalPoints);
+
+protected:
+    void tickGame() override;
+
+private:
+    void enter(Phase phase);
+    void arrivalsChanged();
+    void startquestion(int question);
+    void showQuestion();
+    void startAnswering();
+    void reveal();
+    void sendAnswer();
+    void announce();
+    void drawNextRow();
+    void playEffect();
+    void effectEnded();
+    QString picturePath(const PlayListQuestion &question) const;
+    const PlayListQuestion &current() const { return m_playList.questions[m_question - 1]; }
+    int elapsed() const { return m_now - m_questionStart; }
+
+    Reception &m_reception;
+    PlayList m_playList;
+    QString m_pictureFolder;
+    QString m_playerName;
+    int m_readingDelay = 0;
+    Phase m_phase = Phase::Idle;
+    int m_now = 0;
+    int m_questionStart = 0;
+    int m_wait = 0;
+    int m_question = 0;
+    quint64 m_questionSequence = 0;   // of the question in play
+    quint64 m_standingsUsed = 0;
+    qint64 m_totalPoints = 0;
+    qint64 m_wager = 0;
+    qint64 m_questionPoints = 0;
+    QString m_previousLeader;
+    QList<Protocol::StandingRecord> m_ranked;
+    int m_rowsDrawn = 0;
+    std::optional<AnnouncementEffect> m_effect;
+    int m_animTick = 0;
+};

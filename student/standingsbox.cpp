@@ -1,0 +1,63 @@
+#include "standingsbox.h"
+
+#include "numbers.h"
+#include "textmeasure.h"
+
+#include <algorithm>
+
+namespace StandingsBox {
+
+void rank(QList<Protocol::StandingRecord> &records)
+{
+    std::stable_sort(records.begin(), records.end(),
+                     [](const Protocol::StandingRecord &a, const Protocol::StandingRecord &b) {
+                         return a.total > b.total;
+                     });
+}
+
+int rowCount(int count)
+{
+    if (count > maxRows)
+        return maxRows;
+    if (count < 5)
+        return std::max(count, 0);
+    return count - 1;
+}
+
+double height(int rows, double lineHeight)
+{
+    return rows > 2 ? 1000 + rows * lineHeight : 2000;
+}
+
+QString title(int count)
+{
+    return QStringLiteral("Standings - Top 20! (") + Numbers::blankSigned(count) + QStringLiteral(" players)");
+}
+
+DrawOps heading(int count, const TextMeasure &measure)
+{
+    const double line = measure.height(fontSize, true);
+    const int rows = rowCount(count);
+    return {
+        DrawOp::place(top, width, height(rows, line)),
+        DrawOp::clear(),
+        DrawOp::show(),
+        DrawOp::drawText(title(count), 1200, 0, fontSize, Colours::white, true),
+        DrawOp::drawText(QStringLiteral("Player"), 0, 2 * line, fontSize, Colours::white, true),
+        DrawOp::drawText(QStringLiteral("Points"), width / 2, 2 * line, fontSize, Colours::white, true),
+        DrawOp::drawText(QStringLiteral("Total"), 3 * width / 4, 2 * line, fontSize, Colours::white, true),
+    };
+}
+
+DrawOps row(int i, const Protocol::StandingRecord &record, const QString &playerName, const TextMeasure &measure)
+{
+    const double y = (i + 2) * measure.height(fontSize, true);
+    const Rgb colour = record.name == playerName ? Colours::yellow : Colours::white;
+    return {
+        DrawOp::drawText(record.name, 0, y, fontSize, colour),
+        DrawOp::drawText(Numbers::blankSigned(record.points), width / 2, y, fontSize, colour),
+        DrawOp::drawText(Numbers::blankSigned(record.total), 3 * width / 4, y, fontSize, colour),
+    };
+}
+
+}  // namespace StandingsBox

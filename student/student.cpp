@@ -1,0 +1,335 @@
+#include "student.h"
+
+#include "answerstrip.h"
+#include "dialogs.h"
+#include "drawbox.h"
+#include "fontmeasure.h"
+#include "gameclock.h"
+#include "gamescreenengine.h"
+#include "lastquestion.h"
+#include "logo.h"
+#include "networkgame.h"
+#include "scalefactor.h"
+#include "screenscale.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// The layout is drawn for a screen of 1024 x 768 pixels.
+constexpr double designWidth = 15360;
+constexpr double designHeight = 11520;
+constexpr double bandTop = 8280;
+constexpr std::array<double, 5> stripTops = {2880, 3960, 5040, 6120, 7080};
+
+int tw(double twips)
+{
+    return ScreenScale::designPx(twips);
+}
+
+QString rgb(const QColor &c)
+{
+    return c.name();
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QRect &twips, double pointSize, bool bold,
+                  const QColor &text, const QColor &background, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(tw(twips.x()), tw(twips.y()), tw(twips.width()), tw(twips.height()));
+    QFont font = label->font();
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    label->setFont(font);
+    label->setAlignment(align);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; background-color: %2; }").arg(rgb(text), rgb(background)));
+    return label;
+}
+
+}  // namespace
+
+student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_engine(engine)
+    , m_measure(measure)
+{
+    setObjectName(QStringLiteral("student"));
+    setWindowTitle(QStringLiteral("Tessarin"));
+    const QColor form(128, 0, 128);
+    const QColor band(0, 0, 128);
+    const QColor white(Qt::white);
+    const QColor yellow(Qt::yellow);
+    setStyleSheet(QStringLiteral("student { background-color: %1; }").arg(rgb(form)));
+    setAttribute(Qt::WA_StyledBackground);
+    resize(tw(designWidth), tw(designHeight));
+
+    blank = makeLabel(this, QStringLiteral("blank"), {0, 0, int(designWidth), 1335}, 8, false, white, form);
+    topic = makeLabel(this, QStringLiteral("topic"), {120, 120, 6000, 495}, 13.5, false, white, form);
+    status = makeLabel(this, QStringLiteral("status"), {120, 720, 6000, 495}, 13.5, false, white, form);
+    pname = makeLabel(this, QStringLiteral("pname"), {5160, 120, 5040, 495}, 13.5, false, white, form,
+                      Qt::AlignCenter);
+    Image1 = makeLabel(this, QStringLiteral("Image1"), {12240, 120, 2025, 1155}, 8, false, white, form);
+    Image1->setPixmap(Logo::pixmap(Image1->size()));
+    Image1->setScaledContents(true);
+    Questionbox = makeLabel(this, QStringLiteral("Questionbox"), {0, 1380, int(designWidth), 1440}, 18, true, yellow,
+                            form, Qt::AlignCenter);
+    Questionbox->setWordWrap(true);
+
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int top = int(stripTops[i]);
+        shadow1[i] = makeLabel(this, QStringLiteral("shadow1(%1)").arg(i), {840, top + 240, 10935, 525}, 8, false,
+                               white, QColor(0, 0, 0));
+        picbox[i] = new AnswerStrip(this);
+        picbox[i]->setObjectName(QStringLiteral("picbox(%1)").arg(i));
+        picbox[i]->setGeometry(tw(720), tw(top), tw(10935), tw(615));
+        QFont font = picbox[i]->font();
+        font.setPointSizeF(12);
+        font.setBold(true);
+        picbox[i]->setFont(font);
+        connect(picbox[i], &AnswerStrip::clicked, this, [this, i] { m_engine.stripClicked(int(i)); });
+        AnswerBox[i] = new QLineEdit(this);
+        AnswerBox[i]->setObjectName(QStringLiteral("AnswerBox(%1)").arg(i));
+        AnswerBox[i]->setReadOnly(true);
+        AnswerBox[i]->setFocusPolicy(Qt::NoFocus);
+        AnswerBox[i]->setGeometry(tw(720), tw(top), tw(10935), tw(615));
+        AnswerBox[i]->setFont(font);
+    }
+
+    imgpic = new QLabel(this);
+    imgpic->setObjectName(QStringLiteral("imgpic"));
+    imgpic->setScaledContents(true);
+    imgpic->setFrameShape(QFrame::Box);
+    imgpic->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
+    Picture1 = new QLabel(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->hide();
+
+    go1 = new DrawBox(form, m_measure, this);
+    go1->setObjectName(QStringLiteral("go1"));
+    go1->setGeometry((tw(designWidth) - tw(5415)) / 2, tw(2040), tw(5415), tw(1455));
+    standbox = new DrawBox(band, m_measure, this);
+    standbox->setObjectName(QStringLiteral("standbox"));
+    standbox->setGeometry((tw(designWidth) - tw(6615)) / 2, tw(1140), tw(6615), tw(2000));
+
+    bottomcover = makeLabel(this, QStringLiteral("bottomcover"), {0, int(bandTop), int(designWidth), 3240}, 8, false,
+                            white, band);
+    const std::array<int, 4> columns = {600, 4200, 7800, 11400};
+    lblcounter = makeLabel(this, QStringLiteral("lblcounter"), {columns[0], 8400, 3000, 375}, 12, true, yellow, band,
+                           Qt::AlignCenter);
+    lblcounter->setText(QStringLiteral("Point Counter"));
+    lblpospoints = makeLabel(this, QStringLiteral("lblpospoints"), {columns[1], 8400, 3000, 375}, 12, true, yellow,
+                             band, Qt::AlignCenter);
+    lblpospoints->setText(QStringLiteral("Possible Points"));
+    lblyouranswer = makeLabel(this, QStringLiteral("lblyouranswer"), {columns[2], 8400, 3000, 375}, 12, true, yellow,
+                              band, Qt::AlignCenter);
+    lblyouranswer->setText(QStringLiteral("Your Answer"));
+    lbltotal = makeLabel(this, QStringLiteral("lbltotal"), {columns[3], 8400, 3000, 375}, 12, true, yellow, band,
+                         Qt::AlignCenter);
+    lbltotal->setText(QStringLiteral("Total Points"));
+    points = makeLabel(this, QStringLiteral("points"), {columns[0], 8820, 3000, 600}, 18, false, white, band,
+                       Qt::AlignCenter);
+    pospoints = makeLabel(this, QStringLiteral("pospoints"), {columns[1], 8820, 3000, 600}, 18, false, white, band,
+                          Qt::AlignCenter);
+    youranswer = makeLabel(this, QStringLiteral("youranswer"), {columns[2], 8820, 3000, 600}, 18, false, white, band,
+                           Qt::AlignCenter);
+    Point_Total = makeLabel(this, QStringLiteral("Point_Total"), {columns[3], 8820, 3000, 600}, 18, false, white,
+                            band, Qt::AlignCenter);
+    hideinfo = makeLabel(this, QStringLiteral("hideinfo"), {columns[2], 9480, 3000, 330}, 9, false, yellow, band,
+                         Qt::AlignCenter);
+
+    // Holds the keyboard focus off screen; its key handler is the keyboard input.
+    Command2 = new QPushButton(this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(tw(-1000), 0, tw(300), tw(300));
+    Command2->installEventFilter(this);
+    Command2->setFocus();
+
+    tickTimer = new QTimer(this);
+    tickTimer->setObjectName(QStringLiteral("tickTimer"));
+    GameClock::setUp(*tickTimer, 100);
+    connect(tickTimer, &QTimer::timeout, &m_engine, &GameScreenEngine::tick);
+
+    connect(&m_engine, &GameScreenEngine::viewChanged, this, &student::sync);
+    connect(&m_engine, &GameScreenEngine::go1Drawn, go1, &DrawBox::apply);
+    connect(&m_engine, &GameScreenEngine::standboxDrawn, standbox, &DrawBox::apply);
+    connect(&m_engine, &GameScreenEngine::keysWanted, Command2, [this] { Command2->setFocus(); });
+    if (auto *network = qobject_cast<NetworkGame *>(&m_engine))
+        connect(network, &NetworkGame::wagerRequested, this, &student::askWager);
+
+    go1->hide();
+    standbox->hide();
+    sync();
+}
+
+void student::start()
+{
+    ScreenScale::scaletoscreen(this);
+    go1->prepareLetters();
+    standbox->prepareLetters();
+    showFullScreen();
+    tickTimer->start();
+    sync();
+}
+
+void student::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The bands and the question stretch across the whole screen.
+    blank->setGeometry(0, 0, width(), ScreenScale::px(1335));
+    Questionbox->setGeometry(0, ScreenScale::px(1380), width(), ScreenScale::px(1440));
+    bottomcover->setGeometry(0, ScreenScale::px(bandTop), width(), std::max(0, height() - ScreenScale::px(bandTop)));
+    bottomcover->lower();
+    blank->lower();
+}
+
+void student::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    Command2->setFocus();
+}
+
+void student::closeEvent(QCloseEvent *event)
+{
+    // The game screen has no close button; closing it is quitting the game.
+    event->ignore();
+    askQuit();
+}
+
+void student::sync()
+{
+    const GameView &view = m_engine.view();
+    if (view.screenVisible != isVisible() && tickTimer->isActive()) {
+        if (view.screenVisible)
+            showFullScreen();
+        else
+            hide();
+    }
+    topic->setText(view.topic);
+    if (topic->font().bold() != view.topicSmall) {
+        QFont topicFont = topic->font();
+        const double topicSize = view.topicSmall ? 11 : 13.5;
+        topicFont.setPointSizeF(std::max(1.0, ScaleFactor::fontSize(ScreenScale::factor(), topicSize)));
+        topicFont.setBold(view.topicSmall);
+        topic->setFont(topicFont);
+    }
+    status->setText(view.status);
+    pname->setText(view.playerLabel);
+    Questionbox->setText(view.questionText);
+    Questionbox->setVisible(view.questionVisible);
+    for (std::size_t i = 0; i < 5; ++i) {
+        const int top = ScreenScale::px(stripTops[i]);
+        const int press = int(i) == view.pressedStrip ? ScreenScale::px(100) : 0;
+        picbox[i]->move(ScreenScale::px(720) + press, top + press);
+        picbox[i]->setText(view.stripText[i]);
+        picbox[i]->setVisible(view.stripVisible[i]);
+        shadow1[i]->setVisible(view.stripVisible[i]);
+        AnswerBox[i]->setText(view.answerBoxText[i]);
+        AnswerBox[i]->setVisible(view.answerBoxVisible[i]);
+        const QString look = int(i) == view.answerBoxHighlighted
+                                 ? QStringLiteral("QLineEdit { background-color: #00c000; color: white; }")
+                                 : QStringLiteral("QLineEdit { background-color: white; color: black; }");
+        if (AnswerBox[i]->styleSheet() != look)
+            AnswerBox[i]->setStyleSheet(look);
+    }
+    showPicture();
+    if (!view.standingsVisible)
+        standbox->hide();
+    points->setText(view.counter);
+    pospoints->setText(view.possiblePoints);
+    youranswer->setText(view.yourAnswer);
+    Point_Total->setText(view.totalPoints);
+    hideinfo->setText(view.hideInfo);
+}
+
+void student::showPicture()
+{
+    const GameView &view = m_engine.view();
+    if (view.picture == GameView::Picture::None || view.picturePath.isEmpty()) {
+        imgpic->hide();
+        return;
+    }
+    if (view.picturePath != m_picturePath) {
+        m_picturePath = view.picturePath;
+        QImageReader reader(m_picturePath);
+        reader.setAutoTransform(true);
+        m_pixmap = QPixmap::fromImage(reader.read());
+    }
+    // A picture that cannot be loaded is simply not shown.
+    if (m_pixmap.isNull()) {
+        imgpic->hide();
+        return;
+    }
+    if (view.picture == GameView::Picture::Large) {
+        // myloadbigpicture: stretched into a square centred on the screen.
+        const int side = ScreenScale::px(3000);
+        imgpic->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
+    } else {
+        // myloadpicture: the longer side 2500 twips, the shape kept.
+        const double ratio = 2500.0 / std::max(m_pixmap.width(), m_pixmap.height());
+        imgpic->setGeometry(ScreenScale::px(12360), ScreenScale::px(3000), ScreenScale::px(m_pixmap.width() * ratio),
+                            ScreenScale::px(m_pixmap.height() * ratio));
+    }
+    imgpic->setPixmap(m_pixmap);
+    imgpic->show();
+    imgpic->raise();
+}
+
+void student::askWager(qint64 totalPoints)
+{
+    m_wagerForm = new lastquestion(totalPoints, this);
+    connect(m_wagerForm, &lastquestion::wagerChosen, this, [this](qint64 wager) {
+        if (auto *network = qobject_cast<NetworkGame *>(&m_engine))
+            network->wagerDone(wager);
+    });
+    m_wagerForm->start();
+}
+
+bool student::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Command2 && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        keyOnCommand2(key->key(), key->text());
+        return true;
+    }
+    if (watched == Command2 && (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void student::keyOnCommand2(int key, const QString &text)
+{
+    if (text == QStringLiteral("H") || text == QStringLiteral("h")) {
+        m_engine.toggleHidden();
+    } else if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9') {
+        m_engine.digitPressed(text[0].digitValue());
+    } else if (key == Qt::Key_Escape || text == QStringLiteral("Q")) {
+        askQuit();
+    }
+}
+
+void student::askQuit()
+{
+    if (m_asking)
+        return;
+    m_asking = true;
+    // The game goes on while the question is open; it may even leave the screen.
+    const QPointer<student> alive(this);
+    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Quit the game"),
+                                                    QStringLiteral("Do you really want to quit?"),
+                                                    QMessageBox::Yes | QMessageBox::No);
+    if (!alive)
+        return;
+    m_asking = false;
+    if (answer == QMessageBox::Yes)
+        emit quitConfirmed();
+    else
+        Command2->setFocus();
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+class AnswerStrip;
+class DrawBox;
+class FontMeasure;
+class GameScreenEngine;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class lastquestion;
+
+// The game screen: the question, its answer strips and pictures, the
+// bottom band of points, the announcement box go1 and the standings box. It
+// draws what its engine says and passes clicks and keys to it; one 100 ms
+// timer drives the engine.
+class student : public QWidget
+{
+    Q_OBJECT
+
+public:
+    student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *parent = nullptr);
+
+    // Screen load: scales the screen, shows it and starts the tick.
+    void start();
+
+    QLabel *blank;
+    QLabel *topic;
+    QLabel *status;
+    QLabel *pname;
+    QLabel *Image1;
+    QLabel *Questionbox;
+    std::array<QLabel *, 5> shadow1;
+    std::array<AnswerStrip *, 5> picbox;
+    std::array<QLineEdit *, 5> AnswerBox;
+    QLabel *imgpic;
+    QLabel *Picture1;
+    DrawBox *go1;
+    DrawBox *standbox;
+    QLabel *bottomcover;
+    QLabel *lblcounter;
+    QLabel *lblpospoints;
+    QLabel *lblyouranswer;
+    QLabel *lbltotal;
+    QLabel *hideinfo;
+    QLabel *points;
+    QLabel *pospoints;
+    QLabel *youranswer;
+    QLabel *Point_Total;
+    QPushButton *Command2;
+    QTimer *tickTimer;
+
+signals:
+    // The player confirmed "Do you really want to quit?".
+    void quitConfirmed();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void sync();
+    void showPicture();
+    void askWager(qint64 totalPoints);
+    void askQuit();
+    void keyOnCommand2(int key, const QString &text);
+
+    GameScreenEngine &m_engine;
+    const FontMeasure &m_measure;
+    QString m_picturePath;
+    QPixmap m_pixmap;
+    QPointer<lastquestion> m_wagerForm;
+    bool m_asking = false;
+};

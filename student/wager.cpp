@@ -1,0 +1,43 @@
+#include "wager.h"
+
+#include "numbers.h"
+
+Wager::Wager(qint64 totalPoints, QObject *parent)
+    : QObject(parent)
+    , m_totalPoints(totalPoints)
+{
+}
+
+QString Wager::promptText() const
+{
+    return entryEnabled() ? QStringLiteral("Enter Your Wager") : QStringLiteral("You do not have enough points");
+}
+
+QString Wager::initialEntry() const
+{
+    return QString::number(m_totalPoints);
+}
+
+QString Wager::corrected(const QString &entry) const
+{
+    return Numbers::numericValue(entry) > double(m_totalPoints) ? initialEntry() : QString();
+}
+
+qint64 Wager::wagerFor(const QString &entry) const
+{
+    const qint64 value = Numbers::integerValue(entry);
+    return value <= 0 ? m_totalPoints : std::min(value, m_totalPoints);
+}
+
+void Wager::tick(const QString &entry)
+{
+    if (isDone())
+        return;
+    if (++m_tickCount == ticks)
+        emit done(wagerFor(entry));
+}
+
+QString Wager::timeLeft() const
+{
+    return m_tickCount == 0 ? QString() : QString::number(ticks - m_tickCount);
+}

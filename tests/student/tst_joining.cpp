@@ -1,0 +1,199 @@
+#include "ansitext.h"
+#include "gameslot.h"
+#include "namefilter.h"
+#include "paths.h"
+#include "reception.h"
+#include "slotboard.h"
+
+#include <QtTest>
+
+class TestJoining : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nameFilter_data();
+    void nameFilter();
+    void slotBoard_data();
+    void slotBoard();
+    void pollFindsNewGame();
+    void unreadableSlots();
+    void masterMessages();
+    void chopupdata_data();
+    void chopupdata();
+};
+
+void TestJoining::nameFilter_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("ABC") << QStringLiteral("ABC") << true;
+    QTest::newRow("two characters") << QStringLiteral("Al") << false;
+    QTest::newRow("fifteen") << QStringLiteral("Abcdefghijklmno") << true;
+    QTest::newRow("sixteen") << QStringLiteral("Abcdefghijklmnop") << false;
+    QTest::newRow("pot") << QStringLiteral("Potter") << false;
+    QTest::newRow("eat") << QStringLiteral("Heather") << false;
+    QTest::newRow("ass") << QStringLiteral("Cassandra") << false;
+    QTest::newRow("any case") << QStringLiteral("xSHITx") << false;
+    QTest::newRow("slash") << QStringLiteral("A/B") << false;
+    QTest::newRow("star") << QStringLiteral("star*") << false;
+    QTest::newRow("blanks count") << QStringLiteral(" Jo") << true;
+    QTest::newRow("Windows-1252 letter") << QStringLiteral("Zo\u00eb") << true;
+    QTest::newRow("not in Windows-1252") << QStringLiteral("\u0141ukasz") << false;
+    QTest::newRow("control character") << QStringLiteral("Ann\tLee") << false;
+    QTest::newRow("C1 control") << QStringLiteral("Ann\u0081") << false;
+}
+
+void TestJoining::nameFilter()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, accepted);
+    QCOMPARE(NameFilter::isAcceptable(name), accepted);
+}
+
+namespace {
+
+void writeSlot(const QString &folder, int slot, const QString &title)
+{
+    const GameSlot game(folder, slot);
+    QVERIFY(!Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game%1").arg(slot)}).isEmpty());
+    if (title.isEmpty())
+        QVERIFY(game.writeFree());
+    else
+        QVERIFY(AnsiText::writeLines(game.filePath(QStringLiteral("game.txt")),
+                                     {title, QStringLiteral("10.0.0.7"), QStringLiteral("  Created by T")}));
+}
+
+}  // namespace
+
+void TestJoining::slotBoard_data()
+{
+    QTest::addColumn<QString>("slot1");
+    QTest::addColumn<QString>("slot2");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("captions");  // of the slots that hold a game
+    QTest::addColumn<QString>("folderOfSlot2");
+    QTest::newRow("none") << QString() << QString() << QStringLiteral("There is no game in progress") << QStringList()
+                          << QString();
+    QTest::newRow("slot 2 only") << QString() << QStringLiteral("ROCK- 2")
+                                 << QStringLiteral("There is a game in progress") << QStringList{"Join ROCK"}
+                                 << QStringLiteral("game2");
+    QTest::newRow("both") << QStringLiteral("Birds- 1") << QStringLiteral("ROCK- 2")
+                          << QStringLiteral("There are two games in progress")
+                          << QStringList{"Join Birds", "Join ROCK"} << QStringLiteral("game2");
+    // The folder digit comes from the title line, not from the slot it was read from.
+    QTest::newRow("digit of the title") << QString() << QStringLiteral("ROCK- 1")
+                                        << QStringLiteral("There is a game in progress") << QStringList{"Join ROCK"}
+                                        << QStringLiteral("game1");
+}
+
+void TestJoining::slotBoard()
+{
+    QFETCH(QString, slot1);
+    QFETCH(QString, slot2);
+    QFETCH(QString, status);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, folderOfSlot2);
+    QTemporaryDir dir;
+    writeSlot(dir.path(), 1, slot1);
+    writeSlot(dir.path(), 2, slot2);
+    SlotBoard board(dir.path());
+    QVERIFY(board.load());
+    QCOMPARE(board.statusText(), status);
+    QStringList shown;
+    for (int slot = 1; slot <= 2; ++slot)
+        if (board.holdsGame(slot))
+            shown << board.joinCaption(slot);
+    QCOMPARE(shown, captions);
+    if (!folderOfSlot2.isEmpty())
+        QCOMPARE(QFileInfo(board.gameFolder(2)).fileName(), folderOfSlot2);
+}
+
+void TestJoining::pollFindsNewGame()
+{
+    QTemporaryDir dir;
+    writeSlot(dir.path(), 1, QString());
+    writeSlot(dir.path(), 2, QString());
+    SlotBoard board(dir.path());
+    QVERIFY(board.load());
+    QVERIFY(!board.poll());
+    writeSlot(dir.path(), 1, QStringLiteral("Birds- 1"));
+    QVERIFY(board.poll());
+    QCOMPARE(board.statusText(), QStringLiteral("There is a game in progress"));
+    QCOMPARE(board.joinCaption(1), QStringLiteral("Join Birds"));
+    // Only while no game was found.
+    writeSlot(dir.path(), 1, QString());
+    QVERIFY(!board.poll());
+    QCOMPARE(board.gameCount(), 1);
+}
+
+void TestJoining::unreadableSlots()
+{
+    QTemporaryDir dir;
+    writeSlot(dir.path(), 2, QStringLiteral("ROCK- 2"));
+    SlotBoard board(dir.path());
+    QString problem;
+    QVERIFY(!board.load(&problem));
+    QVERIFY(problem.contains(QStringLiteral("game.txt")));
+    // The readable slot still counts.
+    QCOMPARE(board.gameCount(), 1);
+    QVERIFY(!board.poll(&problem));
+    QVERIFY(!problem.isEmpty());
+}
+
+void TestJoining::masterMessages()
+{
+    Reception reception;
+    QSignalSpy ended(&reception, &Reception::endOfGame);
+    QSignalSpy messages(&reception, &Reception::playerMessage);
+    reception.messageArrived(QStringLiteral("Question 7"));
+    QCOMPARE(reception.questionNumber(), 7);
+    QCOMPARE(reception.questionSequence(), quint64(1));
+    reception.messageArrived(QStringLiteral("StandsAnswerAnn/2350/850/3/*done"));
+    QCOMPARE(reception.standingsSequence(), quint64(1));
+    QCOMPARE(reception.standingsAfterQuestion(), quint64(1));
+    reception.messageArrived(QStringLiteral("MessageHello0"));
+    reception.messageArrived(QStringLiteral("MessageHello1"));
+    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages[0][0].toString(), QStringLiteral("Hello"));
+    QCOMPARE(messages[0][1].toBool(), false);
+    QCOMPARE(messages[1][0].toString(), QStringLiteral("Hello\r\nYou are being removed from the game"));
+    QCOMPARE(messages[1][1].toBool(), true);
+    reception.messageArrived(QStringLiteral("Something else"));
+    QCOMPARE(ended.count(), 0);
+    reception.messageArrived(QStringLiteral("End of game"));
+    QCOMPARE(ended.count(), 1);
+}
+
+void TestJoining::chopupdata_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("records");  // name total points socket
+    QTest::newRow("two players") << QStringLiteral("StandsAnswerAnn/2350/850/3/*Bob/1200/-250/1/*done")
+                                 << QStringList{"Ann 2350 850 3", "Bob 1200 -250 1"};
+    QTest::newRow("done right after the first") << QStringLiteral("StandsAnswerAnn/2350/850/3/*done")
+                                                << QStringList{"Ann 2350 850 3"};
+    QTest::newRow("nobody answered") << QStringLiteral("StandsAnswerdone") << QStringList();
+    QTest::newRow("short record") << QStringLiteral("StandsAnswerAnn/12*done") << QStringList{"Ann 12 0 0"};
+    QString many = QStringLiteral("StandsAnswer");
+    QStringList fifty;
+    for (int i = 1; i <= 60; ++i) {
+        many += QStringLiteral("P%1/%1/0/%1/*").arg(i);
+        if (i <= 50)
+            fifty << QStringLiteral("P%1 %1 0 %1").arg(i);
+    }
+    QTest::newRow("at most 50") << many + QStringLiteral("done") << fifty;
+}
+
+void TestJoining::chopupdata()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, records);
+    QStringList parsed;
+    for (const Protocol::StandingRecord &r : Reception::chopupdata(message))
+        parsed << QStringLiteral("%1 %2 %3 %4").arg(r.name).arg(r.total).arg(r.points).arg(r.socket);
+    QCOMPARE(parsed, records);
+}
+
+QTEST_GUILESS_MAIN(TestJoining)
+#include "tst_joining.moc"

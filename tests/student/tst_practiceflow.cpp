@@ -1,0 +1,109 @@
+#include "../master/scripteddialogs.h"
+#include "ansitext.h"
+#include "form1.h"
+#include "practicecontroller.h"
+#include "practicesession.h"
+#include "student.h"
+#include "wrong.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A practice from the join form to the summary, with the boxes answered by script.
+class TestPracticeFlow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void listToSummary();
+
+private:
+    void write(const QString &relative, const QStringList &lines);
+    QTemporaryDir m_dir;
+};
+
+void TestPracticeFlow::write(const QString &relative, const QStringList &lines)
+{
+    QDir().mkpath(QFileInfo(m_dir.filePath(relative)).path());
+    QVERIFY(AnsiText::writeLines(m_dir.filePath(relative), lines));
+}
+
+void TestPracticeFlow::initTestCase()
+{
+    for (int slot = 1; slot <= 2; ++slot)
+        write(QString("gamedata/game%1/game.txt").arg(slot), {"NO GAMES", "", ""});
+    const QStringList planet{"Largest planet?", "Jupiter", "Mars", "Venus", "*****", "*****", "blank_picture"};
+    write("questions/space.que", QStringList{"SPACE"} + planet + planet + planet);
+    write("questions/animals.que", QStringList{"ANIMALS, LAND"} + planet + planet);
+    write("questions/bad.que",
+          QStringList{"CORRUPT"} + QStringList{"Alone?", "yes", "*****", "*****", "*****", "*****", "blank_picture"});
+}
+
+void TestPracticeFlow::listToSummary()
+{
+    ScriptedDialogs dialogs;
+    Form1 form(m_dir.path());
+    PracticeController practice(form);
+    QSignalSpy ended(&form, &Form1::ended);
+    form.start();
+
+    dialogs.inputs = {QString("Ann")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    QCOMPARE(form.stage(), Form1::Stage::Practising);
+    QCOMPARE(form.status->text(), QString("Choose a Question Category"));
+    QStringList titles;
+    for (int i = 0; i < form.List1->count(); ++i)
+        titles << form.List1->item(i)->text();
+    QCOMPARE(titles, (QStringList{"ANIMALS, LAND", "CORRUPT", "SPACE"}));
+    QCOMPARE(form.lblsample->text(), QString("ANIMALS, LAND"));
+    QCOMPARE(form.numquests->text(), QString(" 2 questions"));
+    QVERIFY(form.questions->toPlainText().startsWith("Largest planet?\nJupiter\n"));
+
+    // Escape asks first; No keeps the list.
+    dialogs.buttons = {QMessageBox::No};
+    QTest::keyClick(form.List1, Qt::Key_Escape);
+    QCOMPARE(dialogs.shown.last().text, QString("Do you really want to quit?"));
+    QCOMPARE(ended.count(), 0);
+
+    // A file that cannot be played: its message, then back to the list.
+    form.List1->setCurrentRow(1);
+    form.begin_button->click();
+    QCOMPARE(dialogs.shown.last().text, QString("This file appears to be corrupt"));
+    QCOMPARE(form.stage(), Form1::Stage::Practising);
+    QVERIFY(!practice.session());
+
+    // Too many is asked again; then two of the three questions.
+    form.List1->setCurrentRow(2);
+    dialogs.inputs = {QString("9"), QString("2")};
+    QTest::keyClick(form.List1, Qt::Key_Return);
+    QCOMPARE(dialogs.shown.last().title, QString("How many questions"));
+    QCOMPARE(dialogs.shown.last().text, QString("There are  3 questions.  \nHow many would you like to use"));
+    QVERIFY(practice.session());
+    QCOMPARE(practice.session()->numQuestions(), 2);
+    QVERIFY(practice.gameScreen()->isVisible());
+    QVERIFY(!form.isVisible());
+    QCOMPARE(practice.gameScreen()->topic->text(), QString("SPACE"));
+
+    for (int i = 0; i < 1000 && !practice.summary(); ++i)
+        practice.session()->tick();
+    wrong *summary = practice.summary();
+    QVERIFY(summary);
+    QVERIFY(summary->isVisible());
+    QVERIFY(!practice.gameScreen()->isVisible());
+    QCOMPARE(summary->finalscore->text(), QString("Your score was  0 out of  2"));
+    QCOMPARE(summary->pointotal->text(), QString("Points: 0 /  2000"));
+    QCOMPARE(summary->List1->count(), 2);
+
+    summary->Command2->click();
+    QCOMPARE(ended.count(), 1);
+}
+
+QTEST_MAIN(TestPracticeFlow)
+#include "tst_practiceflow.moc"

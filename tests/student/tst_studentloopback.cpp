@@ -1,0 +1,249 @@
+#include "../master/scripteddialogs.h"
+
+#include "ansitext.h"
+#include "answerstrip.h"
+#include "drawbox.h"
+#include "form1.h"
+#include "lastquestion.h"
+#include "paths.h"
+#include "playlist.h"
+#include "rcvmessage.h"
+#include "student.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+namespace {
+
+constexpr int patience = 20000;
+
+// An installation with one game of three questions in slot 1, announced at
+// 127.0.0.1; the correct answer is always 3.
+bool makeInstallation(const QString &folder)
+{
+    PlayList list;
+    list.fileName = QStringLiteral("birds.que");
+    list.title = QStringLiteral("BIRDS");
+    for (int i = 1; i <= 3; ++i)
+        list.questions.append({QStringLiteral("Bird question %1?").arg(i),
+                               {QStringLiteral("Owl"), QStringLiteral("Wren"), QStringLiteral("Robin"),
+                                QStringLiteral("Kite"), QStringLiteral("*****")},
+                               QStringLiteral("blank_picture"),
+                               3});
+    const QString slot1 = Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game1")});
+    const QString slot2 = Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game2")});
+    return AnsiText::writeLines(slot1 + QStringLiteral("/game.txt"),
+                                {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"),
+                                 QStringLiteral("  Created by Teacher")}) &&
+           AnsiText::writeLines(slot1 + QStringLiteral("/general.txt"), list.toLines()) &&
+           AnsiText::writeLines(slot1 + QStringLiteral("/speed.txt"), {QStringLiteral(" 1500 ")}) &&
+           AnsiText::writeLines(slot1 + QStringLiteral("/time.txt"), {QStringLiteral(" 41 ")}) &&
+           AnsiText::writeLines(slot2 + QStringLiteral("/game.txt"),
+                                {QStringLiteral("NO GAMES"), QStringLiteral("dummy ip"),
+                                 QStringLiteral("dummy gameinfo")});
+}
+
+// The master's side of one player connection.
+struct ScriptedMaster {
+    QTcpServer server;
+    QTcpSocket *peer = nullptr;
+    QByteArray received;
+
+    bool listen()
+    {
+        if (!server.listen(QHostAddress::LocalHost, 0))
+            return false;
+        qputenv("TESSARIN_PORT", QByteArray::number(server.serverPort()));
+        QObject::connect(&server, &QTcpServer::newConnection, [this] {
+            peer = server.nextPendingConnection();
+            QObject::connect(peer, &QTcpSocket::readyRead, [this] { received += peer->readAll(); });
+        });
+        return true;
+    }
+    void send(const QByteArray &message)
+    {
+        peer->write(message);
+        peer->flush();
+    }
+    // The next answer message: "Answer/" and four more "/".
+    QByteArray takeAnswer()
+    {
+        if (!received.startsWith("Answer/") || received.count('/') < 4)
+            return {};
+        return std::exchange(received, {});
+    }
+};
+
+}  // namespace
+
+class TestStudentLoopback : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void wholeGame();
+    void removal();
+    void masterUnreachable();
+    void connectionDropped();
+
+private:
+    // Joins slot 1 as Ann; the master has the connection and the join message.
+    void join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMaster &master);
+};
+
+void TestStudentLoopback::initTestCase()
+{
+    qputenv("TESSARIN_TIME_SCALE", "0.05");
+}
+
+void TestStudentLoopback::join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMaster &master)
+{
+    dialogs.inputs = {QStringLiteral("Al"), QStringLiteral("Ann")};
+    form.start();
+    QCOMPARE(form.status->text(), QStringLiteral("There is a game in progress"));
+    QCOMPARE(form.option[0]->text(), QStringLiteral("Join QUIZ"));
+    QVERIFY(form.option[0]->isVisible());
+    QVERIFY(!form.option[1]->isVisible());
+    QTest::mouseClick(form.option[0], Qt::LeftButton);
+    QCOMPARE(form.playerName(), QStringLiteral("Ann"));  // "Al" is too short: asked again
+    QTRY_COMPARE_WITH_TIMEOUT(master.received, QByteArray("Ann"), patience);
+    master.received.clear();
+    QCOMPARE(form.stage(), Form1::Stage::Waiting);
+    QCOMPARE(form.wait_label->text(), QStringLiteral("Waiting for the next question in \nQUIZ- 1\nANN"));
+}
+
+void TestStudentLoopback::wholeGame()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeInstallation(dir.path()));
+    ScriptedMaster master;
+    QVERIFY(master.listen());
+    ScriptedDialogs dialogs;
+    Form1 form(dir.path());
+    QSignalSpy ended(&form, &Form1::ended);
+    join(form, dialogs, master);
+
+    master.send("Question 1");
+    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
+    student *screen = form.gameScreen();
+    QSignalSpy standings(form.game(), &GameScreenEngine::standboxDrawn);
+    QVERIFY(!form.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
+    QVERIFY(!screen->picbox[4]->isVisible());  // "*****" is no answer
+    QCOMPARE(screen->picbox[2]->text(), QStringLiteral(" 3  Robin"));
+    QTest::keyClick(screen->Command2, '3');
+    const QString first = screen->pospoints->text();
+    QVERIFY(!first.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
+    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(first).toLatin1());
+    QCOMPARE(screen->Point_Total->text(), first);
+
+    // Standings and the next question in one write: the question must not be lost.
+    master.send(QStringLiteral("StandsAnswerAnn/%1/%1/1/*Bob/0/0/2/*done").arg(first).toLatin1() + "Question 2");
+    // The standings are shown, then question 2 starts at once.
+    QTRY_VERIFY_WITH_TIMEOUT(standings.count() > 0, patience);
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[0]->isVisible(), patience);
+    QCOMPARE(form.game()->currentQuestion(), 2);
+    QTest::keyClick(screen->Command2, '1');
+    master.send("MessageWell done0");
+    QTRY_VERIFY_WITH_TIMEOUT(form.messageWindow()->isVisible(), patience);
+    QCOMPARE(form.messageWindow()->txtthemessage->toPlainText(), QStringLiteral("Well done"));
+    QCOMPARE(form.messageWindow()->windowTitle(), QStringLiteral("Ann"));
+    const qint64 second = first.toLongLong() - 250;
+    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
+    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/-250/").arg(second).toLatin1());
+    QVERIFY(!form.messageWindow()->isVisible());
+
+    master.send(QStringLiteral("StandsAnswerAnn/%1/-250/1/*Bob/0/0/2/*done").arg(second).toLatin1());
+    QTRY_VERIFY_WITH_TIMEOUT(screen->standbox->isVisible(), patience);
+    master.send("Question 3");
+    lastquestion *wager = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((wager = screen->findChild<lastquestion *>()) != nullptr, patience);
+    QCOMPARE(wager->wagerbox->text(), QString::number(second));
+    QTest::keyClicks(wager->wagerbox, QStringLiteral("300"));
+    const qint64 wagered = std::min<qint64>(300, second);
+    QCOMPARE(wager->wagerbox->text(), QString::number(wagered));
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
+    QVERIFY(screen->isVisible());
+    QCOMPARE(screen->points->text(), QString::number(wagered));
+    QTest::keyClick(screen->Command2, '3');
+    const QString last = screen->pospoints->text();
+    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
+    const qint64 total = second + last.toLongLong();
+    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%2/").arg(total).arg(last).toLatin1());
+
+    master.send(QStringLiteral("StandsAnswerAnn/%1/%2/1/*done").arg(total).arg(last).toLatin1());
+    QTRY_VERIFY_WITH_TIMEOUT(screen->standbox->isVisible(), patience);
+    QCOMPARE(ended.count(), 0);
+    master.send("End of game");
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
+    QVERIFY(!screen->isVisible());
+}
+
+void TestStudentLoopback::removal()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeInstallation(dir.path()));
+    ScriptedMaster master;
+    QVERIFY(master.listen());
+    ScriptedDialogs dialogs;
+    Form1 form(dir.path());
+    QSignalSpy ended(&form, &Form1::ended);
+    join(form, dialogs, master);
+    master.send("MessageGood bye1");
+    QTRY_VERIFY_WITH_TIMEOUT(form.messageWindow()->isVisible(), patience);
+    QCOMPARE(form.messageWindow()->txtthemessage->toPlainText(),
+             QStringLiteral("Good bye\nYou are being removed from the game"));
+    QCOMPARE(ended.count(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
+}
+
+void TestStudentLoopback::masterUnreachable()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeInstallation(dir.path()));
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        closedPort = probe.serverPort();
+    }
+    qputenv("TESSARIN_PORT", QByteArray::number(closedPort));
+    ScriptedDialogs dialogs;
+    dialogs.inputs = {QStringLiteral("Ann")};
+    Form1 form(dir.path());
+    form.start();
+    QTest::mouseClick(form.option[0], Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(form.stage(), Form1::Stage::Choosing, patience);
+    QCOMPARE(dialogs.shown.last().title, QStringLiteral("Cannot join the game"));
+    QVERIFY(dialogs.shown.last().text.contains(QStringLiteral("\"QUIZ\"")));
+    QVERIFY(form.option[0]->isVisible());
+    QVERIFY(!form.wait_label->isVisible());
+}
+
+void TestStudentLoopback::connectionDropped()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeInstallation(dir.path()));
+    ScriptedMaster master;
+    QVERIFY(master.listen());
+    ScriptedDialogs dialogs;
+    Form1 form(dir.path());
+    join(form, dialogs, master);
+    master.send("Question 1");
+    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
+    master.peer->disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(form.stage(), Form1::Stage::Choosing, patience);
+    QCOMPARE(dialogs.shown.last().title, QStringLiteral("Connection lost"));
+    QVERIFY(form.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() == nullptr, patience);
+}
+
+QTEST_MAIN(TestStudentLoopback)
+#include "tst_studentloopback.moc"

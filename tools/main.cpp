@@ -1,0 +1,55 @@
+// tessarin-players: fills the running game with simulated players.
+#include "gameclock.h"
+#include "playersengine.h"
+#include "playersoptions.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(std::FILE *stream, const QString &line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tessarin-players"));
+
+    PlayersOptions options;
+    QString error;
+    QString help;
+    if (!PlayersOptions::parse(QCoreApplication::arguments(), &options, &error, &help)) {
+        if (error.isEmpty()) {
+            printLine(stdout, help);
+            return PlayersEngine::exitOk;
+        }
+        printLine(stderr, error);
+        printLine(stderr, help);
+        return PlayersEngine::exitNoGame;
+    }
+
+    PlayersEngine engine(options);
+    QTimer timer;
+    GameClock::setUp(timer, PlayersEngine::tickMs);
+    QObject::connect(&timer, &QTimer::timeout, &engine, &PlayersEngine::tick);
+    QObject::connect(&engine, &PlayersEngine::progress, [](const QString &line) { printLine(stdout, line); });
+    QObject::connect(&engine, &PlayersEngine::finished, &app, [&engine](int exitCode) {
+        for (const QString &line : engine.report())
+            printLine(exitCode == PlayersEngine::exitNoGame ? stderr : stdout, line);
+        QCoreApplication::exit(exitCode);
+    });
+    timer.start();
+    engine.start();
+    if (engine.state() == PlayersEngine::State::Finished)
+        return engine.exitCode();
+    return app.exec();
+}

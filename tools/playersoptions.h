@@ -1,0 +1,25 @@
+#pragma once
+
+#include "simulatedplayer.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the simulated players are told on the command line.
+struct PlayersOptions {
+    QString folder;          // the installation folder (the student's current folder)
+    int slot = 0;            // 1 or 2; 0: whichever slot holds a game
+    QStringList names;       // one per player, given or generated
+    SimulatedPlayer::Behaviour behaviour;
+    int waitSeconds = 0;     // how long to wait for a game to appear
+    quint16 port = 0;        // the master's port (TESSARIN_PORT or 1001)
+
+    // Parses the arguments (the program name first). False with error set
+    // when they are wrong; helpText then holds the usage.
+    static bool parse(const QStringList &arguments, PlayersOptions *options, QString *error, QString *helpText);
+
+    // A name for player index (0, 1, ...): "Sim" and letters without vowels,
+    // so no generated name can hold a word the student's name filter refuses
+    // (every one of them has a vowel) and every name is 5 to 15 letters long.
+    static QString generatedName(int index);
+};
