@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
             return PlayersEngine::exitOk;
         }
         printLine(stderr, error);
-        printLine(stderr, help);
+        printLine(stderr, QStringLiteral("See tessarin-players --help"));
         return PlayersEngine::exitNoGame;
     }
 

@@ -1,8 +1,7 @@
 #include "playersoptions.h"
 
-#include "ansitext.h"
+#include "namefilter.h"
 #include "networksettings.h"
-#include "protocol.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -94,22 +93,23 @@ bool PlayersOptions::parse(const QStringList &arguments, PlayersOptions *options
         *error = QStringLiteral("The folder %1 does not exist").arg(QDir::toNativeSeparators(result.folder));
         return false;
     }
-    double slot = 0;
-    if (!readNumber(parser, QStringLiteral("slot"), 1, 2, &slot, error) || slot != std::floor(slot)) {
-        if (error->isEmpty())
+    if (parser.isSet(QStringLiteral("slot"))) {
+        const QString slot = parser.value(QStringLiteral("slot")).trimmed();
+        if (slot != QLatin1String("1") && slot != QLatin1String("2")) {
             *error = QStringLiteral("--slot must be 1 or 2");
-        return false;
+            return false;
+        }
+        result.slot = slot.toInt();
     }
-    result.slot = int(slot);
 
     if (parser.isSet(QStringLiteral("names"))) {
         const QStringList names = parser.value(QStringLiteral("names")).split(QLatin1Char(','));
         QSet<QString> seen;
         for (const QString &name : names) {
-            // The name goes on the wire as typed: blanks count, as in the student.
-            if (!Protocol::isWireName(name) || !AnsiText::canEncode(name)) {
-                *error = QStringLiteral("The name \"%1\" cannot be sent: a name has 3 to 15 characters of "
-                                        "Windows-1252, without \"*\" or \"/\"")
+            // The student's own rules, so every name is one a student could play with.
+            if (!NameFilter::isAcceptable(name)) {
+                *error = QStringLiteral("The name \"%1\" is refused by the student program's name filter "
+                                        "(3 to 15 characters, no banned words, no \"*\" or \"/\")")
                              .arg(name);
                 return false;
             }

@@ -9,7 +9,7 @@
 struct PlayersOptions {
     QString folder;          // the installation folder (the student's current folder)
     int slot = 0;            // 1 or 2; 0: whichever slot holds a game
-    QStringList names;       // one per player, given or generated
+    QStringList names;       // one per player, given or generated; all pass the name filter
     SimulatedPlayer::Behaviour behaviour;
     int waitSeconds = 0;     // how long to wait for a game to appear
     quint16 port = 0;        // the master's port (TESSARIN_PORT or 1001)

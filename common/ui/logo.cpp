@@ -1,6 +1,7 @@
 #include "logo.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -22,9 +23,13 @@ QPixmap pixmap(const QSize &size)
     QFont font(QStringLiteral("Sans Serif"));
     font.setBold(true);
     font.setPixelSize(std::max(6, int(box.height() * 0.42)));
+    // Shrink the word until it fits the box with a margin on both sides.
+    const QString word = QStringLiteral("Tessarin");
+    while (font.pixelSize() > 6 && QFontMetricsF(font).horizontalAdvance(word) > box.width() * 0.86)
+        font.setPixelSize(font.pixelSize() - 1);
     painter.setFont(font);
     painter.setPen(Qt::yellow);
-    painter.drawText(box, Qt::AlignCenter, QStringLiteral("Tessarin"));
+    painter.drawText(box, Qt::AlignCenter, word);
     return picture;
 }
 

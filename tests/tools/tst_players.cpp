@@ -4,17 +4,21 @@
 #include "gamefinder.h"
 #include "gameslot.h"
 #include "messagechannel.h"
+#include "namefilter.h"
 #include "playersengine.h"
 #include "playlist.h"
 #include "protocol.h"
 #include "simulatedplayer.h"
 
 #include <QDir>
+#include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -125,6 +129,7 @@ public:
     }
 
 private slots:
+    void generatedNamesPassTheNameFilter();
     void findsTheGame_data();
     void findsTheGame();
     void playsAndScores_data();
@@ -134,12 +139,13 @@ private slots:
 
 private:
     // Starts the engine with three players against master.
-    PlayersEngine *startPlayers(const QString &folder, FakeMaster &master, const SimulatedPlayer::Behaviour &behaviour);
+    std::unique_ptr<PlayersEngine> startPlayers(const QString &folder, FakeMaster &master,
+                                                const SimulatedPlayer::Behaviour &behaviour);
     QTimer m_ticker;
 };
 
-PlayersEngine *TestPlayers::startPlayers(const QString &folder, FakeMaster &master,
-                                         const SimulatedPlayer::Behaviour &behaviour)
+std::unique_ptr<PlayersEngine> TestPlayers::startPlayers(const QString &folder, FakeMaster &master,
+                                                         const SimulatedPlayer::Behaviour &behaviour)
 {
     PlayersOptions options;
     options.folder = folder;
@@ -147,13 +153,23 @@ PlayersEngine *TestPlayers::startPlayers(const QString &folder, FakeMaster &mast
                      PlayersOptions::generatedName(2)};
     options.behaviour = behaviour;
     options.port = master.port();
-    auto *engine = new PlayersEngine(options, this);
-    m_ticker.disconnect();
+    auto engine = std::make_unique<PlayersEngine>(options);
     GameClock::setUp(m_ticker, PlayersEngine::tickMs);
-    connect(&m_ticker, &QTimer::timeout, engine, &PlayersEngine::tick);
+    connect(&m_ticker, &QTimer::timeout, engine.get(), &PlayersEngine::tick);
     m_ticker.start();
     engine->start();
     return engine;
+}
+
+void TestPlayers::generatedNamesPassTheNameFilter()
+{
+    QSet<QString> names;
+    for (int index = 0; index < 10000; ++index) {
+        const QString name = PlayersOptions::generatedName(index);
+        QVERIFY2(NameFilter::isAcceptable(name), qPrintable(name));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), 10000);
 }
 
 void TestPlayers::findsTheGame_data()
@@ -226,7 +242,7 @@ void TestPlayers::playsAndScores()
     QTemporaryDir dir;
     QVERIFY(writeGame(dir.path()));
     FakeMaster master;
-    PlayersEngine *engine = startPlayers(dir.path(), master, {delay, delay, right, wager});
+    const std::unique_ptr<PlayersEngine> engine = startPlayers(dir.path(), master, {delay, delay, right, wager});
     QVERIFY(QTest::qWaitFor([&] { return master.joined() == 3; }, timeout));
 
     for (int q = 1; q <= questionCount; ++q) {
@@ -279,7 +295,7 @@ void TestPlayers::reportsFaults()
     QTemporaryDir dir;
     QVERIFY(writeGame(dir.path()));
     FakeMaster master;
-    PlayersEngine *engine = startPlayers(dir.path(), master, {0, 0, 1, 1});
+    const std::unique_ptr<PlayersEngine> engine = startPlayers(dir.path(), master, {0, 0, 1, 1});
     QVERIFY(QTest::qWaitFor([&] { return master.joined() == 3; }, timeout));
 
     int expected = 0;
