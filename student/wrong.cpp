@@ -51,6 +51,9 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     Label1 = label(this, "Label1", QStringLiteral("Your anwsers to these questions were incorrect "), 120, 120,
                    7800, 13.5);
     List1 = control<QListWidget>(this, "List1", 120, 600, 7800, 2880, 12);
+    // Long questions wrap instead of running off to the side.
+    List1->setWordWrap(true);
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->addItems(summary.wrong);
     nameofplayer = label(this, "nameofplayer", summary.playerName, 120, 3600, 3800);
     pointotal = label(this, "pointotal", summary.pointotal(), 4080, 3600, 3800);

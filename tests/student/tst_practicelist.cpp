@@ -66,11 +66,11 @@ void TestPracticeList::preview_data()
     QTest::addColumn<QString>("problem");
     const QStringList second{"Smallest planet?", "Mercury", "Earth", "Pluto", "*****", "*****"};
     const QDateTime old(QDate(2005, 6, 1), QTime(12, 0));
-    QTest::newRow("current layout") << QStringList{"SPACE, PART 1"} + record + QStringList{"1.JPG"} + second +
+    QTest::newRow("current layout") << QStringList{"SPACE, VOLUME 1"} + record + QStringList{"1.JPG"} + second +
                                            QStringList{"blank_picture"}
                                     << QDateTime() << " 2 questions" << "";
-    QTest::newRow("old layout") << QStringList{"SPACE, PART 1"} + record + second << old << " 2 questions" << "";
-    QTest::newRow("cut short") << QStringList{"SPACE, PART 1"} + record + QStringList{"blank_picture"} +
+    QTest::newRow("old layout") << QStringList{"SPACE, VOLUME 1"} + record + second << old << " 2 questions" << "";
+    QTest::newRow("cut short") << QStringList{"SPACE, VOLUME 1"} + record + QStringList{"blank_picture"} +
                                       second.first(3)
                                << QDateTime() << " 1 questions" << "The file space.que is corrupt";
 }
@@ -87,7 +87,7 @@ void TestPracticeList::preview()
     PracticeList list(m_dir.path());
     QVERIFY(list.updatelistbox1().isEmpty());
     const PracticeList::Preview preview = list.preview(0);
-    QCOMPARE(preview.title, QString("SPACE, PART 1"));
+    QCOMPARE(preview.title, QString("SPACE, VOLUME 1"));
     QCOMPARE(preview.questions, QString("Largest planet?\nJupiter\nMars\nVenus\n*****\n*****\n"));
     QCOMPARE(preview.numquests, numquests);
     QCOMPARE(preview.problems.isEmpty(), problem.isEmpty());

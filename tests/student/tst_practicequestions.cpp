@@ -122,7 +122,7 @@ void TestPracticeQuestions::readFailures_data()
     QTest::addColumn<QString>("firstQuestion");
 
     const QStringList one = record("Capital of France?", {"Paris", "Rome", "Oslo", "*****", "*****"});
-    QTest::newRow("comma in title") << QStringList{"HISTORY, PART 2"} + one << int(Load::Ok) << "" << ""
+    QTest::newRow("comma in title") << QStringList{"HISTORY, BOOK 2"} + one << int(Load::Ok) << "" << ""
                                     << "Capital of France?";
     QTest::newRow("cut short") << QStringList{"HISTORY"} + one + QStringList{"Second?", "a", "b"} << int(Load::Damaged)
                                << "Input past end of file" << "The file HISTORY is corrupt" << "";
