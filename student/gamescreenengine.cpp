@@ -1,6 +1,7 @@
 #include "gamescreenengine.h"
 
 #include "announcementeffect.h"
+#include "randomsource.h"
 
 GameScreenEngine::GameScreenEngine(RandomSource &random, const TextMeasure &measure, QObject *parent)
     : QObject(parent)
@@ -96,4 +97,11 @@ void GameScreenEngine::drawGo1(const DrawOps &ops)
     }
     if (!rest.isEmpty())
         emit go1Drawn(rest);
+}
+
+QString GameScreenEngine::wrongWord()
+{
+    static const QString words[] = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
+                                    QStringLiteral("Ooops")};
+    return words[m_random.pick(3) - 1];
 }

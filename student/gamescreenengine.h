@@ -58,6 +58,9 @@ protected:
     // Draws into go1; a HideBoxes step hides the screen's boxes first.
     void drawGo1(const DrawOps &ops);
     void changed() { emit viewChanged(); }
+    // The status after a wrong answer: "Not this time", "Incorrect" or
+    // "Ooops", with equal chance.
+    QString wrongWord();
 
     RandomSource &m_random;
     const TextMeasure &m_measure;

@@ -23,13 +23,6 @@ QStringList countdownWords(int pick)
     }
 }
 
-const QStringList &wrongWords()
-{
-    static const QStringList words = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
-                                      QStringLiteral("Ooops")};
-    return words;
-}
-
 }  // namespace
 
 NetworkGame::NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent)
@@ -39,36 +32,6 @@ NetworkGame::NetworkGame(Reception &reception, RandomSource &random, const TextM
     connect(&m_round, &QuestionRound::finished, this, [this] { enter(Phase::Reveal); });
     connect(&m_reception, &Reception::questionArrived, this, &NetworkGame::arrivalsChanged);
     connect(&m_reception, &Reception::standingsArrived, this, &NetworkGame::arrivalsChanged);
-}
-
-int NetworkGame::readingDelayFor(qint64 speed)
-{
-    switch (speed) {
-    case 1500:
-        return 3;
-    case 2000:
-        return 7;
-    case 2500:
-        return 10;
-    default:
-        return 0;
-    }
-}
-
-bool NetworkGame::isFirstHalf(int question) const
-{
-    return question <= numQuestions() / 2;
-}
-
-bool NetworkGame::isLastQuestion(int question) const
-{
-    return question == numQuestions();
-}
-
-bool NetworkGame::isSuperCountdown(int question) const
-{
-    // With very short games the last question is played as the wager instead.
-    return question == numQuestions() / 2 + 1 && !isLastQuestion(question);
 }
 
 bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, const QString &playerName,
@@ -93,7 +56,7 @@ bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, cons
                      .arg(QDir::toNativeSeparators(speedPath), speed.ok ? QStringLiteral("empty file") : speed.error);
         return false;
     }
-    m_readingDelay = readingDelayFor(Numbers::integerValue(speed.lines.first()));
+    m_speed = Numbers::integerValue(speed.lines.first());
     m_pictureFolder = Paths::isBareFileName(m_playList.fileName)
                           ? Paths::pictureFolder(Paths::questionsFolder(appFolder), m_playList.fileName)
                           : QString();
@@ -140,7 +103,7 @@ void NetworkGame::tickGame()
         playEffect();
         break;
     case Phase::Reading:
-        if (elapsed() >= (m_readingDelay + baseDelay) * ticksPerSecond)
+        if (qint64(elapsed()) * (1000 / ticksPerSecond) >= Scoring::answersAppearMs(kindOf(m_question), m_speed))
             enter(Phase::Answering);
         break;
     case Phase::Answering:
@@ -232,12 +195,13 @@ void NetworkGame::startquestion(int question)
     // startherewego
     const int pick = m_random.pick(3);
     m_animTick = 0;
-    if (isLastQuestion(question)) {
+    const Scoring::Kind kind = kindOf(question);
+    if (kind == Scoring::Kind::Last) {
         m_effect = AnnouncementEffect::doOrDie();
         enter(Phase::Banner);
     } else {
         m_effect = AnnouncementEffect::countdown(
-            isSuperCountdown(question)
+            kind == Scoring::Kind::SuperCountdown
                 ? QStringList{QStringLiteral("Super"), QStringLiteral("Countdown"), QStringLiteral("Round")}
                 : countdownWords(pick));
         enter(Phase::Countdown);
@@ -301,22 +265,22 @@ void NetworkGame::showQuestion()
     m_view.answerBoxVisible.fill(false);
     m_view.standingsVisible = false;
     m_view.status = QStringLiteral("Question # ") + Numbers::blankSigned(m_question);
-    if (isLastQuestion(m_question))
-        m_readingDelay += lastQuestionExtra;
     changed();
 }
 
 void NetworkGame::startAnswering()
 {
     const PlayListQuestion &q = current();
+    const Scoring::Kind kind = kindOf(m_question);
+    const Scoring::Counter counter = Scoring::counterFor(kind, m_totalPoints, m_wager);
     QuestionRound::Setup setup;
     setup.answers = q.answers;
     setup.correctPosition = q.correctPosition;
-    setup.startPoints = isLastQuestion(m_question) && m_totalPoints > 0 ? m_wager : 1000;
-    setup.counter = isSuperCountdown(m_question) ? QuestionRound::Counter::SuperCountdown
-                                                 : QuestionRound::Counter::Falling;
-    setup.periodTicks = 2 * ticksPerSecond;
-    setup.removeWrong = isFirstHalf(m_question);
+    setup.startPoints = counter.start;
+    setup.counter = kind == Scoring::Kind::SuperCountdown ? QuestionRound::Counter::SuperCountdown
+                                                          : QuestionRound::Counter::Falling;
+    setup.periodTicks = counter.tickMs * ticksPerSecond / 1000;
+    setup.removeWrong = kind == Scoring::Kind::FirstHalf;
     if (!m_view.picturePath.isEmpty())
         m_view.picture = GameView::Picture::Small;
     m_round.start(setup);
@@ -329,21 +293,22 @@ void NetworkGame::reveal()
     for (int p = 1; p <= 5; ++p)
         m_view.stripVisible[std::size_t(p - 1)] = p == correct;
     const int chosen = m_round.chosen();
+    Scoring::Choice choice = Scoring::Choice::None;
     if (chosen == QuestionRound::none) {
-        m_questionPoints = 0;
         if (!answerHidden())
             m_view.yourAnswer = QStringLiteral("0");
     } else if (chosen == correct) {
         m_view.status = QStringLiteral("You were correct");
-        m_questionPoints = m_round.questionPoints();
+        choice = Scoring::Choice::Right;
     } else {
-        m_view.status = wrongWords()[m_random.pick(3) - 1];
-        m_questionPoints = isLastQuestion(m_question) ? -m_wager : -wrongPoints;
+        m_view.status = wrongWord();
+        choice = Scoring::Choice::Wrong;
     }
+    m_questionPoints = Scoring::questionPoints(kindOf(m_question), choice, m_round.questionPoints(), m_wager);
     m_totalPoints += m_questionPoints;
     m_view.totalPoints = QString::number(m_totalPoints);
     changed();
-    m_wait = 2 * ticksPerSecond + int(ticksPerSecond * m_random.next());
+    m_wait = Scoring::revealMs * ticksPerSecond / 1000 + int(ticksPerSecond * m_random.next());
 }
 
 void NetworkGame::sendAnswer()
@@ -361,7 +326,7 @@ void NetworkGame::announce()
     const QString first = m_ranked.isEmpty() ? QString() : m_ranked.first().name;
     AnnouncementEffect::Kind kind;
     QString winner;
-    if (isLastQuestion(m_question)) {
+    if (kindOf(m_question) == Scoring::Kind::Last) {
         kind = AnnouncementEffect::Kind::Winner;
         winner = first == m_playerName && !first.isEmpty() ? QStringLiteral("YOU") : first;
     } else if (first != m_previousLeader) {

@@ -4,6 +4,7 @@
 #include "gamescreenengine.h"
 #include "playlist.h"
 #include "protocol.h"
+#include "scoring.h"
 
 #include <QByteArray>
 #include <QList>
@@ -40,9 +41,6 @@ public:
     };
 
     static constexpr int ticksPerSecond = 10;
-    static constexpr int baseDelay = 3;      // seconds every question is read before its answers
-    static constexpr int lastQuestionExtra = 6;
-    static constexpr int wrongPoints = 250;
 
     NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent = nullptr);
 
@@ -59,18 +57,11 @@ public:
     Phase phase() const { return m_phase; }
     int numQuestions() const { return int(m_playList.questions.size()); }
     int currentQuestion() const { return m_question; }
-    int readingDelay() const { return m_readingDelay; }
     qint64 totalPoints() const { return m_totalPoints; }
     qint64 wager() const { return m_wager; }
     QString previousLeader() const { return m_previousLeader; }
     const QList<Protocol::StandingRecord> &ranked() const { return m_ranked; }
     const std::optional<AnnouncementEffect> &effect() const { return m_effect; }
-
-    // 1500 gives 3 s, 2000 gives 7 s, 2500 gives 10 s, anything else 0 s.
-    static int readingDelayFor(qint64 speed);
-    bool isSuperCountdown(int question) const;
-    bool isLastQuestion(int question) const;
-    bool isFirstHalf(int question) const;
 
 signals:
     void answerReady(const QByteArray &message);
@@ -93,13 +84,14 @@ private:
     void effectEnded();
     QString picturePath(const PlayListQuestion &question) const;
     const PlayListQuestion &current() const { return m_playList.questions[m_question - 1]; }
+    Scoring::Kind kindOf(int question) const { return Scoring::kindOf(question, numQuestions()); }
     int elapsed() const { return m_now - m_questionStart; }
 
     Reception &m_reception;
     PlayList m_playList;
     QString m_pictureFolder;
     QString m_playerName;
-    int m_readingDelay = 0;
+    qint64 m_speed = 0;   // of speed.txt: how long questions are read
     Phase m_phase = Phase::Idle;
     int m_now = 0;
     int m_questionStart = 0;

@@ -3,7 +3,7 @@
 #include "numbers.h"
 #include "paths.h"
 #include "questionfile.h"
-#include "randomsource.h"
+#include "scoring.h"
 
 #include <algorithm>
 
@@ -111,7 +111,7 @@ void PracticeSession::showAnswers()
     QuestionRound::Setup setup;
     setup.answers = q.answers;
     setup.correctPosition = q.correctPosition;
-    setup.startPoints = 1000;
+    setup.startPoints = Scoring::fullPoints;
     setup.counter = QuestionRound::Counter::Falling;
     setup.periodTicks = counterTicks;
     setup.removeWrong = isFirstHalf();
@@ -139,10 +139,8 @@ void PracticeSession::practicegamesecondhalf()
         m_view.status = QStringLiteral("Wake up");
         m_wrong.append(q.question);
     } else if (chosen != correct) {
-        static const QString sorry[] = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
-                                        QStringLiteral("Ooops")};
-        m_view.status = sorry[m_random.pick(3) - 1];
-        m_totalPoints -= wrongPoints;
+        m_view.status = wrongWord();
+        m_totalPoints -= Scoring::wrongPenalty;
         m_wrong.append(q.question);
     } else {
         m_view.status = QStringLiteral("You were correct");

@@ -27,7 +27,6 @@ public:
     static constexpr int counterTicks = 15;  // the practice Timer1: 1.5 s
     static constexpr int readingTicks = 7 * ticksPerSecond;
     static constexpr int revealTicks = 3 * ticksPerSecond;
-    static constexpr int wrongPoints = 250;
 
     // questions in play order (already shuffled), of which numQuestions are
     // played; pictures are looked up in pictureFolder.

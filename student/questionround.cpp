@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "randomsource.h"
+#include "scoring.h"
 
 QuestionRound::QuestionRound(RandomSource &random, QObject *parent)
     : QObject(parent)
@@ -12,11 +13,6 @@ QuestionRound::QuestionRound(RandomSource &random, QObject *parent)
 bool QuestionRound::isPlaceholder(const QString &answer)
 {
     return answer.endsWith(QStringLiteral("**"));
-}
-
-qint64 QuestionRound::fallingStep(qint64 startPoints)
-{
-    return std::max<qint64>(1, startPoints / 5);
 }
 
 void QuestionRound::start(const Setup &setup)
@@ -77,7 +73,7 @@ void QuestionRound::counterStep()
     ++m_tickCount;
     if (m_tickCount < 0)
         return;
-    show(m_setup.startPoints - m_tickCount * fallingStep(m_setup.startPoints));
+    show(m_setup.startPoints - m_tickCount * Scoring::fallingStep(m_setup.startPoints));
     // With n answers shown the wrong ones go from tick 7 - n on, one a tick.
     if (m_setup.removeWrong && m_tickCount > 6 - m_shownCount)
         removeOneWrong();

@@ -63,8 +63,6 @@ public:
 
     // An answer that ends with "**" is a placeholder and never shown.
     static bool isPlaceholder(const QString &answer);
-    // The falling counter's step; at least 1 so that small wagers still fall.
-    static qint64 fallingStep(qint64 startPoints);
 
 signals:
     void changed();

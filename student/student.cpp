@@ -320,7 +320,10 @@ void student::askQuit()
     if (m_asking)
         return;
     m_asking = true;
-    // The game goes on while the question is open; it may even leave the screen.
+    // The game stands still while the question is open, so the point counter
+    // does not run down behind it; No lets it go on from where it stood.
+    const bool ticking = tickTimer->isActive();
+    tickTimer->stop();
     const QPointer<student> alive(this);
     const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Quit the game"),
                                                     QStringLiteral("Do you really want to quit?"),
@@ -328,8 +331,14 @@ void student::askQuit()
     if (!alive)
         return;
     m_asking = false;
-    if (answer == QMessageBox::Yes)
+    if (answer == QMessageBox::Yes) {
         emit quitConfirmed();
-    else
-        Command2->setFocus();
+        return;
+    }
+    if (ticking) {
+        tickTimer->start();
+        // What changed meanwhile (the wager form may have closed) is shown now.
+        sync();
+    }
+    Command2->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "wager.h"
 
 #include "numbers.h"
+#include "scoring.h"
 
 Wager::Wager(qint64 totalPoints, QObject *parent)
     : QObject(parent)
@@ -25,8 +26,7 @@ QString Wager::corrected(const QString &entry) const
 
 qint64 Wager::wagerFor(const QString &entry) const
 {
-    const qint64 value = Numbers::integerValue(entry);
-    return value <= 0 ? m_totalPoints : std::min(value, m_totalPoints);
+    return Scoring::wager(m_totalPoints, Numbers::integerValue(entry));
 }
 
 void Wager::tick(const QString &entry)

@@ -29,7 +29,8 @@ public:
     QString timeLeft() const;
     bool isDone() const { return m_tickCount >= ticks; }
 
-    // The entry's numeric value, or all points when that is 0 or less.
+    // The entry's numeric value, or all points when that is 0 or less or
+    // above them (Scoring::wager).
     qint64 wagerFor(const QString &entry) const;
 
 signals:

@@ -14,6 +14,23 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+// Answers like ScriptedDialogs and notes whether the game screen's tick ran
+// while each box was open.
+class TickWatchingDialogs : public ScriptedDialogs
+{
+public:
+    QTimer *tick = nullptr;
+    QList<bool> tickingWhileOpen;
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons choices) override
+    {
+        tickingWhileOpen.append(tick && tick->isActive());
+        return ScriptedDialogs::message(parent, icon, title, text, choices);
+    }
+};
 
 // A practice from the join form to the summary, with the boxes answered by script.
 class TestPracticeFlow : public QObject
@@ -48,7 +65,7 @@ void TestPracticeFlow::initTestCase()
 
 void TestPracticeFlow::listToSummary()
 {
-    ScriptedDialogs dialogs;
+    TickWatchingDialogs dialogs;
     Form1 form(m_dir.path());
     PracticeController practice(form);
     QSignalSpy ended(&form, &Form1::ended);
@@ -90,6 +107,15 @@ void TestPracticeFlow::listToSummary()
     QVERIFY(practice.gameScreen()->isVisible());
     QVERIFY(!form.isVisible());
     QCOMPARE(practice.gameScreen()->topic->text(), QString("SPACE"));
+
+    // The counter stands still while "Do you really want to quit?" is open; No lets it run on.
+    dialogs.tick = practice.gameScreen()->tickTimer;
+    dialogs.buttons = {QMessageBox::No};
+    QTest::keyClick(practice.gameScreen()->Command2, Qt::Key_Escape);
+    QCOMPARE(dialogs.shown.last().text, QString("Do you really want to quit?"));
+    QCOMPARE(dialogs.tickingWhileOpen.last(), false);
+    QVERIFY(practice.gameScreen()->tickTimer->isActive());
+    QCOMPARE(ended.count(), 0);
 
     for (int i = 0; i < 1000 && !practice.summary(); ++i)
         practice.session()->tick();

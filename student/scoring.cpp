@@ -6,6 +6,7 @@ namespace Scoring {
 
 Kind kindOf(int question, int questionCount)
 {
+    // In very short games the last question is the wager question, never the Super Countdown.
     if (question == questionCount)
         return Kind::Last;
     if (question == questionCount / 2 + 1)
@@ -39,6 +40,11 @@ qint64 wager(qint64 total, qint64 entry)
     return entry <= 0 || entry > total ? total : entry;
 }
 
+qint64 fallingStep(qint64 start)
+{
+    return std::max<qint64>(1, start / 5);
+}
+
 qint64 Counter::shownAt(qint64 elapsedMs) const
 {
     // The tick count starts at -2; the value falls from the tick that makes it 1.
@@ -62,7 +68,7 @@ Counter counterFor(Kind kind, qint64 total, qint64 wager)
     }
     if (kind == Kind::Last && total > 0)
         counter.start = wager;
-    counter.step = std::max<qint64>(1, counter.start / 5);
+    counter.step = fallingStep(counter.start);
     return counter;
 }
 

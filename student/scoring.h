@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-// How the student program scores a network question, in design time (the
-// time scale is applied by whoever waits). The simulated players count their
-// totals with these rules and nothing else, so the totals they report are the
-// ones a real student would report for the same choices.
+// How a network question is timed and scored, in design time (the time scale
+// is applied by whoever waits). The network game plays by these rules and the
+// simulated players count their totals with them, so the totals they report
+// are the ones a real student would report for the same choices.
 namespace Scoring {
 
 enum class Kind {
@@ -37,6 +37,10 @@ qint64 answersAppearMs(Kind kind, qint64 speed);
 // or less, or above the total, wagers the whole total; a total of 0 or less
 // is the wager itself.
 qint64 wager(qint64 total, qint64 entry);
+
+// The falling counter's step: Int(start / 5), at least 1 so that small
+// wagers still fall.
+qint64 fallingStep(qint64 start);
 
 // The point counter of one question.
 struct Counter {
