@@ -243,6 +243,11 @@ void raiseDescriptorLimit()
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_LINUX
+    // The same event dispatcher as the master program uses.
+    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
+        qputenv("QT_NO_GLIB", "1");
+#endif
     QCoreApplication app(argc, argv);
     g_clock.start();
     raiseDescriptorLimit();
