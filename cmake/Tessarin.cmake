@@ -16,6 +16,8 @@ function(tessarin_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  # Fixtures shared by the test folders (scripted dialogs and the like).
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
   target_compile_definitions(${name} PRIVATE TESSARIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              TESSARIN_DIST_DIR="${PROJECT_SOURCE_DIR}/dist"
                                              TESSARIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../master/scripteddialogs.h"
+#include "scripteddialogs.h"
 #include "protocol.h"
 #include "scriptedstudent.h"
 #include "standings.h"

@@ -1,4 +1,4 @@
-#include "../master/scripteddialogs.h"
+#include "scripteddialogs.h"
 #include "ansitext.h"
 #include "form1.h"
 #include "practicecontroller.h"
