@@ -23,7 +23,7 @@ MessageChannel::MessageChannel(QTcpSocket *socket, MessageReassembler::Direction
 
 QTcpSocket *MessageChannel::socket() const
 {
-    return m_socket;
+    return qobject_cast<QTcpSocket *>(m_socket.data());
 }
 
 void MessageChannel::setOptions()

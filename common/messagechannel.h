@@ -2,6 +2,7 @@
 
 #include "messagereassembler.h"
 
+#include <QAbstractSocket>
 #include <QBasicTimer>
 #include <QByteArray>
 #include <QObject>
@@ -55,7 +56,9 @@ private:
     // Emits each message; false when a receiver destroyed this channel.
     bool deliver(const QList<QString> &messages);
 
-    QPointer<QTcpSocket> m_socket;
+    // Held as its base class: the socket's own destructor can still signal
+    // readChannelFinished, when the object is no longer a QTcpSocket.
+    QPointer<QAbstractSocket> m_socket;
     MessageReassembler m_reassembler;
     QBasicTimer m_quiet;
 };
