@@ -14,6 +14,7 @@
 //
 //   bench_broadcast_baseline [--rounds N] [--sockets 10,100,1000] [--no-compare]
 
+#include "eventdispatcher.h"
 #include "protocol.h"
 
 #include <QCoreApplication>
@@ -243,11 +244,7 @@ void raiseDescriptorLimit()
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_LINUX
-    // The same event dispatcher as the master program uses.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
+    EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     g_clock.start();
     raiseDescriptorLimit();

@@ -8,6 +8,7 @@
 //   - the standings step: the tick at second 29 (long line, ranking, list,
 //     the standings message written to every player socket);
 //   - the standings latency: from that tick to the last player's receipt.
+#include "eventdispatcher.h"
 #include "gameserver.h"
 
 #include <QCoreApplication>
@@ -171,11 +172,7 @@ bool run(int players, int cycles)
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_LINUX
-    // The same event dispatcher as the master program uses.
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
+    EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     g_clock.start();
     bool ok = true;

@@ -1,4 +1,5 @@
 #include "dialogs.h"
+#include "eventdispatcher.h"
 #include "gameserverview.h"
 #include "master.h"
 #include "masterpassword.h"
@@ -44,13 +45,7 @@ int setPassword()
 
 int main(int argc, char *argv[])
 {
-#ifdef Q_OS_LINUX
-    // The game server writes to every player socket each second; Qt's own
-    // UNIX event dispatcher serves many sockets with far less overhead than
-    // the GLib one (a question reaches 1000 players in half the time).
-    if (!qEnvironmentVariableIsSet("QT_NO_GLIB"))
-        qputenv("QT_NO_GLIB", "1");
-#endif
+    EventDispatcher::preferPlain();
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
