@@ -67,6 +67,13 @@ QString pictureFolder(const QString &folder, const QString &fileName)
     return resolve(folder, {QStringLiteral("tessarinimages"), fileName + QStringLiteral("images")});
 }
 
+QString picturePath(const QString &pictureFolder, const QString &pictureName)
+{
+    if (pictureFolder.isEmpty() || pictureName == QLatin1String("blank_picture") || !isBareFileName(pictureName))
+        return {};
+    return resolve(pictureFolder, {pictureName});
+}
+
 QString programPath(const QString &folder, const QString &program)
 {
 #ifdef Q_OS_WIN

@@ -28,6 +28,12 @@ bool isBareFileName(const QString &name);
 QString pictureFolder(const QString &questionFilePath);
 QString pictureFolder(const QString &folder, const QString &fileName);
 
+// The file a record's picture line names: the picture folder joined with the
+// name, or an empty string when the record has no picture ("blank_picture" or
+// an empty line) or the name is not a bare file name (a name read from a file
+// never leads out of its picture folder).
+QString picturePath(const QString &pictureFolder, const QString &pictureName);
+
 // Full path of a program of the installation ("master", "student", ...),
 // with ".exe" on Windows.
 QString programPath(const QString &folder, const QString &program);

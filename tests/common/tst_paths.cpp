@@ -1,6 +1,7 @@
 #include "paths.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -14,6 +15,8 @@ private slots:
     void bareFileName_data();
     void bareFileName();
     void pictureFolder();
+    void picturePath_data();
+    void picturePath();
 };
 
 void TestPaths::foldersMatchWithoutCase()
@@ -66,6 +69,32 @@ void TestPaths::pictureFolder()
     QCOMPARE(Paths::pictureFolder(file), dir.filePath("questions/TessarinImages/history.queimages"));
     QCOMPARE(Paths::pictureFolder(dir.filePath("questions"), "new.que"),
              dir.filePath("questions/TessarinImages/new.queimages"));
+}
+
+void TestPaths::picturePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");  // relative to the picture folder; "-" for none
+    QTest::newRow("plain") << "324112205.JPG" << "324112205.JPG";
+    QTest::newRow("case matched") << "map.gif" << "MAP.GIF";
+    QTest::newRow("no picture") << "blank_picture" << "-";
+    QTest::newRow("empty line") << "" << "-";
+    QTest::newRow("folder part") << "sub/map.gif" << "-";
+    QTest::newRow("parent") << ".." << "-";
+    QTest::newRow("backslash") << "..\\secret.txt" << "-";
+    QTest::newRow("drive") << "C:map.gif" << "-";
+}
+
+void TestPaths::picturePath()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QFile existing(dir.filePath("MAP.GIF"));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.close();
+    const QString path = Paths::picturePath(dir.path(), name);
+    QCOMPARE(path, expected == "-" ? QString() : dir.filePath(expected));
 }
 
 QTEST_GUILESS_MAIN(TestPaths)
