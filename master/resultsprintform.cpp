@@ -60,7 +60,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     setFont(bold);
 
     // The standings' window, with one more row below its buttons for the results file.
-    resize(designPx(9600), designPx(8040));
+    resize(designPx(9600), designPx(8160));
     lblstandings->setGeometry(designPx(120), designPx(120), designPx(9360), designPx(480));
     results->setGeometry(designPx(120), designPx(720), designPx(9360), designPx(5400));
     questiontable->setGeometry(results->geometry());
@@ -69,7 +69,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     Command3->setGeometry(designPx(5400), designPx(6360), designPx(1800), designPx(495));
     cmdsavecsv->setGeometry(designPx(7440), designPx(6360), designPx(2040), designPx(495));
     chkprintquestions->setGeometry(designPx(2400), designPx(6960), designPx(4800), designPx(360));
-    lblsaved->setGeometry(designPx(120), designPx(7380), designPx(9360), designPx(600));
+    lblsaved->setGeometry(designPx(120), designPx(7380), designPx(9360), designPx(720));
 
     // Names come from the network: shown as plain text, padded in a fixed pitch.
     lblstandings->setTextFormat(Qt::PlainText);
@@ -117,10 +117,17 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             questiontable->setItem(row, column, item);
         }
-        questiontable->setItem(row, 4, new QTableWidgetItem(count.text));
+        auto *text = new QTableWidgetItem(count.text);
+        text->setToolTip(count.text);
+        questiontable->setItem(row, 4, text);
     }
-    questiontable->resizeColumnsToContents();
-    questiontable->horizontalHeader()->setStretchLastSection(true);
+    // The numbers as wide as they need, the question text in the rest, wrapped.
+    questiontable->setFocusPolicy(Qt::NoFocus);
+    questiontable->setWordWrap(true);
+    for (int column = 0; column < 4; ++column)
+        questiontable->resizeColumnToContents(column);
+    questiontable->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    questiontable->resizeRowsToContents();
     cmdquestions->setCheckable(true);
     cmdquestions->setEnabled(!counts.isEmpty());
     chkprintquestions->setEnabled(!counts.isEmpty());
