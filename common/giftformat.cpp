@@ -142,10 +142,13 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             block = {};
             continue;
         }
-        if (!inAnswers && block.lines.isEmpty()
-            && trimmed.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive)) {
+        // A category line stands alone, even without a blank line before it.
+        if (!inAnswers && trimmed.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive)) {
             if (category.isEmpty())
                 category = categoryName(trimmed.mid(10).trimmed());
+            if (!block.lines.isEmpty())
+                blocks.append(block);
+            block = {};
             continue;
         }
         for (qsizetype c = 0; c < line.size(); ++c) {

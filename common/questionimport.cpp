@@ -28,6 +28,19 @@ QString QuestionImport::reasonText(Skip reason)
 
 namespace QuestionImportText {
 
+Format guessFormat(const QStringList &lines)
+{
+    for (const QString &line : lines) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1String("//")))
+            continue;
+        if (trimmed.contains(u'{') || trimmed.startsWith(QLatin1String("::"))
+            || trimmed.startsWith(QLatin1String("$CATEGORY:"), Qt::CaseInsensitive))
+            return Format::Gift;
+    }
+    return Format::Aiken;
+}
+
 Decoded readFile(const QString &path)
 {
     Decoded result;

@@ -45,6 +45,13 @@ struct QuestionImport {
 // Text and checks both readers and writers share.
 namespace QuestionImportText {
 
+enum class Format { Aiken, Gift };
+
+// Which of the two formats a file's lines are in, for a file whose name does
+// not tell (both are usually ".txt"): GIFT when a line that is no comment
+// holds a "{" or starts a category or a question name, else Aiken.
+Format guessFormat(const QStringList &lines);
+
 // The largest file a reader takes: far more than any question bank.
 constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 

@@ -71,6 +71,8 @@ private slots:
     void roundTrip();
     void writersLeaveOutWhatCannotBeRead();
     void unreadableFile();
+    void guessFormat_data();
+    void guessFormat();
 
 private:
     void readColumns();
@@ -198,6 +200,9 @@ void TestQuestionFormats::gift_data()
         << QStringList{"Is 1 < 2 & true?|yes|no|*****|*****|*****",
                        "Moodle costs _____ to download.|nothing|lots of money|a small amount|*****|*****"}
         << QStringList{} << 0;
+    QTest::newRow("category right after a question")
+        << QByteArray("Q1? {=a ~b}\n$CATEGORY: Other\nQ2? {=c ~d}\n")
+        << QStringList{"Q1?|a|b|*****|*****|*****", "Q2?|c|d|*****|*****|*****"} << QStringList{} << 0;
     QTest::newRow("blank line inside the braces does not end the question")
         << QByteArray("Q? {\n=a\n\n~b\n}\n") << QStringList{"Q?|a|b|*****|*****|*****"} << QStringList{} << 0;
     QTest::newRow("brace never closed") << QByteArray("Q1? {=a ~b}\n\nQ2? {=a\n~b\n\nQ3?\n") << QStringList{}
@@ -273,6 +278,23 @@ void TestQuestionFormats::unreadableFile()
     QString error;
     QVERIFY(!AikenFormat::write(dir.filePath("no/such/folder.txt"), "T", {record("Q?", {"a", "b"})}, &error));
     QVERIFY(!error.isEmpty());
+}
+
+void TestQuestionFormats::guessFormat_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("gift");
+    QTest::newRow("aiken") << QStringList{"Q?", "A. a", "B. b", "ANSWER: A"} << false;
+    QTest::newRow("gift") << QStringList{"// {comment}", "Q? {", "=a", "~b", "}"} << true;
+    QTest::newRow("gift category only") << QStringList{"$CATEGORY: x"} << true;
+    QTest::newRow("empty") << QStringList{} << false;
+}
+
+void TestQuestionFormats::guessFormat()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, gift);
+    QCOMPARE(QuestionImportText::guessFormat(lines) == QuestionImportText::Format::Gift, gift);
 }
 
 QTEST_MAIN(TestQuestionFormats)
