@@ -55,8 +55,8 @@ QString withoutMarkup(QString text)
         const QString digits = m.captured(1);
         bool ok = false;
         const uint code = digits.startsWith(u'x') ? digits.mid(1).toUInt(&ok, 16) : digits.toUInt(&ok, 10);
-        decoded += ok && code > 0 && code <= 0x10FFFF ? QString::fromUcs4(reinterpret_cast<const char32_t *>(&code), 1)
-                                                      : m.captured(0);
+        const char32_t character = code;
+        decoded += ok && code > 0 && code <= 0x10FFFF ? QString::fromUcs4(&character, 1) : m.captured(0);
         last = m.capturedEnd();
     }
     decoded += QStringView(text).mid(last);
