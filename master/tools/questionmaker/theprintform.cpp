@@ -117,8 +117,11 @@ void theprintform::printPages(TextPrinter &out, const QList<TestLayout::Page> &p
         out.setFont(TestLayout::fontSize);
         for (const TestLayout::Line &line : pages[p]) {
             for (const TestLayout::Piece &piece : line) {
+                // A column past the page's right edge (the page number at
+                // column 100 needs more than an A4 line holds in most
+                // typefaces) is pulled in so the piece ends at the edge.
                 if (piece.column >= 0)
-                    out.tab(piece.column);
+                    out.tab(out.fittingColumn(piece.column, piece.text));
                 out.print(piece.text);
             }
             out.printLine();

@@ -96,6 +96,14 @@ void openThroughList(mainform &form, const QString &title)
     QTest::mouseClick(list->Openbutton, Qt::LeftButton);
 }
 
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
 }  // namespace
 
 class TestQuestionMakerWindow : public QObject
@@ -412,6 +420,39 @@ void TestQuestionMakerWindow::fromTheToolsMenu()
         QCOMPARE(question.answers[question.keyposition - 1], QStringLiteral("right ") + question.question);
     }
     QCOMPARE(form->maker().newFile().first().answers[0], QStringLiteral("right A1"));  // the new file is untouched
+
+    // Print: the test and, asked for, the key as a second job.
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("test.pdf");
+    preview->setPrinterDialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    dialogs.shown.clear();
+    dialogs.buttons = {QMessageBox::Yes};
+    QTest::mouseClick(preview->Command2, Qt::LeftButton);
+    QCOMPARE(dialogs.texts(), (QStringList{"Would you like the answer key printed as well?",
+                                           "Your test has been sent to the Printer", "Answer Key has been printed",
+                                           "Answer Key has been printed"}));
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Print answers"));
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QRegularExpression("Page\\s+1")));
+    QVERIFY(pages[0].contains(QRegularExpression("Friday\\s+Unit Test\\s+Name _+")));
+    const QRegularExpression questionLine("^ *\\d\\) +[AB]\\d *$", QRegularExpression::MultilineOption);
+    QCOMPARE(pages[0].count(questionLine), 5);
+    QVERIFY(pages[1].contains(QRegularExpression("^ +2 *$", QRegularExpression::MultilineOption)));
+    QVERIFY(pages[1].contains(QRegularExpression("^ *6\\) +" + test[5].question, QRegularExpression::MultilineOption)));
+    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\s+") + test[0].keyLetter() + "\\) right " +
+                                                 test[0].question)));
+
+    const QString key = pdfText(out.filePath("test-key.pdf"));
+    QVERIFY(key.contains(QRegularExpression("Friday\\s+Unit Test\\s+Answer Key")));
+    for (int q = 0; q < 6; ++q)
+        QVERIFY(key.contains(QString::number(q + 1) + ")   " + test[q].question + " .... " + test[q].keyLetter()));
 
     // Cancel on the preview brings the print controls back; Esc closes them.
     QTest::mouseClick(preview->Command4, Qt::LeftButton);
