@@ -83,7 +83,9 @@ mainform::mainform(const QString &programFolder, QWidget *parent)
     // The design's sizes at factor 1, then scaled to the screen as a whole.
     ScreenScale::scaletoscreen(this);
     m_random.seedFromClock();
-    setGeometry(ScreenScale::px(200), ScreenScale::px(200), ScreenScale::px(11500), ScreenScale::px(8280));
+    // The frame's corner at the design position, so the title bar shows.
+    resize(ScreenScale::px(11500), ScreenScale::px(8280));
+    move(ScreenScale::px(200), ScreenScale::px(200));
 
     for (QWidget *disabled : std::initializer_list<QWidget *>{Chkshowanswers, clearleft, movetoleft, movetoright,
                                                               moveall})
@@ -99,7 +101,7 @@ void mainform::buildControls()
 {
     auto *central = new QWidget(this);
     setCentralWidget(central);
-    ScreenScale::setDesignGeometry(this, 200, 200, 11500, 8280);
+    resize(ScreenScale::designPx(11500), ScreenScale::designPx(8280));
 
     category = named(new QLabel(central), QStringLiteral("category"));
     category->setTextFormat(Qt::PlainText);
