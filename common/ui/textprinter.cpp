@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 TextPrinter::TextPrinter(QPagedPaintDevice *device)
     : m_device(device)
     , m_painter(std::make_unique<QPainter>())

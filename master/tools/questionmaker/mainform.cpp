@@ -82,7 +82,6 @@ mainform::mainform(const QString &programFolder, QWidget *parent)
 
     // The design's sizes at factor 1, then scaled to the screen as a whole.
     ScreenScale::scaletoscreen(this);
-    m_random.seedFromClock();
     // The frame's corner at the design position, so the title bar shows.
     resize(ScreenScale::px(11500), ScreenScale::px(8280));
     move(ScreenScale::px(200), ScreenScale::px(200));
@@ -263,18 +262,19 @@ void mainform::pressedOn(QListWidget *list, int row)
 
 bool mainform::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool left = watched == List1 || watched == List1->viewport();
-    const bool right = watched == List2 || watched == List2->viewport();
-    if (!left && !right)
+    // Watched are the two lists and their viewports (whose parent is the list).
+    QObject *owner = watched == List1 || watched == List2 ? watched : watched->parent();
+    if (owner != List1 && owner != List2)
         return QMainWindow::eventFilter(watched, event);
+    const bool left = owner == List1;
     QListWidget *list = left ? List1 : List2;
-    if (event->type() == QEvent::MouseButtonPress && watched == list->viewport() && list->count() > 0) {
+    if (event->type() == QEvent::MouseButtonPress && watched != owner && list->count() > 0) {
         (left ? List2 : List1)->clearSelection();
         moveall->setEnabled(left);
-        clearleft->setEnabled(right);
+        clearleft->setEnabled(!left);
     }
-    else if (event->type() == QEvent::FocusIn && watched == list && list->count() > 0) {
-        movetoleft->setEnabled(right);
+    else if (event->type() == QEvent::FocusIn && watched == owner && list->count() > 0) {
+        movetoleft->setEnabled(!left);
         movetoright->setEnabled(left);
     }
     return QMainWindow::eventFilter(watched, event);

@@ -45,8 +45,8 @@ public:
     void closeform();
 
     QuestionMaker &maker() { return m_maker; }
-    // The random source of the text export and the test printer, seeded
-    // from the clock when the window opens.
+    // The random source of the text export and the test printer; it is
+    // seeded from the clock as the window opens (tests give it a sequence).
     RandomSource &random() { return m_random; }
     preprint *printControls() const;
     showtessfiles *fileList() const;
