@@ -119,6 +119,7 @@ private slots:
     void closing_data();
     void closing();
     void damagedSourceKeepsTheList();
+    void saveAsksBeforeItWrites();
     void fromTheToolsMenu();
 };
 
@@ -317,6 +318,34 @@ void TestQuestionMakerWindow::damagedSourceKeepsTheList()
     QCOMPARE(dialogs.shown[0].title, QStringLiteral("Badly structured file"));
     QCOMPARE(form.category->text(), QStringLiteral("ALPHA"));
     QCOMPARE(rowsOf(form.List1), (QStringList{"A1", "A2"}));
+}
+
+// The category name is asked before anything is written: cancelling it
+// leaves the chosen file as it was and the new file unsaved.
+void TestQuestionMakerWindow::saveAsksBeforeItWrites()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    const QString source = inst.questionFile("a.que", "ALPHA", "A", 2);
+    form.fillleftside(source);
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    const QByteArray before = AnsiText::joinLines(AnsiText::readLines(source).lines);
+    dialogs.files = {source};
+    dialogs.inputs = {std::nullopt};
+    form.savefilemenu->trigger();
+    QCOMPARE(dialogs.fileBoxes.size(), 1);
+    QCOMPARE(dialogs.fileBoxes[0].title, QStringLiteral("Save"));
+    QCOMPARE(dialogs.fileBoxes[0].start, source);  // the source is proposed
+    QCOMPARE(dialogs.texts(), QStringList{"Give your questions a category name"});
+    QCOMPARE(AnsiText::joinLines(AnsiText::readLines(source).lines), before);
+    QVERIFY(!form.maker().filesaved());
+
+    // Cancelling the save dialog asks nothing more.
+    dialogs.shown.clear();
+    form.savefilemenu->trigger();
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(!form.maker().filesaved());
 }
 
 // The teacher's whole way: the Tools menu, two source files, a save that the
