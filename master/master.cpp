@@ -8,6 +8,7 @@
 #include "gamesetup.h"
 #include "helpwindow.h"
 #include "logo.h"
+#include "mainform.h"
 #include "masterpassword.h"
 #include "networksettings.h"
 #include "numbers.h"
@@ -310,7 +311,7 @@ void Master::buildMenus()
     mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
     mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
     mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
-    for (QAction *comingLater : {mnucollect2, mnutestmaker}) {
+    for (QAction *comingLater : {mnucollect2}) {
         comingLater->setEnabled(false);
         comingLater->setStatusTip(QStringLiteral("Not part of this version of Tessarin"));
     }
@@ -327,6 +328,7 @@ void Master::buildMenus()
     connect(mnuquit, &QAction::triggered, this, &Master::quitgame);
     connect(mnueditquestions, &QAction::triggered, this, &Master::startcreator);
     connect(mnustudplay, &QAction::triggered, this, &Master::startstudent);
+    connect(mnutestmaker, &QAction::triggered, this, [this] { mainform::open(m_state.programFolder, this); });
     connect(mnusimpgame, &QAction::triggered, this, [this] { showhelp(0); });
     connect(mnumakequestions, &QAction::triggered, this, [this] { showhelp(1); });
     connect(mnucreatetest, &QAction::triggered, this, [this] { showhelp(2); });

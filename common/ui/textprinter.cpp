@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 TextPrinter::TextPrinter(QPagedPaintDevice *device)
     : m_device(device)
     , m_painter(std::make_unique<QPainter>())
@@ -52,9 +54,21 @@ void TextPrinter::tab(int column)
 {
     if (!isActive())
         return;
-    const double x = column * QFontMetricsF(QFont(m_font, m_device)).averageCharWidth();
-    if (x > m_x)
-        m_x = x;
+    const double x = std::max(0, column) * QFontMetricsF(QFont(m_font, m_device)).averageCharWidth();
+    if (x < m_x)
+        m_y += lineHeight();
+    m_x = x;
+}
+
+int TextPrinter::fittingColumn(int column, const QString &text) const
+{
+    if (!isActive())
+        return column;
+    const QFontMetricsF metrics(QFont(m_font, m_device));
+    const double room = m_device->width() - metrics.horizontalAdvance(text);
+    if (column * metrics.averageCharWidth() <= room)
+        return column;
+    return std::max(0, int(room / metrics.averageCharWidth()));
 }
 
 void TextPrinter::ensureRoom(double height)

@@ -23,8 +23,14 @@ public:
     void setFont(double pointSize, bool bold = false);
     // Underlines what is printed from now on (kept across setFont).
     void setUnderline(bool on);
-    // Moves to column (in average character widths of the current font) on this line.
+    // Moves to column (in average character widths of the current font,
+    // counted from the left margin) on this line; when the line has already
+    // passed it, to that column on the next line.
     void tab(int column);
+    // column, or the largest column below it from which text still ends
+    // inside the page's width when it would run past the right edge (never
+    // below 0).
+    int fittingColumn(int column, const QString &text) const;
     // Prints text at the current position and ends the line.
     void printLine(const QString &text = {});
     // Prints text at the current position without ending the line.

@@ -12,6 +12,7 @@ class TestTextPrinter : public QObject
 
 private slots:
     void pdfHoldsTextAndPages();
+    void tabsPastTheLineOrThePage();
 };
 
 void TestTextPrinter::pdfHoldsTextAndPages()
@@ -43,6 +44,39 @@ void TestTextPrinter::pdfHoldsTextAndPages()
     const QStringList pages = text.split('\f', Qt::SkipEmptyParts);
     QVERIFY(pages.size() >= 2);
     QVERIFY(pages.at(1).contains("Second page"));
+}
+
+// A tab to a column the line has passed goes on on the next line at that
+// column; a column past the right edge can be pulled in to fit.
+void TestTextPrinter::tabsPastTheLineOrThePage()
+{
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (pdftotext.isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("tabs.pdf");
+    int fitted = -1;
+    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &out) {
+        out.setFont(12);
+        out.print(QString(40, u'x'));
+        out.tab(10);
+        out.printLine("second");
+        fitted = out.fittingColumn(400, "edge");
+        QCOMPARE(out.fittingColumn(10, "edge"), 10);
+        out.tab(fitted);
+        out.printLine("edge");
+    }));
+    QVERIFY(fitted > 10 && fitted < 400);
+    QProcess process;
+    process.start(pdftotext, {"-layout", pdf, "-"});
+    QVERIFY(process.waitForFinished(20000));
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n');
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines[0].trimmed(), QString(40, u'x'));
+    QVERIFY(lines[1].startsWith(QStringLiteral("      ")));
+    QCOMPARE(lines[1].trimmed(), QStringLiteral("second"));
+    QCOMPARE(lines[2].trimmed(), QStringLiteral("edge"));
+    QVERIFY(lines[2].indexOf("edge") > lines[1].indexOf("second"));
 }
 
 QTEST_MAIN(TestTextPrinter)

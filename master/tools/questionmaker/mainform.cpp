@@ -1,0 +1,459 @@
+#include "mainform.h"
+
+#include "ansitext.h"
+#include "dialogs.h"
+#include "paths.h"
+#include "preprint.h"
+#include "screenscale.h"
+#include "showtessfiles.h"
+#include "testarrangement.h"
+#include "testlayout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+
+// Messages the design gives no title carry the program's.
+const QString untitled = QStringLiteral("Tessarin - Master");
+
+constexpr auto place = ScreenScale::setDesignGeometry;
+
+template <typename T>
+T *named(T *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &tip = {})
+{
+    auto *result = named(new QPushButton(text, parent), name);
+    result->setToolTip(tip);
+    return result;
+}
+
+QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
+{
+    QAction *result = menu->addAction(text);
+    result->setObjectName(name);
+    result->setShortcut(shortcut);
+    return result;
+}
+
+// A chosen name without an extension gets the one its filter stands for.
+QString withSuffix(const QString &path, const QString &suffix)
+{
+    return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + suffix : path;
+}
+
+}  // namespace
+
+mainform *mainform::open(const QString &programFolder, QWidget *parent)
+{
+    static QPointer<mainform> current;
+    if (!current) {
+        current = new mainform(programFolder, parent);
+        current->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    current->show();
+    current->raise();
+    current->activateWindow();
+    return current;
+}
+
+mainform::mainform(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+    , m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("mainform"));
+    setWindowTitle(QStringLiteral("Question Maker"));
+    buildControls();
+    buildMenus();
+
+    // The design's sizes at factor 1, then scaled to the screen as a whole.
+    ScreenScale::scaletoscreen(this);
+    // The frame's corner at the design position, so the title bar shows.
+    resize(ScreenScale::px(11500), ScreenScale::px(8280));
+    move(ScreenScale::px(200), ScreenScale::px(200));
+
+    for (QWidget *disabled : std::initializer_list<QWidget *>{Chkshowanswers, clearleft, movetoleft, movetoright,
+                                                              moveall})
+        disabled->setEnabled(false);
+    List1->clear();
+    List2->clear();
+    Chkshowanswers->setChecked(false);
+    m_maker.setShowComplete(false);
+    showCount();
+}
+
+void mainform::buildControls()
+{
+    auto *central = new QWidget(this);
+    setCentralWidget(central);
+    resize(ScreenScale::designPx(11500), ScreenScale::designPx(8280));
+
+    category = named(new QLabel(central), QStringLiteral("category"));
+    category->setTextFormat(Qt::PlainText);
+    QFont bold = category->font();
+    bold.setBold(true);
+    category->setFont(bold);
+    place(category, 120, 120, 4800, 360);
+
+    lblnewfile = named(new QLabel(QStringLiteral("New File"), central), QStringLiteral("lblnewfile"));
+    lblnewfile->setFont(bold);
+    place(lblnewfile, 6580, 120, 1800, 360);
+    nquestions = named(new QLabel(central), QStringLiteral("nquestions"));
+    nquestions->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(nquestions, 8480, 120, 2800, 360);
+
+    List1 = named(new QListWidget(central), QStringLiteral("List1"));
+    List1->setToolTip(QStringLiteral("Double Click to Add a question"));
+    place(List1, 120, 540, 4800, 5520);
+    List2 = named(new QListWidget(central), QStringLiteral("List2"));
+    List2->setToolTip(QStringLiteral("Double Click to Remove a question"));
+    place(List2, 6580, 540, 4800, 5520);
+    for (QListWidget *list : {List1, List2}) {
+        list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        list->installEventFilter(this);
+        list->viewport()->installEventFilter(this);
+    }
+
+    movetoright = button(central, QStringLiteral("movetoright"), QStringLiteral("-->"), QStringLiteral("Add one question"));
+    place(movetoright, 5160, 1500, 1180, 480);
+    movetoleft = button(central, QStringLiteral("movetoleft"), QStringLiteral("<--"), QStringLiteral("Remove one question"));
+    place(movetoleft, 5160, 2160, 1180, 480);
+    moveall = button(central, QStringLiteral("moveall"), QStringLiteral("==>"), QStringLiteral("Add ALL questions"));
+    place(moveall, 5160, 3300, 1180, 480);
+    clearleft = button(central, QStringLiteral("clearleft"), QStringLiteral("<=="), QStringLiteral("Remove ALL questions"));
+    place(clearleft, 5160, 3960, 1180, 480);
+
+    Chkshowanswers = named(new QCheckBox(QStringLiteral("&Show Complete Questions and Answers"), central),
+                           QStringLiteral("Chkshowanswers"));
+    place(Chkshowanswers, 120, 6200, 5000, 360);
+    numberofquests = named(new QLabel(central), QStringLiteral("numberofquests"));
+    numberofquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(numberofquests, 8480, 6200, 2800, 360);
+
+    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("&Open a file"));
+    place(Command1, 120, 6780, 2200, 480);
+    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("Return/E&xit"));
+    place(Command2, 9180, 6780, 2200, 480);
+
+    connect(movetoright, &QPushButton::clicked, this, &mainform::movequestiontotheright);
+    connect(movetoleft, &QPushButton::clicked, this, &mainform::movequestiontotheleft);
+    connect(moveall, &QPushButton::clicked, this, &mainform::moveallright);
+    connect(clearleft, &QPushButton::clicked, this, &mainform::moveallleft);
+    connect(List1, &QListWidget::itemDoubleClicked, this, &mainform::movequestiontotheright);
+    connect(List2, &QListWidget::itemDoubleClicked, this, &mainform::movequestiontotheleft);
+    connect(List1, &QListWidget::pressed, this, [this](const QModelIndex &index) { pressedOn(List1, index.row()); });
+    connect(List2, &QListWidget::pressed, this, [this](const QModelIndex &index) { pressedOn(List2, index.row()); });
+    connect(Chkshowanswers, &QCheckBox::clicked, this, [this](bool on) {
+        m_maker.setShowComplete(on);
+        showbothsides();
+    });
+    connect(Command1, &QPushButton::clicked, this, &mainform::openfile);
+    connect(Command2, &QPushButton::clicked, this, &mainform::closeform);
+}
+
+void mainform::buildMenus()
+{
+    Filemenu = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("Filemenu"));
+    OPenfilemenu = action(Filemenu, QStringLiteral("OPenfilemenu"), QStringLiteral("&Open"),
+                          QKeySequence(Qt::CTRL | Qt::Key_O));
+    savefilemenu = action(Filemenu, QStringLiteral("savefilemenu"), QStringLiteral("&Save"),
+                          QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnesvetext = action(Filemenu, QStringLiteral("mnesvetext"), QStringLiteral("S&ave as a text file"));
+    printfilemenu = action(Filemenu, QStringLiteral("printfilemenu"), QStringLiteral("&Print/Create Test"),
+                           QKeySequence(Qt::CTRL | Qt::Key_P));
+    exitfilemenu = action(Filemenu, QStringLiteral("exitfilemenu"), QStringLiteral("Return/E&xit"),
+                          QKeySequence(Qt::CTRL | Qt::Key_X));
+    connect(OPenfilemenu, &QAction::triggered, this, &mainform::openfile);
+    connect(savefilemenu, &QAction::triggered, this, &mainform::savefile);
+    connect(mnesvetext, &QAction::triggered, this, &mainform::savetext);
+    connect(printfilemenu, &QAction::triggered, this, &mainform::printtest);
+    connect(exitfilemenu, &QAction::triggered, this, &mainform::closeform);
+}
+
+void mainform::openfile()
+{
+    if (!m_fileList) {
+        m_fileList = new showtessfiles(showtessfiles::Copy::Master, Paths::questionsFolder(m_programFolder), this);
+        m_fileList->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_fileList, &showtessfiles::chosen, this, [this](const QString &folder, const QString &fileName) {
+            fillleftside(QDir(folder).filePath(fileName));
+        });
+    }
+    m_fileList->show();
+    m_fileList->raise();
+    m_fileList->activateWindow();
+    Chkshowanswers->setEnabled(true);
+}
+
+preprint *mainform::printControls() const
+{
+    return m_preprint;
+}
+
+showtessfiles *mainform::fileList() const
+{
+    return m_fileList;
+}
+
+void mainform::fillleftside(const QString &fname)
+{
+    QString title, text;
+    if (!m_maker.fillleftside(fname, &title, &text)) {
+        Dialogs::instance().message(this, QMessageBox::Critical, title, text);
+        return;
+    }
+    category->setText(m_maker.sourceTitle());
+    showbothsides();
+    List1->setCurrentRow(0);
+    List1->setEnabled(true);
+    moveall->setEnabled(true);
+}
+
+void mainform::showbothsides()
+{
+    List1->clear();
+    List1->addItems(m_maker.rows(QuestionMaker::Side::Source));
+    List2->clear();
+    List2->addItems(m_maker.rows(QuestionMaker::Side::NewFile));
+    movetoleft->setEnabled(!m_maker.newFile().isEmpty());
+    movetoright->setEnabled(!m_maker.source().isEmpty());
+}
+
+QList<int> mainform::selectedRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (const QModelIndex &index : list->selectionModel()->selectedIndexes())
+        rows.append(index.row());
+    return rows;
+}
+
+void mainform::selectRows(QListWidget *list, const QList<int> &rows)
+{
+    list->clearSelection();
+    for (int row : rows) {
+        if (QListWidgetItem *item = list->item(row))
+            item->setSelected(true);
+    }
+}
+
+void mainform::pressedOn(QListWidget *list, int row)
+{
+    const int start = m_maker.blockStart(row);
+    if (start != row) {
+        list->item(row)->setSelected(false);
+        list->item(start)->setSelected(true);
+        list->setCurrentRow(start, QItemSelectionModel::NoUpdate);
+    }
+}
+
+bool mainform::eventFilter(QObject *watched, QEvent *event)
+{
+    // Watched are the two lists and their viewports (whose parent is the list).
+    QObject *owner = watched == List1 || watched == List2 ? watched : watched->parent();
+    if (owner != List1 && owner != List2)
+        return QMainWindow::eventFilter(watched, event);
+    const bool left = owner == List1;
+    QListWidget *list = left ? List1 : List2;
+    if (event->type() == QEvent::MouseButtonPress && watched != owner && list->count() > 0) {
+        (left ? List2 : List1)->clearSelection();
+        moveall->setEnabled(left);
+        clearleft->setEnabled(!left);
+    }
+    else if (event->type() == QEvent::FocusIn && watched == owner && list->count() > 0) {
+        movetoleft->setEnabled(!left);
+        movetoright->setEnabled(left);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void mainform::movequestiontotheright()
+{
+    List2->setEnabled(true);
+    afterMoveRight(m_maker.moveRight(selectedRows(List1)));
+}
+
+void mainform::afterMoveRight(const QuestionMaker::Moved &moved)
+{
+    showbothsides();
+    if (!m_maker.source().isEmpty()) {
+        List1->setCurrentRow(0);
+        movetoleft->setEnabled(false);
+        movetoright->setEnabled(true);
+        moveall->setEnabled(true);
+        clearleft->setEnabled(false);
+    }
+    else {
+        List2->setCurrentRow(0);
+        movetoleft->setEnabled(true);
+        movetoright->setEnabled(false);
+        List1->setEnabled(false);
+        moveall->setEnabled(false);
+        clearleft->setEnabled(true);
+    }
+    showCount();
+    if (moved.limitReached)
+        Dialogs::instance().message(this, QMessageBox::Critical, QuestionMaker::limitTitle, QuestionMaker::limitText);
+}
+
+void mainform::movequestiontotheleft()
+{
+    List1->setEnabled(true);
+    m_maker.moveLeft(selectedRows(List2));
+    afterMoveLeft();
+}
+
+void mainform::afterMoveLeft()
+{
+    showbothsides();
+    if (!m_maker.newFile().isEmpty()) {
+        List2->setCurrentRow(0);
+        movetoright->setEnabled(false);
+        movetoleft->setEnabled(true);
+    }
+    else {
+        List1->setCurrentRow(0);
+        movetoright->setEnabled(true);
+        movetoleft->setEnabled(false);
+        List2->setEnabled(false);
+        clearleft->setEnabled(false);
+        moveall->setEnabled(true);
+    }
+    showCount();
+}
+
+void mainform::moveallright()
+{
+    List2->setEnabled(true);
+    afterMoveRight(m_maker.moveAllRight());
+    moveall->setEnabled(false);
+    clearleft->setEnabled(true);
+    List2->setCurrentRow(0);
+}
+
+void mainform::moveallleft()
+{
+    List1->setEnabled(true);
+    m_maker.moveAllLeft();
+    afterMoveLeft();
+    moveall->setEnabled(true);
+    clearleft->setEnabled(false);
+    List1->setCurrentRow(0);
+}
+
+void mainform::showCount()
+{
+    numberofquests->setText(m_maker.countText());
+    nquestions->setText(m_maker.countText());
+}
+
+void mainform::savefile()
+{
+    if (m_maker.filesaved())
+        return;
+    Dialogs &dialogs = Dialogs::instance();
+    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save"), m_maker.sourcePath(),
+                                                QStringLiteral("All Files (*.*) (*.que)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = withSuffix(chosen, QStringLiteral("que"));
+    // Asked before anything is written: a cancel, a failure or a crash
+    // leaves the file that is there whole.
+    const std::optional<QString> title = dialogs.inputText(
+        this, QStringLiteral("Question Maker"), QStringLiteral("Give your questions a category name"), QString());
+    if (!title)
+        return;
+    if (!AnsiText::canEncode(*title)) {
+        dialogs.message(this, QMessageBox::Warning, QStringLiteral("File not saved"),
+                        QStringLiteral("The category name holds characters that a question file cannot store"));
+        return;
+    }
+    QuestionFile file = m_maker.fileToSave(*title);
+    QString error;
+    if (!file.write(path, QuestionFile::TitleCase::AsTyped, &error)) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
+        return;
+    }
+    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
+                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path));
+    m_maker.setFilesaved();
+}
+
+void mainform::savetext()
+{
+    const QList<TestQuestion> test = TestArrangement::arrangeForText(m_maker.newFile(), m_random);
+    Dialogs &dialogs = Dialogs::instance();
+    const QString start =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("tessarin.txt"));
+    const QString chosen =
+        dialogs.saveFileName(this, QStringLiteral("Save"), start, QStringLiteral("All Files (*.*) (*.txt)"));
+    if (chosen.isEmpty())
+        return;
+    const QString path = withSuffix(chosen, QStringLiteral("txt"));
+    QString error;
+    if (!AnsiText::writeLines(path, TestLayout::textTest(test), &error)) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
+        return;
+    }
+    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
+                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path));
+}
+
+void mainform::printtest()
+{
+    if (List2->count() == 0) {
+        Dialogs::instance().message(this, QMessageBox::Warning, untitled, QStringLiteral("You have no questions"));
+        return;
+    }
+    if (!m_preprint) {
+        m_preprint = new preprint(m_maker.newFile(), m_random, this);
+        m_preprint->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_preprint->open();
+}
+
+void mainform::closeform()
+{
+    if (!m_maker.filesaved()) {
+        const QMessageBox::StandardButton answer = Dialogs::instance().message(
+            this, QMessageBox::Question, QStringLiteral("File has not been saved"),
+            QStringLiteral("Would you like to save this file before exiting?"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return;
+        if (answer == QMessageBox::Yes) {
+            savefile();
+            return;
+        }
+    }
+    m_maker.clearNewFile();
+    m_closing = true;
+    close();
+}
+
+void mainform::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    closeform();
+}

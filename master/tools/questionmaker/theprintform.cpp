@@ -1,0 +1,169 @@
+#include "theprintform.h"
+
+#include "dialogs.h"
+#include "screenscale.h"
+#include "textprinter.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace {
+
+const QString untitled = QStringLiteral("Tessarin - Master");
+
+template <typename T>
+T *named(T *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
+// A second job to a printer that writes a file would replace the first
+// one's file: the key goes into a file of its own beside it.
+void keyFileFor(QPrinter &printer)
+{
+    const QString test = printer.outputFileName();
+    if (test.isEmpty())
+        return;
+    const QFileInfo info(test);
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    printer.setOutputFileName(info.dir().filePath(info.completeBaseName() + QStringLiteral("-key") + suffix));
+}
+
+}  // namespace
+
+theprintform::theprintform(QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("theprintform"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+
+    testdate = named(new QLabel(this), QStringLiteral("testdate"));
+    testdate->setTextFormat(Qt::PlainText);
+    QFont bold = testdate->font();
+    bold.setBold(true);
+    bold.setPointSize(12);
+    testdate->setFont(bold);
+    testtitle = named(new QLabel(this), QStringLiteral("testtitle"));
+    testtitle->setTextFormat(Qt::PlainText);
+    testtitle->setAlignment(Qt::AlignCenter);
+    QFont boldItalic = bold;
+    boldItalic.setItalic(true);
+    boldItalic.setPointSize(14);
+    testtitle->setFont(boldItalic);
+
+    List1 = named(new QListWidget(this), QStringLiteral("List1"));
+    QFont rows = List1->font();
+    rows.setPointSize(12);
+    List1->setFont(rows);
+    QPalette white = List1->palette();
+    white.setColor(QPalette::Base, Qt::white);
+    white.setColor(QPalette::Text, Qt::black);
+    List1->setPalette(white);
+
+    Command2 = named(new QPushButton(QStringLiteral("&Print"), this), QStringLiteral("Command2"));
+    Command4 = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command4"));
+
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(testdate, 1);
+    heading->addWidget(testtitle, 3);
+    heading->addStretch(1);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(Command2);
+    buttons->addSpacing(ScreenScale::designPx(600));
+    buttons->addWidget(Command4);
+    buttons->addStretch(1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(List1, 1);
+    layout->addLayout(buttons);
+
+    ScreenScale::scaletoscreen(this);
+
+    m_printerDialog = [this](QPrinter &printer) {
+        QPrintDialog dialog(&printer, this);
+        return dialog.exec() == QDialog::Accepted;
+    };
+    connect(Command2, &QPushButton::clicked, this, &theprintform::printtest);
+    connect(Command4, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void theprintform::showtest(const QString &date, const QString &title, const QList<TestQuestion> &questions)
+{
+    m_date = date;
+    m_title = title;
+    m_testquestions = questions;
+    testdate->setText(date);
+    testtitle->setText(title);
+    List1->clear();
+    List1->addItems(TestLayout::previewRows(date, title, questions));
+    showMaximized();
+    raise();
+    activateWindow();
+}
+
+void theprintform::printPages(TextPrinter &out, const QList<TestLayout::Page> &pages)
+{
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        if (p > 0)
+            out.newPage();
+        out.setFont(TestLayout::fontSize);
+        for (const TestLayout::Line &line : pages[p]) {
+            for (const TestLayout::Piece &piece : line) {
+                // A column past the page's right edge (the page number at
+                // column 100 needs more than an A4 line holds in most
+                // typefaces) is pulled in so the piece ends at the edge.
+                if (piece.column >= 0)
+                    out.tab(out.fittingColumn(piece.column, piece.text));
+                out.print(piece.text);
+            }
+            out.printLine();
+        }
+    }
+}
+
+bool theprintform::printPages(QPrinter &printer, const QList<TestLayout::Page> &pages)
+{
+    TextPrinter out(&printer);
+    if (!out.isActive())
+        return false;
+    printPages(out, pages);
+    return out.finish();
+}
+
+void theprintform::printtest()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    m_wantkey = dialogs.message(this, QMessageBox::Question, QStringLiteral("Print answers"),
+                                QStringLiteral("Would you like the answer key printed as well?"),
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!m_printerDialog || !m_printerDialog(printer))
+        return;
+    const auto failed = [&] {
+        dialogs.message(this, QMessageBox::Critical, untitled, QStringLiteral("The printer could not print the test"));
+    };
+    if (!printPages(printer, TestLayout::testPages(m_date, m_title, m_testquestions)))
+        return failed();
+    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Your test has been sent to the Printer"));
+    if (!m_wantkey)
+        return;
+    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Answer Key has been printed"));
+    keyFileFor(printer);
+    if (!printPages(printer, {TestLayout::answerKey(m_date, m_title, m_testquestions)}))
+        return failed();
+    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Answer Key has been printed"));
+}
+
+void theprintform::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
+}

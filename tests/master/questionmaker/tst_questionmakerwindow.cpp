@@ -1,0 +1,501 @@
+#include "ansitext.h"
+#include "choosefile.h"
+#include "gameclock.h"
+#include "gameslot.h"
+#include "mainform.h"
+#include "master.h"
+#include "preprint.h"
+#include "scripteddialogs.h"
+#include "setup.h"
+#include "showtessfiles.h"
+#include "theprintform.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A demo installation: questions/ and both slots free.
+class Installation
+{
+public:
+    Installation()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("questions"));
+        for (int slot : {1, 2})
+            GameSlot(dir.path(), slot).reset([] {});
+    }
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+    // count questions "<prefix>1", ... with correct answers "right <prefix>1", ...
+    QString questionFile(const QString &name, const QString &title, const QString &prefix, int count) const
+    {
+        QStringList lines{title};
+        for (int q = 1; q <= count; ++q)
+            lines << prefix + QString::number(q) << QStringLiteral("right ") + prefix + QString::number(q)
+                  << "wrong a" << "wrong b" << "*****" << "wrong c" << "picture.jpg";
+        const QString file = path(QStringLiteral("questions/") + name);
+        AnsiText::writeLines(file, lines);
+        return file;
+    }
+    QTemporaryDir dir;
+};
+
+QStringList rowsOf(const QListWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->count(); ++i)
+        rows << list->item(i)->text();
+    return rows;
+}
+
+QList<int> selectedOf(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            rows << i;
+    }
+    return rows;
+}
+
+void pressRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = {})
+{
+    const QRect rect = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, rect.center());
+}
+
+void doubleClickRow(QListWidget *list, int row)
+{
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+}
+
+// Opens the file titled title through the question file list.
+void openThroughList(mainform &form, const QString &title)
+{
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    showtessfiles *list = form.fileList();
+    QVERIFY(list && list->isVisible());
+    const QList<QListWidgetItem *> found = list->List1->findItems(title, Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->List1->setCurrentItem(found.first());
+    QTest::mouseClick(list->Openbutton, Qt::LeftButton);
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start(QStandardPaths::findExecutable("pdftotext"), {"-layout", pdf, "-"});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestQuestionMakerWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensEmpty();
+    void selectionRules();
+    void whatCountsAsUnsaved_data();
+    void whatCountsAsUnsaved();
+    void closing_data();
+    void closing();
+    void damagedSourceKeepsTheList();
+    void saveAsksBeforeItWrites();
+    void fromTheToolsMenu();
+};
+
+void TestQuestionMakerWindow::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TestQuestionMakerWindow::opensEmpty()
+{
+    Installation inst;
+    mainform form(inst.dir.path());
+    QCOMPARE(form.windowTitle(), QStringLiteral("Question Maker"));
+    for (QWidget *off : std::initializer_list<QWidget *>{form.Chkshowanswers, form.clearleft, form.movetoleft,
+                                                         form.movetoright, form.moveall})
+        QVERIFY2(!off->isEnabled(), qPrintable(off->objectName()));
+    QCOMPARE(form.List1->toolTip(), QStringLiteral("Double Click to Add a question"));
+    QCOMPARE(form.List2->toolTip(), QStringLiteral("Double Click to Remove a question"));
+    QCOMPARE(form.moveall->toolTip(), QStringLiteral("Add ALL questions"));
+    QCOMPARE(form.clearleft->text(), QStringLiteral("<=="));
+    QCOMPARE(form.printfilemenu->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    QCOMPARE(form.exitfilemenu->text(), QStringLiteral("Return/E&xit"));
+    QCOMPARE(form.nquestions->text(), QStringLiteral(" 0 questions"));
+    QVERIFY(!(form.windowFlags() & Qt::WindowCloseButtonHint));
+
+    // Nothing to print yet.
+    ScriptedDialogs dialogs;
+    form.printfilemenu->trigger();
+    QCOMPARE(dialogs.texts(), QStringList{"You have no questions"});
+    QCOMPARE(dialogs.shown[0].icon, QMessageBox::Warning);
+    QVERIFY(!form.printControls());
+}
+
+// A press on an answer row selects its question row; a press on one list
+// clears the other's selection and sets "==>" and "<==".
+void TestQuestionMakerWindow::selectionRules()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 4));
+    QCOMPARE(form.category->text(), QStringLiteral("ALPHA"));
+    QCOMPARE(rowsOf(form.List1), (QStringList{"A1", "A2", "A3", "A4"}));
+    QCOMPARE(selectedOf(form.List1), QList<int>{0});
+    QVERIFY(form.moveall->isEnabled());
+    QVERIFY(form.movetoright->isEnabled());
+
+    // Plain view: two questions picked with Ctrl, moved in list order.
+    pressRow(form.List1, 3);
+    pressRow(form.List1, 1, Qt::ControlModifier);
+    QTest::mouseClick(form.movetoright, Qt::LeftButton);
+    QCOMPARE(rowsOf(form.List2), (QStringList{"A2", "A4"}));
+    QCOMPARE(form.numberofquests->text(), QStringLiteral(" 2 questions"));
+    QCOMPARE(selectedOf(form.List1), QList<int>{0});
+    QVERIFY(!form.movetoleft->isEnabled());
+    QVERIFY(!form.clearleft->isEnabled());
+
+    // Complete view: a click on an answer row selects its question's row.
+    form.Chkshowanswers->setEnabled(true);
+    QTest::mouseClick(form.Chkshowanswers, Qt::LeftButton);
+    QCOMPARE(form.List1->count(), 12);
+    QCOMPARE(form.List1->item(1)->text(), QStringLiteral("     right A1"));
+    pressRow(form.List1, 9);
+    QCOMPARE(selectedOf(form.List1), QList<int>{6});
+    pressRow(form.List2, 8);
+    QCOMPARE(selectedOf(form.List2), QList<int>{6});
+    QVERIFY(selectedOf(form.List1).isEmpty());
+    QVERIFY(!form.moveall->isEnabled());
+    QVERIFY(form.clearleft->isEnabled());
+    QVERIFY(form.movetoleft->isEnabled());
+    QVERIFY(!form.movetoright->isEnabled());
+    QTest::mouseClick(form.movetoleft, Qt::LeftButton);
+    QCOMPARE(rowsOf(form.List2).mid(0, 1), QStringList{"A2"});
+    QCOMPARE(form.List1->item(12)->text(), QStringLiteral("A4"));  // moved back to the end
+
+    // A press on the source list enables "==>" again: it moves them all, "<==" all back.
+    QVERIFY(!form.moveall->isEnabled());
+    pressRow(form.List1, 0);
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    QCOMPARE(form.List1->count(), 0);
+    QVERIFY(!form.List1->isEnabled());
+    QVERIFY(!form.moveall->isEnabled());
+    QVERIFY(form.clearleft->isEnabled());
+    QCOMPARE(form.nquestions->text(), QStringLiteral(" 4 questions"));
+    QTest::mouseClick(form.clearleft, Qt::LeftButton);
+    QCOMPARE(form.List2->count(), 0);
+    QVERIFY(!form.List2->isEnabled());
+    QVERIFY(form.moveall->isEnabled());
+    QVERIFY(!form.clearleft->isEnabled());
+    QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestQuestionMakerWindow::whatCountsAsUnsaved_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("expectedCount");
+    QTest::addColumn<bool>("asks");
+
+    QTest::newRow("-->") << "-->" << 1 << true;
+    QTest::newRow("==>") << "==>" << 3 << true;
+    QTest::newRow("double-click on the source") << "double-click left" << 1 << true;
+    QTest::newRow("<-- after a save") << "<--" << 0 << true;
+    QTest::newRow("double-click on the new file after a save") << "double-click right" << 0 << true;
+    QTest::newRow("opening and the view") << "view" << 0 << false;
+}
+
+// Every change of the new file, by button or double-click, makes closing
+// ask; opening a source and the view do not.
+void TestQuestionMakerWindow::whatCountsAsUnsaved()
+{
+    QFETCH(QString, action);
+    QFETCH(int, expectedCount);
+    QFETCH(bool, asks);
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 3));
+    if (action == "<--" || action == "double-click right") {
+        form.List1->setCurrentRow(0);
+        QTest::mouseClick(form.movetoright, Qt::LeftButton);
+        dialogs.files = {inst.path("questions/new.que")};
+        dialogs.inputs = {QStringLiteral("new")};
+        form.savefilemenu->trigger();
+        QVERIFY(form.maker().filesaved());
+    }
+    if (action == "-->")
+        QTest::mouseClick(form.movetoright, Qt::LeftButton);
+    else if (action == "==>")
+        QTest::mouseClick(form.moveall, Qt::LeftButton);
+    else if (action == "<--") {
+        pressRow(form.List2, 0);
+        QVERIFY(form.movetoleft->isEnabled());
+        QTest::mouseClick(form.movetoleft, Qt::LeftButton);
+    }
+    else if (action == "double-click left")
+        doubleClickRow(form.List1, 1);
+    else if (action == "double-click right")
+        doubleClickRow(form.List2, 0);
+    else if (action == "view")
+        QTest::mouseClick(form.Chkshowanswers, Qt::LeftButton);
+    dialogs.shown.clear();
+    dialogs.buttons = {QMessageBox::Cancel};
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QCOMPARE(form.maker().rightcount(), expectedCount);
+    QCOMPARE(dialogs.texts(),
+             asks ? QStringList{"Would you like to save this file before exiting?"} : QStringList());
+    QCOMPARE(form.isVisible(), asks);
+}
+
+void TestQuestionMakerWindow::closing_data()
+{
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Cancel") << QMessageBox::Cancel << true << false;
+    QTest::newRow("Yes saves and stays") << QMessageBox::Yes << true << true;
+    QTest::newRow("No closes") << QMessageBox::No << false << false;
+}
+
+void TestQuestionMakerWindow::closing()
+{
+    QFETCH(QMessageBox::StandardButton, answer);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, saved);
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.show();
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 2));
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    dialogs.buttons = {answer};
+    dialogs.files = {inst.path("questions/kept")};
+    dialogs.inputs = {QStringLiteral("Kept")};
+    form.exitfilemenu->trigger();
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("File has not been saved"));
+    QCOMPARE(form.isVisible(), staysOpen);
+    // A name without an extension is saved as a question file.
+    QCOMPARE(QFileInfo::exists(inst.path("questions/kept.que")), saved);
+    QCOMPARE(form.maker().rightcount(), staysOpen ? 2 : 0);
+}
+
+void TestQuestionMakerWindow::damagedSourceKeepsTheList()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 2));
+    const QString damaged = inst.path("questions/torn.que");
+    AnsiText::saveAtomically(damaged, "TORN\r\nQ\r\nright\r\n");
+    form.fillleftside(damaged);
+    QCOMPARE(dialogs.texts(), QStringList{"The file " + QDir::toNativeSeparators(damaged) + " is corrupt"});
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Badly structured file"));
+    QCOMPARE(form.category->text(), QStringLiteral("ALPHA"));
+    QCOMPARE(rowsOf(form.List1), (QStringList{"A1", "A2"}));
+}
+
+// The category name is asked before anything is written: cancelling it
+// leaves the chosen file as it was and the new file unsaved.
+void TestQuestionMakerWindow::saveAsksBeforeItWrites()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    const QString source = inst.questionFile("a.que", "ALPHA", "A", 2);
+    form.fillleftside(source);
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    const QByteArray before = AnsiText::joinLines(AnsiText::readLines(source).lines);
+    dialogs.files = {source};
+    dialogs.inputs = {std::nullopt};
+    form.savefilemenu->trigger();
+    QCOMPARE(dialogs.fileBoxes.size(), 1);
+    QCOMPARE(dialogs.fileBoxes[0].title, QStringLiteral("Save"));
+    QCOMPARE(dialogs.fileBoxes[0].start, source);  // the source is proposed
+    QCOMPARE(dialogs.texts(), QStringList{"Give your questions a category name"});
+    QCOMPARE(AnsiText::joinLines(AnsiText::readLines(source).lines), before);
+    QVERIFY(!form.maker().filesaved());
+
+    // Cancelling the save dialog asks nothing more.
+    dialogs.shown.clear();
+    form.savefilemenu->trigger();
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(!form.maker().filesaved());
+}
+
+// The teacher's whole way: the Tools menu, two source files, a save that the
+// master then offers as a game, the text export, a scrambled paper test and
+// its key.
+void TestQuestionMakerWindow::fromTheToolsMenu()
+{
+    Installation inst;
+    inst.questionFile("alpha.que", "ALPHA", "A", 4);
+    inst.questionFile("beta.que", "BETA", "B", 3);
+    GameClock::setNowForTesting(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)));
+    ScriptedDialogs dialogs;
+    Master master({inst.dir.path()});
+    QVERIFY(master.load());
+    QVERIFY(master.mnutestmaker->isEnabled());
+    master.mnutestmaker->trigger();
+    auto *form = master.findChild<mainform *>();
+    QVERIFY(form && form->isVisible());
+
+    openThroughList(*form, "ALPHA");
+    QVERIFY(form->Chkshowanswers->isEnabled());
+    QCOMPARE(form->category->text(), QStringLiteral("ALPHA"));
+    form->List1->setCurrentRow(0);
+    form->List1->item(2)->setSelected(true);
+    form->List1->item(3)->setSelected(true);
+    QTest::mouseClick(form->movetoright, Qt::LeftButton);
+    openThroughList(*form, "BETA");
+    QCOMPARE(rowsOf(form->List1), (QStringList{"B1", "B2", "B3"}));
+    QTest::mouseClick(form->moveall, Qt::LeftButton);
+    QCOMPARE(rowsOf(form->List2), (QStringList{"A1", "A3", "A4", "B1", "B2", "B3"}));
+
+    // Save: the title as typed, no pictures; the master offers it as a game.
+    dialogs.files = {inst.path("questions/mixed.que")};
+    dialogs.inputs = {QStringLiteral("mixed Review")};
+    form->savefilemenu->trigger();
+    QCOMPARE(dialogs.shown.last().text,
+             "Your file has been saved as " + QDir::toNativeSeparators(inst.path("questions/mixed.que")));
+    const AnsiText::ReadResult saved = AnsiText::readLines(inst.path("questions/mixed.que"));
+    QCOMPARE(saved.lines.size(), 1 + 6 * 7);
+    QCOMPARE(saved.lines[0], QStringLiteral("mixed Review"));
+    QCOMPARE(saved.lines.mid(8, 7), (QStringList{"A3", "right A3", "wrong a", "wrong b", "*****", "wrong c",
+                                                 "blank_picture"}));
+    QCOMPARE(saved.lines.filter("blank_picture").size(), 6);
+    master.chooseagame();
+    auto *chooser = master.findChild<Choosefile *>();
+    QVERIFY(chooser);
+    auto *titles = chooser->findChild<QListWidget *>("List1");
+    QCOMPARE(rowsOf(titles), (QStringList{"ALPHA", "BETA", "mixed Review"}));
+    titles->setCurrentRow(2);
+    QTest::mouseClick(chooser->findChild<QPushButton *>("filechoser"), Qt::LeftButton);
+    auto *setup = master.findChild<Setup *>();
+    QVERIFY(setup && setup->isVisible());
+    QCOMPARE(setup->setnumquests->text(), QStringLiteral("6"));
+    setup->close();
+
+    // The text export: six blocks of eight lines, never the correct answer first.
+    dialogs.files = {inst.path("tessarin.txt")};
+    form->mnesvetext->trigger();
+    const AnsiText::ReadResult text = AnsiText::readLines(inst.path("tessarin.txt"));
+    QCOMPARE(text.lines.size(), 6 * 8);
+    for (int q = 0; q < 6; ++q) {
+        QVERIFY(text.lines[8 * q].startsWith(QString::number(q + 1) + ")   "));
+        QVERIFY(!text.lines[8 * q + 1].startsWith(QStringLiteral("right")));
+        QCOMPARE(text.lines.mid(8 * q + 1, 5).filter(QStringLiteral("right")).size(), 1);
+    }
+
+    // The print controls: today's date, a title is required.
+    form->printfilemenu->trigger();
+    preprint *controls = form->printControls();
+    QVERIFY(controls && controls->isVisible());
+    QCOMPARE(controls->windowTitle(), QStringLiteral("Print Controls"));
+    QCOMPARE(controls->Text2->text(), QStringLiteral("12/13/26"));
+    QVERIFY(controls->Text2->isVisibleTo(controls));
+    QVERIFY(!controls->Text3->isVisibleTo(controls));
+    QVERIFY(!controls->chkrandom->isChecked());
+    dialogs.shown.clear();
+    QTest::mouseClick(controls->Command1, Qt::LeftButton);
+    QCOMPARE(dialogs.texts(), QStringList{"You need to enter a title for these questions"});
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Enter a title"));
+    QVERIFY(!controls->preview());
+    controls->Option2->setChecked(true);
+    QVERIFY(controls->Text3->isVisibleTo(controls));
+    controls->Text3->setText(QStringLiteral("Friday"));
+    controls->titlebox->setText(QStringLiteral("Unit Test"));
+    controls->chkrandom->setChecked(true);
+    QTest::mouseClick(controls->Command1, Qt::LeftButton);
+
+    // The preview: the arranged test with its key letters.
+    theprintform *preview = controls->preview();
+    QVERIFY(preview && preview->isVisible());
+    QVERIFY(!controls->isVisible());
+    QCOMPARE(preview->testdate->text(), QStringLiteral("Friday"));
+    QCOMPARE(preview->testtitle->text(), QStringLiteral("Unit Test"));
+    QCOMPARE(preview->List1->count(), 3 + 6 * 10);
+    QCOMPARE(preview->List1->item(0)->text(), TestLayout::previewHeading("Friday", "Unit Test"));
+    const QList<TestQuestion> test = preview->testquestions();
+    QCOMPARE(test.size(), 6);
+    for (int q = 0; q < 6; ++q) {
+        const TestQuestion &question = test[q];
+        QVERIFY(preview->List1->item(3 + 10 * q)->text().endsWith(QStringLiteral("Answer = ") + question.keyLetter()));
+        QCOMPARE(question.answers[question.keyposition - 1], QStringLiteral("right ") + question.question);
+    }
+    QCOMPARE(form->maker().newFile().first().answers[0], QStringLiteral("right A1"));  // the new file is untouched
+
+    // Print: the test and, asked for, the key as a second job.
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    QTemporaryDir out;
+    const QString pdf = out.filePath("test.pdf");
+    preview->setPrinterDialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    dialogs.shown.clear();
+    dialogs.buttons = {QMessageBox::Yes};
+    QTest::mouseClick(preview->Command2, Qt::LeftButton);
+    QCOMPARE(dialogs.texts(), (QStringList{"Would you like the answer key printed as well?",
+                                           "Your test has been sent to the Printer", "Answer Key has been printed",
+                                           "Answer Key has been printed"}));
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Print answers"));
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    QVERIFY(pages[0].contains(QRegularExpression("Page\\s+1")));
+    QVERIFY(pages[0].contains(QRegularExpression("Friday\\s+Unit Test\\s+Name _+")));
+    const QRegularExpression questionLine("^ *\\d\\) +[AB]\\d *$", QRegularExpression::MultilineOption);
+    QCOMPARE(pages[0].count(questionLine), 5);
+    QVERIFY(pages[1].contains(QRegularExpression("^ +2 *$", QRegularExpression::MultilineOption)));
+    QVERIFY(pages[1].contains(QRegularExpression("^ *6\\) +" + test[5].question, QRegularExpression::MultilineOption)));
+    QVERIFY(pages[0].contains(QRegularExpression(QStringLiteral("\\s+") + test[0].keyLetter() + "\\) right " +
+                                                 test[0].question)));
+
+    const QString key = pdfText(out.filePath("test-key.pdf"));
+    QVERIFY(key.contains(QRegularExpression("Friday\\s+Unit Test\\s+Answer Key")));
+    for (int q = 0; q < 6; ++q)
+        QVERIFY(key.contains(QString::number(q + 1) + ")   " + test[q].question + " .... " + test[q].keyLetter()));
+
+    // Cancel on the preview brings the print controls back; Esc closes them.
+    QTest::mouseClick(preview->Command4, Qt::LeftButton);
+    QVERIFY(controls->isVisible());
+    QTest::keyClick(controls->titlebox, Qt::Key_Escape);
+    QVERIFY(!form->printControls() || !form->printControls()->isVisible());
+
+    // Saved already: closing does not ask.
+    dialogs.shown.clear();
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(!form->isVisible());
+    GameClock::setNowForTesting({});
+}
+
+QTEST_MAIN(TestQuestionMakerWindow)
+#include "tst_questionmakerwindow.moc"
