@@ -59,8 +59,8 @@ struct MasterOptions {
 //     items as the game's steps require.
 //   - It frees the slot with deltefromgamefile() and ends the run with
 //     endprogram().
-// The Tools menu's Question Maker and class-file collector are not part of
-// this version yet: their items stay visible but disabled.
+// The Tools menu's Question Maker is not part of this version yet: its item
+// stays visible but disabled.
 class Master : public QMainWindow
 {
     Q_OBJECT
