@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 
@@ -237,6 +238,7 @@ Collector::Saved Collector::savequestionfile(const QString &thedirectry, const Q
 {
     Saved saved;
     saved.path = QDir(thedirectry).filePath(thefilename);
+    givePicturesOwnNames();
     QuestionFile file;
     file.title = title;
     file.records = m_collected;
@@ -265,6 +267,23 @@ Collector::Saved Collector::savequestionfile(const QString &thedirectry, const Q
             AnsiText::saveAtomically(destination, input.readAll());
     }
     return saved;
+}
+
+void Collector::givePicturesOwnNames()
+{
+    // Names compared without case: the picture folder may be on Windows.
+    QHash<QString, QString> sources;
+    for (QuestionRecord &record : m_collected) {
+        if (!record.hasPicture())
+            continue;
+        const QFileInfo name(record.picture);
+        QString picture = record.picture;
+        for (int n = 2; sources.contains(picture.toLower()) && sources[picture.toLower()] != record.pictureSource; ++n)
+            picture = name.completeBaseName() + QStringLiteral("-%1").arg(n) +
+                      (name.suffix().isEmpty() ? QString() : QLatin1Char('.') + name.suffix());
+        record.picture = picture;
+        sources.insert(picture.toLower(), record.pictureSource);
+    }
 }
 
 void Collector::deletecategory(const QString &category, const std::function<void()> &picturesNotice)

@@ -28,6 +28,7 @@ public:
 
     explicit Collector(const QString &programFolder);
 
+    QString programFolder() const { return m_programFolder; }
     QString commonFolder() const;
     // commonfiles/tessarinimages, the root of the class files' picture folders.
     QString pictureRoot() const;
@@ -106,6 +107,9 @@ public:
     // for empty answers, also kept in the collection) atomically, then
     // copies the pictures into its picture folder; a picture that cannot be
     // copied is skipped. A failed write leaves an earlier file whole.
+    // Pictures are named after the time they were inserted, so two
+    // students' pictures can share a name: the later one is renamed
+    // ("324112205-2.JPG") rather than overwrite the other in the one folder.
     Saved savequestionfile(const QString &thedirectry, const QString &thefilename, const QString &title);
 
     // killcommonfiles for every class file of category. picturesNotice is
@@ -125,6 +129,7 @@ private:
     QString classPictureFolder(const QString &fileName) const;
     bool insidePictureRoot(const QString &path) const;
     bool moveAside(const QString &fileName, QString *movedTo, QString *error);
+    void givePicturesOwnNames();
 
     QString m_programFolder;
     QList<QuestionRecord> m_collected;

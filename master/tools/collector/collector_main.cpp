@@ -360,7 +360,7 @@ void Collector_Main::editquestion(bool fromEditButton)
                 filllist2();
                 List2->setCurrentRow(Collector::firstRow(number));
             });
-    m_editor->move(x() + (width() - m_editor->width()) / 2, y() + px(200));
+    m_editor->move(x() + (width() - m_editor->width()) / 2, px(200));
     m_editor->show();
 }
 
@@ -403,7 +403,7 @@ void Collector_Main::saveroutine()
     Dialogs &dialogs = Dialogs::instance();
     const QString chosen =
         dialogs.saveFileName(this, QStringLiteral("Save"),
-                             Paths::questionsFolder(QFileInfo(m_collector.commonFolder()).absolutePath()),
+                             Paths::questionsFolder(m_collector.programFolder()),
                              QStringLiteral("All Files (*.*) (*.que)"));
     if (chosen.isEmpty())
         return;
@@ -427,7 +427,10 @@ void Collector_Main::saveroutine()
                             QStringLiteral(").\nAn earlier file of that name is unchanged."));
         return;
     }
+    // The list shows the "*****" markers now saved.
     filllist2();
+    if (m_collector.current() > 0)
+        List2->setCurrentRow(Collector::firstRow(m_collector.current()));
     dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("File and images saved"));
 }
 

@@ -86,6 +86,7 @@ private slots:
     void questionListAndClicks();
     void saveRoundTripWithPictures();
     void saveFailureKeepsTheOldFile();
+    void picturesOfOneNameKeepApart();
     void deleteFilesKeepsFoldersWithPictures();
 };
 
@@ -392,6 +393,32 @@ void TestCollector::saveFailureKeepsTheOldFile()
     QVERIFY(!saved.error.isEmpty());
     QVERIFY(!collector.collectionsaved);
     QVERIFY(QFileInfo(room.path("questions/taken.que")).isDir());
+}
+
+void TestCollector::picturesOfOneNameKeepApart()
+{
+    // Two students inserted a picture in the same second: one name, two pictures.
+    Classroom room;
+    room.file("111111.que", classFile("T", {"Q1", "Q2"}, {"324112205.JPG", "324112205.JPG"}));
+    room.file("222222.que", classFile("T", {"Q3"}, {"324112205.jpg"}));
+    room.picture("111111.que", "324112205.JPG", "first student");
+    room.picture("222222.que", "324112205.jpg", "second student");
+    Collector collector(room.dir.path());
+    collector.movefilesleft("T", false, neverAsked);
+    QDir().mkpath(room.path("questions"));
+    QVERIFY(collector.savequestionfile(room.path("questions"), "t.que", "T").ok);
+
+    const QuestionFile file = QuestionFile::read(room.path("questions/t.que"), nullptr);
+    QHash<QString, QString> pictureOf;
+    for (const QuestionRecord &record : file.records)
+        pictureOf[record.question] = record.picture;
+    QCOMPARE(pictureOf["Q1"], QStringLiteral("324112205.JPG"));
+    QCOMPARE(pictureOf["Q2"], pictureOf["Q1"]);
+    const QString second = pictureOf["Q3"];
+    QVERIFY(second.compare(pictureOf["Q1"], Qt::CaseInsensitive) != 0);
+    const QString pictures = room.path("questions/tessarinimages/t.queimages/");
+    QCOMPARE(bytesOf(pictures + pictureOf["Q1"]), QByteArray("first student"));
+    QCOMPARE(bytesOf(pictures + second), QByteArray("second student"));
 }
 
 void TestCollector::deleteFilesKeepsFoldersWithPictures()
