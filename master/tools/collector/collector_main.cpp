@@ -77,10 +77,13 @@ void showCollectingHelp(QWidget *parent)
 
 Collector_Main *Collector_Main::collectstudfiles(QWidget *master, const QString &programFolder)
 {
-    if (auto *open = master->findChild<Collector_Main *>(QString(), Qt::FindDirectChildrenOnly)) {
-        open->raise();
-        open->activateWindow();
-        return open;
+    // One collector at a time; a closed one is only waiting to be deleted.
+    for (Collector_Main *open : master->findChildren<Collector_Main *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
     }
     if (Collector(programFolder).classFiles().isEmpty()) {
         if (Dialogs::instance().message(master, QMessageBox::Information, QStringLiteral("No files collected"),
@@ -106,6 +109,7 @@ Collector_Main::Collector_Main(const QString &programFolder, QWidget *master)
     buildControls();
     buildMenus();
     setQuestionButtons(false);
+    setSaveEnabled(false);
     resize(ScreenScale::designPx(15120), ScreenScale::designPx(10200));
     ScreenScale::scaletoscreen(this);
     m_collector.collectionsaved = true;
@@ -169,7 +173,6 @@ void Collector_Main::buildControls()
     place(Savebutton, 3960, 120, 1800, 495);
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"));
     place(Command1, 7080, 120, 1800, 495);
-    Savebutton->setEnabled(false);
 
     // The hint box lies on its dark shadow, 60 twips lower and to the right.
     lblshadow = label(central, QStringLiteral("lblshadow"));
@@ -232,6 +235,12 @@ void Collector_Main::setQuestionButtons(bool enabled)
     mnudeletefile->setEnabled(enabled);
 }
 
+void Collector_Main::setSaveEnabled(bool enabled)
+{
+    Savebutton->setEnabled(enabled);
+    mnusave->setEnabled(enabled);
+}
+
 void Collector_Main::filllistbox()
 {
     List1->clear();
@@ -291,7 +300,7 @@ void Collector_Main::movefilesleft()
     filllist2();
     if (List2->count() > 0)
         List2->setCurrentRow(0);
-    Savebutton->setEnabled(true);
+    setSaveEnabled(true);
 }
 
 void Collector_Main::filllist2()
@@ -311,7 +320,7 @@ void Collector_Main::listclick(int row)
         return;
     infobox->setText(QStringLiteral("Double Click to Edit this question"));
     setQuestionButtons(true);
-    Savebutton->setEnabled(true);
+    setSaveEnabled(true);
     if (m_collector.click(row))
         showpicture();
     lblqnumber->setText(QStringLiteral("Question ") + QString::number(m_collector.current()));

@@ -79,7 +79,9 @@ protected:
 private:
     void buildControls();
     void buildMenus();
+    // The menu items follow the buttons they stand for.
     void setQuestionButtons(bool enabled);
+    void setSaveEnabled(bool enabled);
     void hidepicture();
     // Asks to save unsaved questions; true when the window may close.
     bool mayleave();

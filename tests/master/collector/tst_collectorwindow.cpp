@@ -141,7 +141,9 @@ void TestCollectorWindow::gatherEditCleanSaveAndPlay()
     topics.sort();
     QCOMPARE(topics, (QStringList{"ART", "SCIENCE"}));
     QCOMPARE(window->List1->currentRow(), 0);
-    QVERIFY(!window->Savebutton->isEnabled());
+    QVERIFY(!window->Savebutton->isEnabled() && !window->mnusave->isEnabled());
+    QVERIFY(!window->mnudeletefile->isEnabled());
+    QCOMPARE(window->mnuexit->text(), QStringLiteral("E&xit  (Ctrl-X) - return to Master"));
     QVERIFY(!window->DeleteButton->isEnabled());
     QVERIFY(!window->EditButton->isEnabled());
     QVERIFY(!window->infobox->isVisible());
@@ -155,7 +157,7 @@ void TestCollectorWindow::gatherEditCleanSaveAndPlay()
     for (int q = 0; q < 3; ++q)
         QCOMPARE(rows[6 * q], QStringLiteral(" %1)  ").arg(q + 1) + questions[q]);
     QCOMPARE(rows[1], QStringLiteral("         right"));
-    QVERIFY(window->Savebutton->isEnabled());
+    QVERIFY(window->Savebutton->isEnabled() && window->mnusave->isEnabled());
     QVERIFY(window->infobox->isVisible());
 
     // A click on a row of S1 shows its picture, the number and the button under it.
