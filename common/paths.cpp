@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -48,12 +51,18 @@ QString ensureFolder(const QString &base, const QStringList &parts)
 
 bool isBareFileName(const QString &name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    // Only dots and blanks: ".", "..", and names Windows trims to nothing.
+    if (name.isEmpty() || std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c == u'.' || c == u' '; }))
         return false;
     for (const QChar c : name)
         if (c == u'/' || c == u'\\' || c == u':' || c.unicode() < 0x20)
             return false;
-    return true;
+    // Windows opens a device, not a file, for these names, whatever the
+    // extension and with trailing blanks ("nul.jpg", "COM1 .gif").
+    static const QRegularExpression device(
+        QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9]|conin\\$|conout\\$) *(\\..*)?$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !device.match(name).hasMatch();
 }
 
 QString pictureFolder(const QString &questionFilePath)

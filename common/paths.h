@@ -20,7 +20,9 @@ QString resolve(const QString &base, const QStringList &parts);
 QString ensureFolder(const QString &base, const QStringList &parts);
 
 // True for a plain file name: not empty, no folder separator, no drive,
-// not "." or "..". Names read from files must pass this before use.
+// not "." or ".." (nor only dots and blanks), not a Windows device name
+// (CON, PRN, AUX, NUL, COM1-9, LPT1-9, with or without an extension).
+// Names read from files must pass this before use.
 bool isBareFileName(const QString &name);
 
 // The picture folder of a question file: its folder, "tessarinimages", then

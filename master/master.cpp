@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "choosefile.h"
 #include "clicklabel.h"
+#include "collector_main.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "gamesetup.h"
@@ -311,10 +312,6 @@ void Master::buildMenus()
     mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
     mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
     mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
-    for (QAction *comingLater : {mnucollect2}) {
-        comingLater->setEnabled(false);
-        comingLater->setStatusTip(QStringLiteral("Not part of this version of Tessarin"));
-    }
 
     helpmain = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("helpmain"));
     mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), QStringLiteral("Starting a Game"));
@@ -326,6 +323,8 @@ void Master::buildMenus()
     connect(mnureset, &QAction::triggered, this, &Master::resetgame);
     connect(mnucreatedisk, &QAction::triggered, this, &Master::createteacherdisk);
     connect(mnuquit, &QAction::triggered, this, &Master::quitgame);
+    connect(mnucollect2, &QAction::triggered, this,
+            [this] { Collector_Main::collectstudfiles(this, m_state.programFolder); });
     connect(mnueditquestions, &QAction::triggered, this, &Master::startcreator);
     connect(mnustudplay, &QAction::triggered, this, &Master::startstudent);
     connect(mnutestmaker, &QAction::triggered, this, [this] { mainform::open(m_state.programFolder, this); });

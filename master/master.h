@@ -59,8 +59,6 @@ struct MasterOptions {
 //     items as the game's steps require.
 //   - It frees the slot with deltefromgamefile() and ends the run with
 //     endprogram().
-// The Tools menu's class-file collector is not part of this version yet:
-// its item stays visible but disabled.
 class Master : public QMainWindow
 {
     Q_OBJECT

@@ -52,6 +52,16 @@ void TestPaths::bareFileName_data()
     QTest::newRow("absolute") << "/etc/passwd" << false;
     QTest::newRow("drive") << "C:boot.ini" << false;
     QTest::newRow("control character") << "a\tb.gif" << false;
+    QTest::newRow("dots and blanks") << ". ." << false;
+    QTest::newRow("device") << "CON" << false;
+    QTest::newRow("device lower case") << "nul" << false;
+    QTest::newRow("device with extension") << "aux.jpg" << false;
+    QTest::newRow("device with blank") << "COM1 .gif" << false;
+    QTest::newRow("printer port") << "lpt9.bmp" << false;
+    QTest::newRow("device console") << "CONOUT$" << false;
+    QTest::newRow("device word inside") << "console.jpg" << true;
+    QTest::newRow("port ten") << "com10.gif" << true;
+    QTest::newRow("device after dot") << "picture.con" << true;
 }
 
 void TestPaths::bareFileName()

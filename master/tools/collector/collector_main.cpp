@@ -1,0 +1,511 @@
+#include "collector_main.h"
+
+#include "dialogs.h"
+#include "helpwindow.h"
+#include "paths.h"
+#include "picturefit.h"
+#include "question_editor.h"
+#include "screenscale.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+
+#include <algorithm>
+
+const QString Collector_Main::caption = QStringLiteral("Collect class file");
+
+namespace {
+
+using ScreenScale::px;
+constexpr auto place = ScreenScale::setDesignGeometry;
+
+// Messages without a title of their own carry the master's caption, as the
+// master's other untitled messages do.
+const QString untitled = QStringLiteral("Tessarin - Master");
+
+template <typename Widget>
+Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
+{
+    auto *result = named(new QLabel(text, parent), name);
+    result->setTextFormat(Qt::PlainText);
+    return result;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text)
+{
+    return named(new QPushButton(text, parent), name);
+}
+
+void setBold(QWidget *widget, int pointSize)
+{
+    QFont font = widget->font();
+    font.setPointSize(pointSize);
+    font.setBold(true);
+    widget->setFont(font);
+}
+
+void showCollectingHelp(QWidget *parent)
+{
+    auto *help = new HelpWindow(
+        QStringLiteral("Collecting class files"), QStringLiteral("Collecting Questions"),
+        {QStringLiteral("1)  Students write questions with the Question Creator"),
+         QStringLiteral("2)  They save them with File .. Save and choose 'Save as part of a class file'"),
+         QStringLiteral("3)  Their files wait in the folder commonfiles of Tessarin until you collect them"),
+         QStringLiteral("4)  Then choose Tools .. Collect Questions, pick a topic and click Move"),
+         QStringLiteral("5)  Check the questions, then Save them as a question file for a game")},
+        QStringLiteral("No Printer"), parent);
+    help->setObjectName(QStringLiteral("collecthelp"));
+    help->setAttribute(Qt::WA_DeleteOnClose);
+    help->show();
+}
+
+}  // namespace
+
+Collector_Main *Collector_Main::collectstudfiles(QWidget *master, const QString &programFolder)
+{
+    // One collector at a time; a closed one is only waiting to be deleted.
+    for (Collector_Main *open : master->findChildren<Collector_Main *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (open->isVisible()) {
+            open->raise();
+            open->activateWindow();
+            return open;
+        }
+    }
+    if (Collector(programFolder).classFiles().isEmpty()) {
+        if (Dialogs::instance().message(master, QMessageBox::Information, QStringLiteral("No files collected"),
+                                        QStringLiteral("There are no files to collect"),
+                                        QMessageBox::Ok | QMessageBox::Help) == QMessageBox::Help)
+            showCollectingHelp(master);
+        return nullptr;
+    }
+    auto *window = new Collector_Main(programFolder, master);
+    window->move(px(100), px(100));
+    window->showMaximized();
+    window->filllistbox();
+    return window;
+}
+
+Collector_Main::Collector_Main(const QString &programFolder, QWidget *master)
+    : QMainWindow(master, Qt::Window)
+    , m_collector(programFolder)
+{
+    setObjectName(QStringLiteral("Collector_Main"));
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    buildMenus();
+    setQuestionButtons(false);
+    setSaveEnabled(false);
+    resize(ScreenScale::designPx(15120), ScreenScale::designPx(10200));
+    ScreenScale::scaletoscreen(this);
+    m_collector.collectionsaved = true;
+}
+
+Question_Editor *Collector_Main::editor() const
+{
+    return m_editor;
+}
+
+void Collector_Main::buildControls()
+{
+    auto *central = named(new QWidget(this), QStringLiteral("centralwidget"));
+    setCentralWidget(central);
+
+    Topic = label(central, QStringLiteral("Topic"), QStringLiteral("Available Topics"));
+    setBold(Topic, 10);
+    place(Topic, 240, 240, 4200, 330);
+    List1 = named(new QListWidget(central), QStringLiteral("List1"));
+    place(List1, 240, 600, 4200, 5400);
+    movebutton = button(central, QStringLiteral("movebutton"), QStringLiteral("&Move -->"));
+    place(movebutton, 4560, 2700, 1200, 495);
+    deletefiles = button(central, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"));
+    place(deletefiles, 240, 6120, 1800, 495);
+
+    Label1 = label(central, QStringLiteral("Label1"), QStringLiteral("Question List"));
+    setBold(Label1, 10);
+    place(Label1, 5880, 240, 4000, 330);
+    numquests = label(central, QStringLiteral("numquests"));
+    numquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    place(numquests, 10980, 240, 3900, 330);
+    List2 = named(new QListWidget(central), QStringLiteral("List2"));
+    place(List2, 5880, 600, 9000, 6000);
+
+    // The current question's picture, its number and "Remove picture" below
+    // the category list; they are placed anew for every picture.
+    imgpic = label(central, QStringLiteral("imgpic"));
+    imgpic->setScaledContents(true);
+    imgpic->setFrameShape(QFrame::Box);
+    place(imgpic, 1090, 6840, 2500, 2500);
+    imgpic->hide();
+    Picture1 = label(central, QStringLiteral("Picture1"));
+    Picture1->hide();
+    lblqnumber = label(central, QStringLiteral("lblqnumber"));
+    lblqnumber->setAlignment(Qt::AlignCenter);
+    setBold(lblqnumber, 10);
+    place(lblqnumber, 1440, 6840, 1800, 330);
+    cmdremovepicture = button(central, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"));
+    place(cmdremovepicture, 1440, 7270, 1800, 420);
+    cmdremovepicture->hide();
+
+    Frame1 = named(new QFrame(central), QStringLiteral("Frame1"));
+    Frame1->setFrameShape(QFrame::StyledPanel);
+    Frame1->setMouseTracking(true);
+    place(Frame1, 5880, 6720, 9000, 735);
+    DeleteButton = button(Frame1, QStringLiteral("DeleteButton"), QStringLiteral("&Delete"));
+    place(DeleteButton, 120, 120, 1800, 495);
+    EditButton = button(Frame1, QStringLiteral("EditButton"), QStringLiteral("&Edit"));
+    place(EditButton, 2040, 120, 1800, 495);
+    Savebutton = button(Frame1, QStringLiteral("Savebutton"), QStringLiteral("&Save"));
+    place(Savebutton, 3960, 120, 1800, 495);
+    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"));
+    place(Command1, 7080, 120, 1800, 495);
+
+    // The hint box lies on its dark shadow, 60 twips lower and to the right.
+    lblshadow = label(central, QStringLiteral("lblshadow"));
+    lblshadow->setAutoFillBackground(true);
+    QPalette dark = lblshadow->palette();
+    dark.setColor(QPalette::Window, QColor(64, 64, 64));
+    lblshadow->setPalette(dark);
+    place(lblshadow, 5940, 7640, 9000, 660);
+    infobox = label(central, QStringLiteral("infobox"));
+    infobox->setAutoFillBackground(true);
+    infobox->setAlignment(Qt::AlignCenter);
+    infobox->setWordWrap(true);
+    QPalette light = infobox->palette();
+    light.setColor(QPalette::Window, QColor(255, 255, 192));
+    light.setColor(QPalette::WindowText, Qt::black);
+    infobox->setPalette(light);
+    setBold(infobox, 10);
+    place(infobox, 5880, 7580, 9000, 660);
+    lblshadow->hide();
+    infobox->hide();
+
+    for (QWidget *hinted : std::initializer_list<QWidget *>{EditButton, DeleteButton, Savebutton, Command1, Frame1})
+        hinted->installEventFilter(this);
+
+    connect(List1, &QListWidget::itemDoubleClicked, this, &Collector_Main::movefilesleft);
+    connect(movebutton, &QPushButton::clicked, this, &Collector_Main::movefilesleft);
+    connect(deletefiles, &QPushButton::clicked, this, &Collector_Main::deletecategoryfiles);
+    connect(List2, &QListWidget::currentRowChanged, this, &Collector_Main::listclick);
+    connect(List2, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { listclick(List2->row(item)); });
+    connect(List2, &QListWidget::itemDoubleClicked, this, [this] { editquestion(false); });
+    connect(cmdremovepicture, &QPushButton::clicked, this, &Collector_Main::removepicture);
+    connect(DeleteButton, &QPushButton::clicked, this, &Collector_Main::deletequestion);
+    connect(EditButton, &QPushButton::clicked, this, [this] { editquestion(true); });
+    connect(Savebutton, &QPushButton::clicked, this, &Collector_Main::saveroutine);
+    connect(Command1, &QPushButton::clicked, this, &Collector_Main::returntomaster);
+}
+
+void Collector_Main::buildMenus()
+{
+    mnufile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnufile"));
+    mnudeletefile = named(mnufile->addAction(QStringLiteral("&Delete")), QStringLiteral("mnudeletefile"));
+    mnusave = named(mnufile->addAction(QStringLiteral("&Save  (Ctrl-S)")), QStringLiteral("mnusave"));
+    mnuexit = named(mnufile->addAction(QStringLiteral("E&xit  (Ctrl-X) - return to Master")),
+                    QStringLiteral("mnuexit"));
+    // The captions name their keys already; the keys work through shortcuts
+    // so the menu does not show them twice.
+    auto *saveKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    auto *exitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_X), this);
+    connect(saveKey, &QShortcut::activated, mnusave, &QAction::trigger);
+    connect(exitKey, &QShortcut::activated, mnuexit, &QAction::trigger);
+    connect(mnudeletefile, &QAction::triggered, this, &Collector_Main::deletequestion);
+    connect(mnusave, &QAction::triggered, this, &Collector_Main::saveroutine);
+    connect(mnuexit, &QAction::triggered, this, &Collector_Main::returntomaster);
+}
+
+void Collector_Main::setQuestionButtons(bool enabled)
+{
+    DeleteButton->setEnabled(enabled);
+    EditButton->setEnabled(enabled);
+    mnudeletefile->setEnabled(enabled);
+}
+
+void Collector_Main::setSaveEnabled(bool enabled)
+{
+    Savebutton->setEnabled(enabled);
+    mnusave->setEnabled(enabled);
+}
+
+void Collector_Main::filllistbox()
+{
+    List1->clear();
+    for (const Collector::Damaged &file : m_collector.checkfilevalidity()) {
+        const QString text =
+            file.movedTo.isEmpty()
+                ? QStringLiteral("The file ") + file.fileName + QStringLiteral(" is corrupt and ") + file.error +
+                      QStringLiteral("; it is left out of the list")
+                : QStringLiteral("The file ") + file.fileName + QStringLiteral(" is corrupt and has been moved to ") +
+                      QDir::toNativeSeparators(QFileInfo(file.movedTo).absolutePath());
+        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Corrupt file"), text);
+    }
+    List1->addItems(m_collector.categories());
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+    // Refilling the list after "Delete Files" must not make unsaved
+    // questions count as saved: their class files may be gone now.
+    if (m_collector.isEmpty())
+        m_collector.collectionsaved = true;
+}
+
+void Collector_Main::movefilesleft()
+{
+    const QListWidgetItem *chosen = List1->currentItem();
+    m_collector.chosencategory = chosen ? chosen->text() : QString();
+    m_collector.collectionsaved = false;
+    Dialogs &dialogs = Dialogs::instance();
+    if (!chosen || m_collector.classFiles().isEmpty()) {
+        dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("The list is empty"));
+        return;
+    }
+    bool replace = false;
+    if (!m_collector.isEmpty()) {
+        const auto answer = dialogs.message(
+            this, QMessageBox::Question, QStringLiteral("Add more questions"),
+            QStringLiteral("Would you like to add these questions to the existing questions"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return;
+        replace = answer == QMessageBox::No;
+    }
+    const Collector::Gathered gathered =
+        m_collector.movefilesleft(m_collector.chosencategory, replace, [this](const QString &file, const QString &title) {
+            return Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Input past end of file"),
+                                               QStringLiteral("The file ") + file + QStringLiteral(" is corrupt\n") +
+                                                   QStringLiteral("Category Name: ") + title +
+                                                   QStringLiteral("\nWould you like to delete this file?"),
+                                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        });
+    if (gathered.leftOut > 0)
+        dialogs.message(this, QMessageBox::Warning, QStringLiteral("Too many questions"),
+                        QStringLiteral("A question file holds at most %1 questions: %2 questions were not gathered. "
+                                       "They stay in their class files.")
+                            .arg(Collector::maxQuestions)
+                            .arg(gathered.leftOut));
+    hidepicture();
+    filllist2();
+    if (List2->count() > 0)
+        List2->setCurrentRow(0);
+    setSaveEnabled(true);
+}
+
+void Collector_Main::filllist2()
+{
+    lblshadow->show();
+    infobox->show();
+    List2->clear();
+    List2->addItems(m_collector.rows());
+    numquests->setText(m_collector.countText());
+    if (m_collector.isEmpty())
+        setQuestionButtons(false);
+}
+
+void Collector_Main::listclick(int row)
+{
+    if (row < 0 || row >= List2->count())
+        return;
+    infobox->setText(QStringLiteral("Double Click to Edit this question"));
+    setQuestionButtons(true);
+    setSaveEnabled(true);
+    if (m_collector.click(row))
+        showpicture();
+    lblqnumber->setText(QStringLiteral("Question ") + QString::number(m_collector.current()));
+}
+
+void Collector_Main::showpicture()
+{
+    const QString path = m_collector.picturePath(m_collector.current());
+    if (!PictureFit::show(imgpic, path)) {
+        hidepicture();
+        return;
+    }
+    // The picture sits centred in the column under the category list; its
+    // number 20 twips below it, "Remove picture" 100 twips below that.
+    const QRect column(List1->x(), imgpic->y(), List1->width(), imgpic->height());
+    imgpic->move(column.x() + (column.width() - imgpic->width()) / 2, imgpic->y());
+    lblqnumber->move(imgpic->x() + (imgpic->width() - lblqnumber->width()) / 2,
+                     imgpic->y() + imgpic->height() + px(20));
+    cmdremovepicture->move(lblqnumber->x(), lblqnumber->y() + lblqnumber->height() + px(100));
+    imgpic->show();
+    cmdremovepicture->show();
+}
+
+void Collector_Main::hidepicture()
+{
+    imgpic->hide();
+    cmdremovepicture->hide();
+}
+
+void Collector_Main::editquestion(bool fromEditButton)
+{
+    // The current question follows the list's selection (listclick).
+    const int question = m_collector.current();
+    if (question < 1 || question > m_collector.count())
+        return;
+    if (fromEditButton)
+        m_collector.collectionsaved = false;
+    m_editor = new Question_Editor(m_collector.chosencategory, question, m_collector.collected()[question - 1], this);
+    connect(m_editor, &Question_Editor::stored, this,
+            [this](int number, const QString &text, const QStringList &answers) {
+                std::array<QString, 5> five;
+                std::copy_n(answers.cbegin(), 5, five.begin());
+                m_collector.edit(number, text, five);
+                // A change made after a double-click is unsaved as well.
+                m_collector.collectionsaved = false;
+                filllist2();
+                List2->setCurrentRow(Collector::firstRow(number));
+            });
+    m_editor->move(x() + (width() - m_editor->width()) / 2, px(200));
+    m_editor->show();
+}
+
+void Collector_Main::deletequestion()
+{
+    const int question = m_collector.current();
+    if (question < 1 || question > m_collector.count())
+        return;
+    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete Question"),
+                                    QStringLiteral("Delete question ") + QString::number(question) +
+                                        QStringLiteral(") '") + m_collector.collected()[question - 1].question +
+                                        QStringLiteral("'?"),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_collector.collectionsaved = false;
+    const int selection = m_collector.deletequestion(question);
+    filllist2();
+    if (selection == 0) {
+        hidepicture();
+        lblqnumber->clear();
+        return;
+    }
+    showpicture();
+    List2->setCurrentRow(Collector::firstRow(selection));
+}
+
+void Collector_Main::removepicture()
+{
+    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete picture"),
+                                    QStringLiteral("Remove this picture?"),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_collector.removepicture(m_collector.current());
+    m_collector.collectionsaved = false;
+    hidepicture();
+}
+
+void Collector_Main::saveroutine()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const QString chosen =
+        dialogs.saveFileName(this, QStringLiteral("Save"),
+                             Paths::questionsFolder(m_collector.programFolder()),
+                             QStringLiteral("All Files (*.*) (*.que)"));
+    if (chosen.isEmpty())
+        return;
+    const QFileInfo target(chosen);
+    QString thefilename = target.fileName();
+    // The master lists only .que files.
+    if (target.suffix().isEmpty())
+        thefilename += QStringLiteral(".que");
+    // The title is asked before anything is written, so a cancel leaves an
+    // existing file of that name as it was.
+    const std::optional<QString> title =
+        dialogs.inputText(this, QStringLiteral("Category name"), QStringLiteral("Enter a Title for this set of questions"),
+                          m_collector.chosencategory);
+    if (!title)
+        return;
+    const Collector::Saved saved = m_collector.savequestionfile(target.absolutePath(), thefilename, *title);
+    if (!saved.ok) {
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Save failed"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(saved.path) +
+                            QStringLiteral(" could not be saved (") + saved.error +
+                            QStringLiteral(").\nAn earlier file of that name is unchanged."));
+        return;
+    }
+    // The list shows the "*****" markers now saved.
+    filllist2();
+    if (m_collector.current() > 0)
+        List2->setCurrentRow(Collector::firstRow(m_collector.current()));
+    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("File and images saved"));
+}
+
+void Collector_Main::deletecategoryfiles()
+{
+    const QListWidgetItem *chosen = List1->currentItem();
+    if (!chosen)
+        return;
+    const QString title = chosen->text();
+    Dialogs &dialogs = Dialogs::instance();
+    if (dialogs.message(this, QMessageBox::Question, QStringLiteral("Clean up old files"),
+                        QStringLiteral("Are you sure you want to delete all ") + title + QStringLiteral(" files"),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_collector.deletecategory(title, [this, &dialogs] {
+        dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("PICTURES REMOVED"));
+    });
+    filllistbox();
+}
+
+bool Collector_Main::mayleave()
+{
+    if (m_collector.collectionsaved)
+        return true;
+    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Save file"),
+                                                    QStringLiteral("Would you like to save this file before exiting?"),
+                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    // Yes saves and stays, so the teacher sees that the save went through.
+    if (answer == QMessageBox::Yes)
+        saveroutine();
+    return answer == QMessageBox::No;
+}
+
+void Collector_Main::returntomaster()
+{
+    if (!mayleave())
+        return;
+    m_leaving = true;
+    close();
+}
+
+bool Collector_Main::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool over = event->type() == QEvent::Enter || (watched == Frame1 && event->type() == QEvent::MouseMove);
+    if (over) {
+        if (watched == EditButton)
+            infobox->setText(QStringLiteral("Edit the Highlighted Question"));
+        else if (watched == DeleteButton)
+            infobox->setText(QStringLiteral("Delete the Highlighted Question"));
+        else if (watched == Savebutton)
+            infobox->setText(QStringLiteral("Save the Complete New File"));
+        else if (watched == Command1)
+            infobox->setText(QStringLiteral("Return to the Master Program \n(with save option)"));
+        else if (watched == Frame1)
+            infobox->clear();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Collector_Main::closeEvent(QCloseEvent *event)
+{
+    // The title bar's close asks as "&Return" does.
+    if (!m_leaving && !mayleave()) {
+        event->ignore();
+        return;
+    }
+    m_collector.clear();
+    event->accept();
+}
