@@ -19,7 +19,14 @@ public:
     ScriptedDialogs() { Dialogs::setInstance(this); }
     ~ScriptedDialogs() override { Dialogs::setInstance(nullptr); }
 
+    struct FileBox {
+        QString title;
+        QString start;
+        QString filter;
+    };
+
     QList<Shown> shown;
+    QList<FileBox> fileBoxes;  // the file dialogs shown, in order
     QList<QMessageBox::StandardButton> buttons;  // for boxes with a choice
     QList<std::optional<QString>> inputs;
     QStringList files;
@@ -38,12 +45,14 @@ public:
         shown.append({QMessageBox::NoIcon, title, prompt});
         return inputs.isEmpty() ? std::nullopt : inputs.takeFirst();
     }
-    QString openFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString openFileName(QWidget *, const QString &title, const QString &start, const QString &filter) override
     {
+        fileBoxes.append({title, start, filter});
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    QString saveFileName(QWidget *, const QString &, const QString &, const QString &) override
+    QString saveFileName(QWidget *, const QString &title, const QString &start, const QString &filter) override
     {
+        fileBoxes.append({title, start, filter});
         return files.isEmpty() ? QString() : files.takeFirst();
     }
 
