@@ -214,6 +214,7 @@ QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &f
     }
     lastSaveSucceeded = true;
     saved = true;
+    title = titleAnswer.toUpper();
     currentFileName = QFileInfo(path).fileName();
     pictureFolder = Paths::pictureFolder(path);
     m_filePath = path;

@@ -57,6 +57,13 @@ void TextPrinter::tab(int column)
         m_x = x;
 }
 
+int TextPrinter::columns() const
+{
+    if (!isActive())
+        return 0;
+    return int(m_device->width() / QFontMetricsF(QFont(m_font, m_device)).averageCharWidth());
+}
+
 void TextPrinter::ensureRoom(double height)
 {
     if (m_y > 0 && m_y + height > m_device->height())

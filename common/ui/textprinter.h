@@ -25,6 +25,8 @@ public:
     void setUnderline(bool on);
     // Moves to column (in average character widths of the current font) on this line.
     void tab(int column);
+    // How many average character widths of the current font fit across the page.
+    int columns() const;
     // Prints text at the current position and ends the line.
     void printLine(const QString &text = {});
     // Prints text at the current position without ending the line.
