@@ -7,12 +7,12 @@
 
 namespace ProgramStart {
 
-bool start(const QString &programFolder, const QString &program)
+bool start(const QString &programFolder, const QString &program, const QStringList &arguments)
 {
     const QString path = Paths::programPath(programFolder, program);
     if (!QFileInfo(path).isFile())
         return false;
-    return QProcess::startDetached(path, {}, programFolder);
+    return QProcess::startDetached(path, arguments, programFolder);
 }
 
 }  // namespace ProgramStart

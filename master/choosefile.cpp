@@ -258,7 +258,11 @@ void Choosefile::deletethisfile()
 
 void Choosefile::editthisfile()
 {
-    if (!ProgramStart::start(m_master->state().programFolder, QStringLiteral("creator")))
+    // The creator opens the file the teacher is looking at.
+    const QString fileName = selectedFileName();
+    const QStringList file =
+        fileName.isEmpty() ? QStringList() : QStringList{QDir(m_catalog.folder()).filePath(fileName)};
+    if (!ProgramStart::start(m_master->state().programFolder, QStringLiteral("creator"), file))
         Dialogs::instance().message(this, QMessageBox::Warning, Master::caption,
                                     QStringLiteral("The Question Creator has not been installed"));
 }

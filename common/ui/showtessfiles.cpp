@@ -39,7 +39,8 @@ bool hasQuestionFiles(const QString &folder)
 }  // namespace
 
 showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *parent)
-    : QDialog(parent, copy == Copy::Master ? Qt::Tool : Qt::Dialog)
+    : QDialog(parent, (copy == Copy::Master ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint)
     , m_copy(copy)
     , m_listFolder(listFolder)
     , m_startFolder(listFolder)
@@ -105,8 +106,7 @@ void showtessfiles::showEvent(QShowEvent *event)
     // creator's at its design position.
     const int left = m_copy == Copy::Master ? ScreenScale::px(3000) : ScreenScale::designPx(3000);
     const int top = m_copy == Copy::Master ? ScreenScale::px(1000) : ScreenScale::designPx(1000);
-    if (!parentWidget())
-        move(left, top);
+    move(left, top);
     if (!showfilenames())
         QTimer::singleShot(0, this, &QDialog::reject);
 }

@@ -71,6 +71,13 @@ int TextPrinter::fittingColumn(int column, const QString &text) const
     return std::max(0, int(room / metrics.averageCharWidth()));
 }
 
+int TextPrinter::columns() const
+{
+    if (!isActive())
+        return 0;
+    return int(m_device->width() / QFontMetricsF(QFont(m_font, m_device)).averageCharWidth());
+}
+
 void TextPrinter::ensureRoom(double height)
 {
     if (m_y > 0 && m_y + height > m_device->height())

@@ -31,6 +31,8 @@ public:
     // inside the page's width when it would run past the right edge (never
     // below 0).
     int fittingColumn(int column, const QString &text) const;
+    // How many average character widths of the current font fit across the page.
+    int columns() const;
     // Prints text at the current position and ends the line.
     void printLine(const QString &text = {});
     // Prints text at the current position without ending the line.

@@ -1,0 +1,349 @@
+#include "frmdocument.h"
+
+#include "dialogs.h"
+#include "gameclock.h"
+#include "numbers.h"
+#include "picturefit.h"
+#include "questiondocument.h"
+#include "scalefactor.h"
+#include "screenscale.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+constexpr auto place = ScreenScale::setDesignGeometry;
+const QString caption = QStringLiteral("creator");
+const QString insertCaption = QStringLiteral("Insert a picture");
+const QString changeCaption = QStringLiteral("Change picture");
+
+QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, double left, double top, double width)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    QFont font = label->font();
+    font.setPointSize(12);
+    font.setBold(true);
+    label->setFont(font);
+    place(label, left, top, width, 360);
+    return label;
+}
+
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double width)
+{
+    auto *result = new QPushButton(text, parent);
+    result->setObjectName(name);
+    place(result, left, 5520, width, 450);
+    return result;
+}
+
+}  // namespace
+
+frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
+    : QWidget(parent)
+    , m_doc(document)
+{
+    setObjectName(QStringLiteral("frmDocument"));
+    setWindowTitle(QStringLiteral("Question"));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    resize(ScreenScale::designPx(14400), ScreenScale::designPx(6300));
+
+    Catname = boldLabel(this, QStringLiteral("Catname"), QString(), 240, 120, 8400);
+    Catname->setTextFormat(Qt::PlainText);
+    questnumber = boldLabel(this, QStringLiteral("questnumber"), QString(), 9600, 120, 4560);
+    questnumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPointSize(12);
+    Question_Box = new QLineEdit(this);
+    Question_Box->setObjectName(QStringLiteral("Question_Box"));
+    Question_Box->setFont(arial);
+    place(Question_Box, 240, 600, 13920, 450);
+    Label1 = boldLabel(this, QStringLiteral("Label1"), QStringLiteral("Question"), 240, 1080, 3000);
+
+    const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
+    for (int i = 0; i < 5; ++i) {
+        Answerbox[i] = new QLineEdit(this);
+        Answerbox[i]->setObjectName(QStringLiteral("Answerbox%1").arg(i));
+        Answerbox[i]->setFont(arial);
+        place(Answerbox[i], 240, answerTops[i], 9000, 450);
+    }
+    Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
+    Label3 = boldLabel(this, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
+
+    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("F&irst"), 240, 1200);
+    HScroll1 = new QScrollBar(Qt::Horizontal, this);
+    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1->setRange(1, 1);
+    place(HScroll1, 1560, 5580, 5400, 330);
+    lastbutton = button(this, QStringLiteral("lastbutton"), QStringLiteral("&Last"), 7080, 1200);
+    newquestionbutton = button(this, QStringLiteral("newquestionbutton"), QStringLiteral("Make a Ne&w Question"),
+                               8400, 2640);
+    deletebutton = button(this, QStringLiteral("deletebutton"), QStringLiteral("&Delete"), 11160, 1200);
+
+    img1 = new QLabel(this);
+    img1->setObjectName(QStringLiteral("img1"));
+    img1->setScaledContents(true);
+    place(img1, 9720, 1560, 1935, 1575);
+    pickpicture = new QPushButton(insertCaption, this);
+    pickpicture->setObjectName(QStringLiteral("pickpicture"));
+    QFont pickFont = pickpicture->font();
+    pickFont.setPointSize(12);
+    pickpicture->setFont(pickFont);
+    pickpicture->setStyleSheet(QStringLiteral("QPushButton { background-color: #E0E0E0; border: 1px solid black; }"));
+    place(pickpicture, 9720, 3180, 1935, 420);
+
+    const double screen = ScreenScale::screenWidthTwips();
+    m_factor = ScaleFactor::forScreenWidth(screen);
+    ScreenScale::scaletoscreen(this, ScreenScale::Variant::Creator);
+
+    for (QLineEdit *box : {Question_Box, Answerbox[0], Answerbox[1], Answerbox[2], Answerbox[3], Answerbox[4]}) {
+        box->installEventFilter(this);
+        connect(box, &QLineEdit::textEdited, this, [this] { m_doc.saved = false; });
+    }
+    connect(HScroll1, &QScrollBar::valueChanged, this, &frmDocument::scrolled);
+    connect(firstbutton, &QPushButton::clicked, this, &frmDocument::first);
+    connect(lastbutton, &QPushButton::clicked, this, &frmDocument::last);
+    connect(newquestionbutton, &QPushButton::clicked, this, &frmDocument::newquestion);
+    connect(deletebutton, &QPushButton::clicked, this, &frmDocument::deletequestion);
+    connect(pickpicture, &QPushButton::clicked, this, &frmDocument::insertpicture);
+
+    Catname->setText(m_doc.title);
+    clearboxes();
+    setquestnumber();
+}
+
+bool frmDocument::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    if (box && event->type() == QEvent::FocusOut) {
+        updateboxes();
+    } else if (box && event->type() == QEvent::FocusIn) {
+        // After the mouse press that gave the focus has placed the cursor.
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::array<QString, 5> frmDocument::answers() const
+{
+    std::array<QString, 5> result;
+    for (int i = 0; i < 5; ++i)
+        result[i] = Answerbox[i]->text();
+    return result;
+}
+
+void frmDocument::updateboxes()
+{
+    m_doc.store(Question_Box->text(), answers());
+}
+
+void frmDocument::clearboxes()
+{
+    Question_Box->clear();
+    for (QLineEdit *box : Answerbox)
+        box->clear();
+    clearpicture();
+}
+
+void frmDocument::clearpicture()
+{
+    img1->clear();
+    pickpicture->setText(insertCaption);
+}
+
+void frmDocument::setquestnumber()
+{
+    questnumber->setText(QStringLiteral("Question ") + Numbers::blankSigned(m_doc.current()) + QStringLiteral(" of ") +
+                         Numbers::blankSigned(m_doc.count()));
+}
+
+void frmDocument::showrecord()
+{
+    setquestnumber();
+    const QuestionRecord &r = m_doc.currentRecord();
+    Question_Box->setText(r.question);
+    for (int i = 0; i < 5; ++i)
+        Answerbox[i]->setText(r.answers[i]);
+}
+
+void frmDocument::showpicture(const QString &changeText)
+{
+    const QString path = m_doc.picturePath(m_doc.current());
+    if (path.isEmpty()) {
+        clearpicture();
+        return;
+    }
+    // A picture that cannot be shown (gone from its folder) leaves the area empty.
+    img1->clear();
+    myloadpicture(path);
+    pickpicture->setText(changeText);
+}
+
+void frmDocument::fillboxes()
+{
+    showrecord();
+    showpicture(QStringLiteral("Change Picture"));
+    update();
+}
+
+void frmDocument::eraseboxes()
+{
+    Question_Box->clear();
+    for (QLineEdit *box : Answerbox)
+        box->clear();
+    m_doc.setCurrent(1);
+    questnumber->clear();
+    Catname->clear();
+    update();
+}
+
+void frmDocument::showDocument()
+{
+    Catname->setText(m_doc.title);
+    scrollTo(m_doc.current(), m_doc.count());
+    fillboxes();
+}
+
+void frmDocument::showEmptyDocument()
+{
+    scrollTo(1, 1);
+    clearboxes();
+    setquestnumber();
+}
+
+void frmDocument::scrollTo(int value, int maximum)
+{
+    const QSignalBlocker quiet(HScroll1);
+    HScroll1->setMaximum(maximum);
+    HScroll1->setValue(value);
+}
+
+void frmDocument::scrolled(int value)
+{
+    updateboxes();
+    m_doc.setCurrent(value);
+    showrecord();
+    showpicture(changeCaption);
+    Question_Box->setFocus();
+}
+
+void frmDocument::first()
+{
+    updateboxes();
+    switch (m_doc.first()) {
+    case QuestionDocument::Move::StartNewFile:
+        Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
+        break;
+    case QuestionDocument::Move::Moved:
+        scrollTo(1, m_doc.count());
+        showrecord();
+        showpicture(changeCaption);
+        Question_Box->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDocument::last()
+{
+    updateboxes();
+    switch (m_doc.last()) {
+    case QuestionDocument::Move::StartNewFile:
+        Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
+        break;
+    case QuestionDocument::Move::AtLast:
+        Dialogs::instance().message(this, QMessageBox::Information,
+                                    QStringLiteral("Question ") + Numbers::blankSigned(m_doc.count()),
+                                    QStringLiteral("You are at the last question"));
+        break;
+    case QuestionDocument::Move::Moved:
+        scrollTo(m_doc.count(), m_doc.count());
+        showrecord();
+        showpicture(changeCaption);
+        Question_Box->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmDocument::newquestion()
+{
+    switch (m_doc.newquestion(Question_Box->text(), answers())) {
+    case QuestionDocument::Incomplete:
+        Dialogs::instance().message(this, QMessageBox::Information, caption,
+                                    QStringLiteral("This question has not been completed"));
+        break;
+    case QuestionDocument::LastIncomplete:
+        Dialogs::instance().message(this, QMessageBox::Information, caption,
+                                    QStringLiteral("The last question has not been completed"));
+        // The unfinished last question is shown as it is, so that what was
+        // typed into it is neither hidden nor wiped by the next box change.
+        scrollTo(m_doc.count(), m_doc.count());
+        showrecord();
+        showpicture(changeCaption);
+        break;
+    case QuestionDocument::Complete:
+        scrollTo(m_doc.count(), m_doc.count());
+        setquestnumber();
+        clearboxes();
+        break;
+    }
+    Question_Box->setFocus();
+}
+
+void frmDocument::deletequestion()
+{
+    if (Question_Box->text().isEmpty())
+        return;
+    updateboxes();
+    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete Question"),
+                                    QStringLiteral("Delete ") + m_doc.currentRecord().question + QLatin1Char('?'),
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        m_doc.deleteCurrent();
+        scrollTo(m_doc.current(), m_doc.count());
+        showrecord();
+        // The picture area follows the question now shown.
+        showpicture(changeCaption);
+    }
+    m_doc.saved = false;
+    Question_Box->setFocus();
+}
+
+void frmDocument::insertpicture()
+{
+    updateboxes();
+    const QString path = Dialogs::instance().openFileName(
+        this, QStringLiteral("Open"), m_doc.programFolder(),
+        QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)"));
+    if (path.isEmpty())
+        return;
+    const QFileInfo chosen(path);
+    if (!chosen.isFile() || !chosen.isReadable())
+        return;
+    m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());
+    myloadpicture(chosen.absoluteFilePath());
+    pickpicture->setText(changeCaption);
+}
+
+void frmDocument::myloadpicture(const QString &path)
+{
+    // 2500 twips on the design screen, scaled by the creator's own factor.
+    if (!PictureFit::show(img1, path, 2500 * m_factor, PictureFit::Scaling::Design))
+        return;
+    const int gap = int(std::lround(ScreenScale::designPx(20) * m_factor));
+    pickpicture->move(img1->x() + img1->width() / 2 - pickpicture->width() / 2, img1->y() + img1->height() + gap);
+}

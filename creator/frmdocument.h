@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+class QuestionDocument;
+
+// The question document window: one question of the open document at a
+// time, its answers and picture, with the moves between questions. The
+// boxes show the current record; leaving a box stores it back (updateboxes).
+class frmDocument : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit frmDocument(QuestionDocument &document, QWidget *parent = nullptr);
+
+    // The boxes into the current record.
+    void updateboxes();
+    // Empties the boxes and the picture.
+    void clearboxes();
+    // Shows the current record with its picture (after a load or a conversion).
+    void fillboxes();
+    // After a file delete: empty boxes and labels, first record current.
+    void eraseboxes();
+    // After a load: the title, the first record, the scroll bar's range.
+    void showDocument();
+    // After "Close" without saving: one empty question.
+    void showEmptyDocument();
+    // Shows the picture file in img1 with its longer side at 2500 twips
+    // (scaled to the screen) and centres pickpicture under it. A file that
+    // cannot be read leaves the previous picture.
+    void myloadpicture(const QString &path);
+
+    // The editor's commands.
+    void first();
+    void last();
+    void newquestion();
+    void deletequestion();
+    // pickpicture: choose a picture for the current question.
+    void insertpicture();
+
+    QLabel *Catname;
+    QLabel *questnumber;
+    QLineEdit *Question_Box;
+    QLabel *Label1;
+    std::array<QLineEdit *, 5> Answerbox;
+    QLabel *Label2;
+    QLabel *Label3;
+    QPushButton *firstbutton;
+    QScrollBar *HScroll1;
+    QPushButton *lastbutton;
+    QPushButton *newquestionbutton;
+    QPushButton *deletebutton;
+    QLabel *img1;
+    QPushButton *pickpicture;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::array<QString, 5> answers() const;
+    void setquestnumber();
+    // The current record into the boxes (after a move).
+    void showrecord();
+    // The current record's picture, or an empty display.
+    void showpicture(const QString &changeCaption);
+    void clearpicture();
+    void scrollTo(int value, int maximum);
+    void scrolled(int value);
+
+    QuestionDocument &m_doc;
+    // The creator's screen factor (kept for this window, not program-wide).
+    double m_factor = 1;
+};

@@ -1,0 +1,475 @@
+#include "frmmain.h"
+
+#include "dialogs.h"
+#include "frmabout.h"
+#include "frmdocument.h"
+#include "gameclock.h"
+#include "paths.h"
+#include "randomsource.h"
+#include "savetype.h"
+#include "showtessfiles.h"
+#include "textprinter.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString caption = QStringLiteral("creator");
+const QString notSavedSaveFirst = QStringLiteral("This file has not been saved \r\nSave it first?");
+constexpr double twipsPerPixel = 15.0;
+
+QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
+{
+    QAction *result = menu->addAction(text);
+    result->setObjectName(name);
+    result->setShortcut(shortcut);
+    return result;
+}
+
+QMenu *named(QMenu *menu, const QString &name)
+{
+    menu->setObjectName(name);
+    return menu;
+}
+
+}  // namespace
+
+frmMain::frmMain(const QString &programFolder, QWidget *parent)
+    : QMainWindow(parent)
+    , m_doc(programFolder)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(caption);
+
+    // The window's place as the user left it, in twips.
+    QSettings settings(QString::fromLatin1(settingsOrganisation), QString::fromLatin1(settingsApplication));
+    settings.beginGroup(QStringLiteral("Settings"));
+    const auto twips = [&](const char *key) {
+        return settings.value(QString::fromLatin1(key), QStringLiteral("1000")).toString().toDouble();
+    };
+    const auto size = [&](const char *key) {
+        return settings.value(QString::fromLatin1(key), QStringLiteral("6500")).toString().toDouble();
+    };
+    setGeometry(int(std::lround(twips("MainLeft") / twipsPerPixel)), int(std::lround(twips("MainTop") / twipsPerPixel)),
+                std::max(200, int(std::lround(size("MainWidth") / twipsPerPixel))),
+                std::max(200, int(std::lround(size("MainHeight") / twipsPerPixel))));
+
+    mdiArea = new QMdiArea(this);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(mdiArea);
+    buildMenus();
+
+    sbTime = new QLabel(this);
+    sbTime->setObjectName(QStringLiteral("sbTime"));
+    sbTime->setFrameShape(QFrame::Panel);
+    sbTime->setFrameShadow(QFrame::Sunken);
+    statusBar()->setObjectName(QStringLiteral("sbStatusBar"));
+    statusBar()->addPermanentWidget(sbTime);
+    GameClock::setUp(m_clock, 1000);
+    connect(&m_clock, &QTimer::timeout, this, &frmMain::tick);
+    tick();
+    m_clock.start();
+
+    m_editor = new frmDocument(m_doc);
+    m_editorWindow = mdiArea->addSubWindow(m_editor, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_editorWindow->setObjectName(QStringLiteral("documentwindow"));
+    m_editorWindow->setWindowTitle(m_editor->windowTitle());
+    m_editorWindow->showMaximized();
+    m_doc.saved = true;
+    m_doc.exitAfterSave = false;
+    m_doc.lastSaveSucceeded = true;
+}
+
+void frmMain::buildMenus()
+{
+    mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
+    mnuFileOpen = action(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileClose = action(mnuFile, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"));
+    mnuFileDelete = action(mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete"));
+    mnuFile->addSeparator();
+    mnuFileSave = action(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFile->addSeparator();
+    mnuFilePrint = action(mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_P));
+    mnuFile->addSeparator();
+    mnuFileExit = action(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuEdit = named(menuBar()->addMenu(QStringLiteral("&Edit")), QStringLiteral("mnuEdit"));
+    mnuEditLower = action(mnuEdit, QStringLiteral("mnuEditLower"), QStringLiteral("&Convert to Lower case"));
+    mnuEdit->addSeparator();
+
+    mnuInsert = named(menuBar()->addMenu(QStringLiteral("&Insert")), QStringLiteral("mnuInsert"));
+    // The item has no command; it is shown greyed so that nobody waits for it.
+    mnuInsertSymbol = action(mnuInsert, QStringLiteral("mnuInsertSymbol"), QStringLiteral("&Symbol"));
+    mnuInsertSymbol->setEnabled(false);
+
+    mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
+    mnuHelpContents = action(mnuHelp, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"));
+    mnuHelpSearch = action(mnuHelp, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."));
+    mnuHelp->addSeparator();
+    mnuHelpAbout = action(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+
+    connect(mnuFileOpen, &QAction::triggered, this, &frmMain::openfile);
+    connect(mnuFileClose, &QAction::triggered, this, &frmMain::closefile);
+    connect(mnuFileDelete, &QAction::triggered, this, &frmMain::deletefile);
+    connect(mnuFileSave, &QAction::triggered, this, &frmMain::save);
+    connect(mnuFilePrint, &QAction::triggered, this, &frmMain::printthefile);
+    connect(mnuFileExit, &QAction::triggered, this, &frmMain::exitprogram);
+    connect(mnuEditLower, &QAction::triggered, this, &frmMain::converttolowercase);
+    connect(mnuHelpContents, &QAction::triggered, this, &frmMain::helpcontents);
+    connect(mnuHelpSearch, &QAction::triggered, this, &frmMain::helpcontents);
+    connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::about);
+
+    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setMovable(false);
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The toolbar runs the menu commands of the same names.
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"), this,
+                         &frmMain::openfile)
+        ->setObjectName(QStringLiteral("tbOpen"));
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this,
+                         &frmMain::save)
+        ->setObjectName(QStringLiteral("tbSave"));
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Print"), this,
+                         &frmMain::printthefile)
+        ->setObjectName(QStringLiteral("tbPrint"));
+}
+
+void frmMain::tick()
+{
+    sbTime->setText(GameClock::now().toString(QStringLiteral("h:mm AP")));
+}
+
+void frmMain::openfile()
+{
+    m_editor->updateboxes();
+    if (!m_doc.saved) {
+        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst,
+                                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel)
+            return;
+        // After "Yes" the list follows once the file is safely written.
+        if (answer == QMessageBox::Yes && !save())
+            return;
+    }
+    showlist();
+}
+
+void frmMain::showlist()
+{
+    if (m_list) {
+        m_list->raise();
+        m_list->activateWindow();
+        return;
+    }
+    m_list = new showtessfiles(showtessfiles::Copy::Creator, m_doc.listFolder, this);
+    m_list->setStartFolder(m_doc.currentFolder);
+    showtessfiles *list = m_list;
+    connect(list, &QDialog::finished, this, [this, list] {
+        // A folder the user pointed to is listed at every later opening.
+        m_doc.listFolder = list->listFolder();
+        list->deleteLater();
+    });
+    connect(list, &showtessfiles::chosen, this, &frmMain::loadfile);
+    list->show();
+}
+
+void frmMain::loadfile(const QString &folder, const QString &fileName)
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const QString path = Paths::resolve(folder, {fileName});
+    QuestionFile::Layout layout = QuestionFile::Layout::Current;
+    if (QFileInfo(path).isFile() && QuestionDocument::isOldLayout(folder, fileName)) {
+        // A file not converted is read as it is, without picture lines.
+        layout = QuestionFile::Layout::Old;
+        if (dialogs.message(this, QMessageBox::Question, caption,
+                            QStringLiteral("This file needs to be converted to the new format"),
+                            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
+            dialogs.message(this, QMessageBox::Question, QStringLiteral("Choose file"),
+                            QStringLiteral("Convert ") + QDir::toNativeSeparators(path) + QLatin1Char('?'),
+                            QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
+            QString error;
+            if (QuestionFile::converttopicfile(path, &error)) {
+                layout = QuestionFile::Layout::Current;
+                dialogs.message(this, QMessageBox::Information, caption,
+                                QStringLiteral("The file format has been converted to include pictures"));
+            } else {
+                dialogs.message(this, QMessageBox::Critical, caption,
+                                QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(" could not be converted (") + error + QLatin1Char(')'));
+            }
+        }
+    }
+    switch (m_doc.loadfile(folder, fileName, layout)) {
+    case QuestionDocument::LoadResult::Loaded:
+        m_editor->showDocument();
+        break;
+    case QuestionDocument::LoadResult::Damaged:
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Badly structured file"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) + QStringLiteral(" is corrupt"));
+        break;
+    case QuestionDocument::LoadResult::Missing:
+        dialogs.message(this, QMessageBox::Critical, caption, QStringLiteral("Incorrect filename or path"));
+        break;
+    case QuestionDocument::LoadResult::Unreadable:
+        dialogs.message(this, QMessageBox::Critical, caption,
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" cannot be read"));
+        break;
+    }
+}
+
+void frmMain::closefile()
+{
+    m_editor->updateboxes();
+    if (m_doc.saved)
+        return;
+    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Close without saving"),
+                                    QStringLiteral("This file has not been saved .. save it?"),
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        // The program ends only when the save wrote the file.
+        if (save())
+            endprogram();
+        return;
+    }
+    m_doc.reset();
+    m_editor->showEmptyDocument();
+}
+
+void frmMain::deletefile()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const QString title = QStringLiteral("Delete question file");
+    const QString path = m_doc.filePath();
+    if (path.isEmpty()) {
+        dialogs.message(this, QMessageBox::Information, title,
+                        QStringLiteral("This question file has not been opened or saved, so there is no file to delete"));
+        return;
+    }
+    if (dialogs.message(this, QMessageBox::Question, title,
+                        QStringLiteral("This will permanently delete the file ") + QFileInfo(path).fileName() +
+                            QStringLiteral("\r\nAre you sure?"),
+                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    if (!m_doc.deleteFile()) {
+        dialogs.message(this, QMessageBox::Critical, title,
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                            QStringLiteral(" could not be deleted"));
+        return;
+    }
+    m_editor->eraseboxes();
+}
+
+bool frmMain::save()
+{
+    m_editor->updateboxes();
+    if (m_doc.saved)
+        return false;
+    return mysave();
+}
+
+bool frmMain::mysave()
+{
+    int type = 0;
+    {
+        savetype dialog(this);
+        dialog.exec();
+        type = dialog.chosenType();
+    }
+    if (type == savetype::ClassFile)
+        return savequestionfile(m_doc.classFolder(), m_doc.classFileName(RandomSource::shared()), true);
+    if (type != savetype::StandAlone) {
+        m_doc.exitAfterSave = false;
+        return false;
+    }
+
+    Dialogs &dialogs = Dialogs::instance();
+    const QString proposed = m_doc.currentFileName.isEmpty() ? QStringLiteral("tessarin.que") : m_doc.currentFileName;
+    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save Tessarin File"),
+                                                QDir(m_doc.saveFolder).filePath(proposed),
+                                                QStringLiteral("Question Files (*.que);;All Files (*)"));
+    if (chosen.isEmpty()) {
+        m_doc.exitAfterSave = false;
+        return false;
+    }
+    const QFileInfo info(chosen);
+    const QString folder = info.absolutePath();
+    const QString name = info.fileName();
+    m_doc.currentFileName = name;
+    // Names are compared without regard to case, as every program finds files.
+    const QStringList existing = QDir(folder).entryList({QStringLiteral("*.que")}, QDir::Files);
+    const bool exists = std::any_of(existing.begin(), existing.end(), [&](const QString &file) {
+        return file.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    if (exists && dialogs.message(this, QMessageBox::Question, QStringLiteral("File Exists"),
+                                  QStringLiteral("That file exists .. overwrite"),
+                                  QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+        m_doc.exitAfterSave = false;
+        return false;
+    }
+    if (!savequestionfile(folder, name, false))
+        return false;
+    m_doc.saveFolder = folder;
+    return true;
+}
+
+bool frmMain::savequestionfile(const QString &folder, const QString &fileName, bool classFile)
+{
+    Dialogs &dialogs = Dialogs::instance();
+    const std::optional<QString> answer =
+        dialogs.inputText(this, QStringLiteral("Category name"), QStringLiteral("Enter a Title for this set of questions"),
+                          m_doc.title);
+    QString error;
+    const QuestionDocument::SaveResult result =
+        m_doc.savequestionfile(folder, fileName, answer.value_or(QString()), &error);
+    switch (result) {
+    case QuestionDocument::SaveResult::Written:
+        m_editor->showDocument();
+        dialogs.message(this, QMessageBox::Information, caption, QStringLiteral("File and images saved"));
+        if (m_doc.exitAfterSave)
+            endprogram();
+        return true;
+    case QuestionDocument::SaveResult::NoTitle:
+        break;
+    case QuestionDocument::SaveResult::NoPath:
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Bad Path"),
+                        classFile ? QStringLiteral("Something has gone wrong \r\n Check with your sytem adminisitrator "
+                                                   "to be sure the Commonfiles folder exists and that you have "
+                                                   "access to it")
+                                  : QStringLiteral("Invalid path name"));
+        break;
+    case QuestionDocument::SaveResult::NotWritable:
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Bad Path"),
+                        QStringLiteral("You can not save to this location"));
+        break;
+    }
+    // Nothing was written: the exit that asked for this save does not happen.
+    m_doc.exitAfterSave = false;
+    return false;
+}
+
+void frmMain::printlisting(TextPrinter &printer, const QList<QuestionDocument::PrintLine> &lines)
+{
+    for (const QuestionDocument::PrintLine &line : lines) {
+        if (line.newPage)
+            printer.newPage();
+        printer.setFont(line.pointSize);
+        if (line.column > 0) {
+            // The page number keeps its column where the page is wide enough
+            // and moves left so that it is whole on a narrower page.
+            printer.tab(std::min(line.column, std::max(0, printer.columns() - int(line.text.size()) - 2)));
+        }
+        printer.printLine(line.text);
+    }
+}
+
+void frmMain::printthefile()
+{
+    m_editor->updateboxes();
+    const QList<QuestionDocument::PrintLine> lines = m_doc.printLines();
+    if (TextPrinter::printWithDialog(this, QStringLiteral("Print"),
+                                     [&lines](TextPrinter &printer) { printlisting(printer, lines); }))
+        Dialogs::instance().message(this, QMessageBox::Information, caption,
+                                    QStringLiteral("Your file has been sent to the Printer"));
+}
+
+void frmMain::exitprogram()
+{
+    close();
+}
+
+void frmMain::closeEvent(QCloseEvent *event)
+{
+    if (!m_ending) {
+        m_editor->updateboxes();
+        if (!m_doc.saved) {
+            const auto answer =
+                Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Exit without saving"),
+                                            notSavedSaveFirst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer != QMessageBox::No) {
+                event->ignore();
+                if (answer == QMessageBox::Yes) {
+                    m_doc.exitAfterSave = true;
+                    save();  // ends the program once the file is written
+                }
+                return;
+            }
+        }
+    }
+    m_ending = true;
+    storeSettings();
+    if (m_list)
+        m_list->close();
+    event->accept();
+}
+
+void frmMain::endprogram()
+{
+    m_ending = true;
+    QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void frmMain::storeSettings()
+{
+    if (isMinimized())
+        return;
+    const QRect place = normalGeometry().isValid() ? normalGeometry() : geometry();
+    QSettings settings(QString::fromLatin1(settingsOrganisation), QString::fromLatin1(settingsApplication));
+    settings.beginGroup(QStringLiteral("Settings"));
+    const auto store = [&](const char *key, int pixels) {
+        settings.setValue(QString::fromLatin1(key), QString::number(qint64(pixels * twipsPerPixel)));
+    };
+    store("MainLeft", place.x());
+    store("MainTop", place.y());
+    store("MainWidth", place.width());
+    store("MainHeight", place.height());
+}
+
+void frmMain::converttolowercase()
+{
+    m_editor->updateboxes();
+    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("File Conversion"),
+                                    QStringLiteral("Convert this entire file to lowercase?"),
+                                    QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    m_doc.toLowerCase();
+    m_editor->fillboxes();
+}
+
+void frmMain::helpcontents()
+{
+    const QString help = Paths::resolve(m_doc.programFolder(), {QStringLiteral("creator.html")});
+    if (!QFileInfo(help).isFile()) {
+        Dialogs::instance().message(
+            this, QMessageBox::Information, windowTitle(),
+            QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
+        Dialogs::instance().message(this, QMessageBox::Warning, windowTitle(),
+                                    QStringLiteral("The help file ") + QDir::toNativeSeparators(help) +
+                                        QStringLiteral(" cannot be shown."));
+}
+
+void frmMain::about()
+{
+    frmAbout box(this);
+    box.exec();
+}

@@ -1,0 +1,457 @@
+#include "ansitext.h"
+#include "frmdocument.h"
+#include "frmmain.h"
+#include "savetype.h"
+#include "scalefactor.h"
+#include "screenscale.h"
+#include "scripteddialogs.h"
+#include "showtessfiles.h"
+#include "textprinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+struct Installation {
+    QTemporaryDir dir;
+    Installation()
+    {
+        QDir(dir.path()).mkpath("questions");
+        QDir(dir.path()).mkpath("commonfiles");
+    }
+    QString path(const QString &relative) const { return dir.filePath(relative); }
+};
+
+// Answers the next save-option dialog: option 1 or 2 with "&Ok", or 0 for "&Cancel".
+void answerSaveType(int option)
+{
+    QTimer::singleShot(0, [option] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            auto *dialog = qobject_cast<savetype *>(widget);
+            if (!dialog || !dialog->isVisible())
+                continue;
+            QVERIFY(dialog->Option1->isChecked());
+            if (option == 0) {
+                dialog->cancelbutton->click();
+            } else {
+                (option == 1 ? dialog->Option1 : dialog->Option2)->setChecked(true);
+                dialog->okbutton->click();
+            }
+        }
+    });
+}
+
+void type(QLineEdit *box, const QString &text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+void typeQuestion(frmDocument *editor, const QString &question, const QStringList &answers)
+{
+    type(editor->Question_Box, question);
+    for (int i = 0; i < answers.size(); ++i)
+        type(editor->Answerbox[i], answers[i]);
+    editor->Question_Box->setFocus();
+}
+
+QString pdfText(const QString &pdf)
+{
+    QProcess process;
+    process.start("pdftotext", {"-layout", pdf, "-"});
+    process.waitForFinished(20000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestCreatorWindows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void writeSaveAsClassFileAndReopen();
+    void editorMessages();
+    void cancelledTitleWritesNothingAndKeepsRunning();
+    void closeAndExitPrompts();
+    void standAloneSaveAsksBeforeOverwriting();
+    void deleteAndHelpWithoutFiles();
+    void oldFileConversionQuestions();
+    void pictureScaling_data();
+    void pictureScaling();
+    void printedListing();
+    void windowPlaceKeptInSettings();
+};
+
+void TestCreatorWindows::initTestCase()
+{
+    // Never the user's own settings.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(frmMain::settingsOrganisation, frmMain::settingsApplication).clear();
+}
+
+void TestCreatorWindows::writeSaveAsClassFileAndReopen()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    frmDocument *editor = window.editor();
+    QCOMPARE(editor->questnumber->text(), QString("Question  1 of  1"));
+
+    typeQuestion(editor, "What is 2+2?", {"4", "3", "5"});
+    QVERIFY(!window.document().saved);
+    editor->newquestionbutton->click();
+    QCOMPARE(editor->questnumber->text(), QString("Question  2 of  2"));
+    QVERIFY(editor->Question_Box->text().isEmpty());
+    typeQuestion(editor, "Capital of France?", {"Paris", "Rome", "", "Madrid"});
+
+    answerSaveType(2);
+    dialogs.inputs << QString("arithmetic");
+    QVERIFY(window.save());
+    QCOMPARE(dialogs.texts().last(), QString("File and images saved"));
+    const QStringList classFiles = QDir(inst.path("commonfiles")).entryList({"*.que"});
+    QCOMPARE(classFiles.size(), 1);
+    QVERIFY(QRegularExpression("^[0-8]{6}\\.que$").match(classFiles[0]).hasMatch());
+    QVERIFY(window.isVisible());
+
+    // Reopened through the list dialog: the questions folder is empty, so it asks for a folder.
+    dialogs.files << inst.path("commonfiles/" + classFiles[0]);
+    window.openfile();
+    showtessfiles *list = window.listDialog();
+    QVERIFY(list);
+    QCOMPARE(list->List1->count(), 1);
+    QCOMPARE(list->List1->item(0)->text(), QString("ARITHMETIC"));
+    QCOMPARE(list->txtfilename->text(), classFiles[0]);
+    list->Openbutton->click();
+    QCOMPARE(editor->Catname->text(), QString("ARITHMETIC"));
+    QCOMPARE(editor->Question_Box->text(), QString("What is 2+2?"));
+    QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
+    editor->HScroll1->setValue(2);
+    QCOMPARE(editor->Answerbox[2]->text(), QString("*****"));
+    QCOMPARE(editor->Answerbox[3]->text(), QString("Madrid"));
+    QTRY_VERIFY(!window.listDialog());
+    QCOMPARE(window.document().listFolder, inst.path("commonfiles"));
+}
+
+void TestCreatorWindows::editorMessages()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    frmDocument *editor = window.editor();
+
+    editor->firstbutton->click();
+    editor->lastbutton->click();
+    editor->newquestionbutton->click();
+    typeQuestion(editor, "Q1", {"a", "b"});
+    editor->newquestionbutton->click();
+    QCOMPARE(dialogs.texts(), QStringList({"Start a new file first", "Start a new file first",
+                                           "This question has not been completed",
+                                           "This question has not been completed"}));
+    type(editor->Answerbox[4], "e");
+    editor->newquestionbutton->click();
+    editor->newquestionbutton->click();  // the new last question is empty
+    QCOMPARE(dialogs.texts().last(), QString("This question has not been completed"));
+    typeQuestion(editor, "Q2", {"a", "b", "c"});
+    editor->firstbutton->click();
+    QCOMPARE(editor->Question_Box->text(), QString("Q1"));
+    editor->lastbutton->click();
+    editor->lastbutton->click();
+    QCOMPARE(dialogs.shown.last().title, QString("Question  2"));
+    QCOMPARE(dialogs.shown.last().text, QString("You are at the last question"));
+
+    // Deleting the last question shows the one before it.
+    dialogs.buttons << QMessageBox::Yes;
+    editor->deletebutton->click();
+    QCOMPARE(dialogs.shown.last().title, QString("Delete Question"));
+    QCOMPARE(dialogs.shown.last().text, QString("Delete Q2?"));
+    QCOMPARE(editor->Question_Box->text(), QString("Q1"));
+    QCOMPARE(editor->questnumber->text(), QString("Question  1 of  1"));
+    QCOMPARE(editor->HScroll1->maximum(), 1);
+
+    // Lower case, after the question.
+    type(editor->Question_Box, "WHAT IS THIS?");
+    dialogs.buttons << QMessageBox::Yes;
+    window.converttolowercase();
+    QCOMPARE(dialogs.shown.last().title, QString("File Conversion"));
+    QCOMPARE(editor->Question_Box->text(), QString("What is this?"));
+    window.document().saved = true;  // let the window close quietly
+}
+
+void TestCreatorWindows::cancelledTitleWritesNothingAndKeepsRunning()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    typeQuestion(window.editor(), "Q1", {"a", "b", "c"});
+
+    // The exit prompt asks for a save; the title prompt is cancelled.
+    dialogs.buttons << QMessageBox::Yes;
+    dialogs.inputs << std::nullopt;
+    answerSaveType(2);
+    QVERIFY(!window.close());
+    QCOMPARE(dialogs.shown.first().title, QString("Exit without saving"));
+    QVERIFY(!dialogs.texts().contains("File and images saved"));
+    QCOMPARE(QDir(inst.path("commonfiles")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QTest::qWait(20);
+    QVERIFY(window.isVisible());
+    QVERIFY(!window.document().exitAfterSave);
+
+    // A cancelled save-option dialog also keeps the program.
+    dialogs.buttons << QMessageBox::Yes;
+    answerSaveType(0);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+
+    // A save that writes ends the program.
+    dialogs.buttons << QMessageBox::Yes;
+    dialogs.inputs << QString("T");
+    answerSaveType(2);
+    window.close();
+    QTRY_VERIFY(!window.isVisible());
+}
+
+void TestCreatorWindows::closeAndExitPrompts()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    window.closefile();  // nothing to save: no question
+    QVERIFY(dialogs.shown.isEmpty());
+
+    typeQuestion(window.editor(), "Q1", {"a", "b", "c"});
+    window.document().title = "KEPT";
+    dialogs.buttons << QMessageBox::No;
+    window.closefile();
+    QCOMPARE(dialogs.shown.last().title, QString("Close without saving"));
+    QCOMPARE(dialogs.shown.last().text, QString("This file has not been saved .. save it?"));
+    QCOMPARE(window.document().count(), 1);
+    QVERIFY(window.editor()->Question_Box->text().isEmpty());
+    QCOMPARE(window.document().title, QString("KEPT"));
+
+    // Close's Yes with a cancelled save keeps the program.
+    typeQuestion(window.editor(), "Q1", {"a", "b", "c"});
+    dialogs.buttons << QMessageBox::Yes;
+    answerSaveType(0);
+    window.closefile();
+    QTest::qWait(20);
+    QVERIFY(window.isVisible());
+
+    dialogs.buttons << QMessageBox::Cancel;
+    QVERIFY(!window.close());
+    dialogs.buttons << QMessageBox::No;
+    QVERIFY(window.close());
+}
+
+void TestCreatorWindows::standAloneSaveAsksBeforeOverwriting()
+{
+    Installation inst;
+    AnsiText::saveAtomically(inst.path("questions/History.que"), "OLD\r\n");
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    typeQuestion(window.editor(), "Q1", {"a", "b", "c"});
+
+    dialogs.files << inst.path("questions/history.que");
+    dialogs.buttons << QMessageBox::No;
+    answerSaveType(1);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.fileBoxes.last().title, QString("Save Tessarin File"));
+    QCOMPARE(dialogs.fileBoxes.last().start, inst.path("questions/tessarin.que"));
+    QCOMPARE(dialogs.shown.last().title, QString("File Exists"));
+    QCOMPARE(dialogs.shown.last().text, QString("That file exists .. overwrite"));
+
+    // Yes replaces the file of that name, whatever its case.
+    dialogs.files << inst.path("questions/history.que");
+    dialogs.buttons << QMessageBox::Yes;
+    dialogs.inputs << QString("history");
+    answerSaveType(1);
+    QVERIFY(window.save());
+    QCOMPARE(QDir(inst.path("questions")).entryList({"*.que"}), QStringList({"History.que"}));
+    QuestionFileStatus status;
+    QCOMPARE(QuestionFile::read(inst.path("questions/History.que"), &status).title, QString("HISTORY"));
+
+    // The class folder gone: the class message.
+    QDir(inst.path("commonfiles")).removeRecursively();
+    type(window.editor()->Question_Box, "Q1 again");
+    dialogs.inputs << QString("history");
+    answerSaveType(2);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.shown.last().title, QString("Bad Path"));
+    QVERIFY(dialogs.shown.last().text.startsWith("Something has gone wrong \r\n Check with your sytem"));
+    window.document().saved = true;
+}
+
+void TestCreatorWindows::deleteAndHelpWithoutFiles()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.deletefile();
+    QCOMPARE(dialogs.shown.last().title, QString("Delete question file"));
+    window.helpcontents();
+    QCOMPARE(dialogs.shown.last().text,
+             QString("Unable to display Help Contents. There is no Help associated with this project."));
+    QCOMPARE(dialogs.shown.last().title, QString("creator"));
+
+    AnsiText::saveAtomically(inst.path("questions/a.que"), "A\r\nQ\r\n1\r\n2\r\n3\r\n4\r\n5\r\nblank_picture\r\n");
+    window.loadfile(inst.path("questions"), "a.que");
+    dialogs.buttons << QMessageBox::Yes;
+    window.deletefile();
+    QCOMPARE(dialogs.shown.last().text, QString("This will permanently delete the file a.que\r\nAre you sure?"));
+    QVERIFY(!QFile::exists(inst.path("questions/a.que")));
+    QVERIFY(window.editor()->Catname->text().isEmpty());
+}
+
+void TestCreatorWindows::oldFileConversionQuestions()
+{
+    Installation inst;
+    const QString path = inst.path("questions/old.que");
+    AnsiText::saveAtomically(path, "OLD\r\nQ1\r\n1\r\n2\r\n3\r\n4\r\n5\r\nQ2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2005, 9, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    file.close();
+
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    // Declined: read as it is, without converting.
+    dialogs.buttons << QMessageBox::Cancel;
+    window.loadfile(inst.path("questions"), "old.que");
+    QCOMPARE(window.document().count(), 2);
+    QVERIFY(!QuestionFile::filehaspictures(path));
+    // Accepted twice: converted.
+    dialogs.buttons << QMessageBox::Ok << QMessageBox::Ok;
+    window.loadfile(inst.path("questions"), "old.que");
+    QCOMPARE(dialogs.texts().mid(1), QStringList({"This file needs to be converted to the new format",
+                                                   "Convert " + QDir::toNativeSeparators(path) + "?",
+                                                   "The file format has been converted to include pictures"}));
+    QCOMPARE(dialogs.shown[2].title, QString("Choose file"));
+    QCOMPARE(window.document().count(), 2);
+    QVERIFY(AnsiText::readLines(path).lines.contains("blank_picture"));
+
+    // A cut file is reported and the document stays.
+    AnsiText::saveAtomically(inst.path("questions/cut.que"), "CUT\r\nQ\r\n1\r\n");
+    window.loadfile(inst.path("questions"), "cut.que");
+    QCOMPARE(dialogs.shown.last().title, QString("Badly structured file"));
+    QCOMPARE(window.document().title, QString("OLD"));
+}
+
+void TestCreatorWindows::pictureScaling_data()
+{
+    QTest::addColumn<QSize>("natural");
+    QTest::addColumn<QSizeF>("twips");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("wide") << QSize(400, 100) << QSizeF(2500, 625) << "wide.bmp";
+    QTest::newRow("tall") << QSize(100, 400) << QSizeF(625, 2500) << "tall.jpg";
+    QTest::newRow("small square icon") << QSize(16, 16) << QSizeF(2500, 2500) << "icon.ico";
+    QTest::newRow("gif") << QSize(1, 1) << QSizeF(2500, 2500) << "pic.gif";
+}
+
+void TestCreatorWindows::pictureScaling()
+{
+    QFETCH(QSize, natural);
+    QFETCH(QSizeF, twips);
+    QFETCH(QString, name);
+    Installation inst;
+    if (name.endsWith(".gif")) {
+        // Qt reads GIF but cannot write it: a one-pixel GIF.
+        QVERIFY(AnsiText::saveAtomically(inst.path(name),
+                                         QByteArray::fromBase64("R0lGODlhAQABAIAAAP///wAAACH5BAEAAAAALAAAAAABAAEAAAICRAEAOw==")));
+    } else {
+        QImage image(natural, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(inst.path(name)));
+    }
+
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    frmDocument *editor = window.editor();
+    dialogs.files << inst.path(name);
+    editor->pickpicture->click();
+    QCOMPARE(dialogs.fileBoxes.last().start, inst.dir.path());
+    QCOMPARE(editor->pickpicture->text(), QString("Change picture"));
+    QVERIFY(!window.document().saved);
+    QVERIFY(window.document().currentRecord().picture.endsWith("." + QFileInfo(name).suffix().toUpper()));
+
+    const double f = ScaleFactor::forScreenWidth(ScreenScale::screenWidthTwips());
+    const auto px = [f](double t) { return double(ScreenScale::designPx(2500 * f)) * t / 2500; };
+    QVERIFY(std::abs(editor->img1->width() - px(twips.width())) <= 1);
+    QVERIFY(std::abs(editor->img1->height() - px(twips.height())) <= 1);
+    // The label stands centred under the picture.
+    QVERIFY(std::abs(editor->pickpicture->geometry().center().x() - editor->img1->geometry().center().x()) <= 1);
+    QVERIFY(editor->pickpicture->y() > editor->img1->geometry().bottom());
+    window.document().saved = true;
+}
+
+void TestCreatorWindows::printedListing()
+{
+    Installation inst;
+    QuestionDocument doc(inst.dir.path());
+    doc.title = "LISTING";
+    for (int i = 1; i <= 7; ++i) {
+        doc.store(QString("Question %1").arg(i), {"right", "wrong", "*****", "*****", "*****"});
+        if (i < 7)
+            doc.newquestion(doc.currentRecord().question, doc.currentRecord().answers);
+    }
+    const QString pdf = inst.path("listing.pdf");
+    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &printer) { frmMain::printlisting(printer, doc.printLines()); }));
+    const QString text = pdfText(pdf);
+    const QStringList pages = text.split(u'\f');
+    QVERIFY(pages.size() >= 2);
+    QVERIFY(pages[0].contains(QRegularExpression("Page\\s+1")));
+    QVERIFY(pages[0].contains("LISTING"));
+    QVERIFY(pages[0].contains("1) Question 1") || pages[0].contains("1)   Question 1"));
+    QVERIFY(pages[0].contains("A) right"));
+    QVERIFY(pages[0].contains("B) wrong"));
+    QVERIFY(!pages[0].contains("C)"));
+    QVERIFY(pages[0].contains(QString(42, u'_')));
+    // Six records make 57 lines: the seventh is on page 2 under its number.
+    QVERIFY(pages[0].contains("Question 6"));
+    QVERIFY(!pages[0].contains("Question 7"));
+    QVERIFY(pages[1].contains(QRegularExpression("^\\s*2\\s*$", QRegularExpression::MultilineOption)));
+    QVERIFY(pages[1].contains("Question 7"));
+}
+
+void TestCreatorWindows::windowPlaceKeptInSettings()
+{
+    Installation inst;
+    {
+        frmMain window(inst.dir.path());
+        window.setGeometry(100, 120, 640, 480);
+        window.show();
+        QVERIFY(window.close());
+    }
+    QSettings settings(frmMain::settingsOrganisation, frmMain::settingsApplication);
+    settings.beginGroup("Settings");
+    QCOMPARE(settings.value("MainWidth").toString(), QString("9600"));
+    QCOMPARE(settings.value("MainHeight").toString(), QString("7200"));
+    QVERIFY(settings.contains("MainLeft"));
+    QVERIFY(settings.contains("MainTop"));
+}
+
+QTEST_MAIN(TestCreatorWindows)
+#include "tst_creatorwindows.moc"
