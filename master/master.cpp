@@ -186,7 +186,7 @@ void Master::buildControls()
         black.setColor(QPalette::Window, Qt::black);
         shadow[i]->setPalette(black);
         // Wide enough for "Start the Game" in 14 point bold.
-        place(shadow[i], 4040, 940, 3000, 600);
+        place(shadow[i], 3640, 940, 3400, 600);
 
         menubutton[i] = named(new ClickLabel(captions[i], central), QStringLiteral("menubutton(%1)").arg(i));
         menubutton[i]->setAlignment(Qt::AlignCenter);
@@ -197,7 +197,7 @@ void Master::buildControls()
         menubutton[i]->setPalette(blue);
         menubutton[i]->setCursor(Qt::PointingHandCursor);
         setPointSize(menubutton[i], 14, true);
-        place(menubutton[i], 3980, 880, 3000, 600);
+        place(menubutton[i], 3580, 880, 3400, 600);
     }
     connect(menubutton[0], &ClickLabel::clicked, this, &Master::chooseagame);
     connect(menubutton[1], &ClickLabel::clicked, this, &Master::startagame);
