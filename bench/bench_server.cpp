@@ -62,11 +62,13 @@ public:
         }
     }
 
-    void answerAll()
+    // 100 points a question: the master counts an answer whose total adds up.
+    void answerAll(int question)
     {
         const auto sockets = findChildren<QTcpSocket *>();
         for (QTcpSocket *socket : sockets)
-            socket->write("Answer/" + socket->objectName().toLatin1() + "/100/100/");
+            socket->write("Answer/" + socket->objectName().toLatin1() + "/" + QByteArray::number(100 * question)
+                          + "/100/");
     }
 
     qint64 lastQuestion() const { return *std::max_element(m_questionAt.begin(), m_questionAt.end()); }
@@ -137,7 +139,7 @@ bool run(int players, int cycles)
         figures.send.push_back((g_clock.nsecsElapsed() - tick) / 1e6);
         ok = serveUntil([&] { return farm->questions == seen + players; });
         figures.question.push_back((farm->lastQuestion() - tick) / 1e6);
-        QMetaObject::invokeMethod(farm.get(), [&farm] { farm->answerAll(); });
+        QMetaObject::invokeMethod(farm.get(), [&farm, cycle] { farm->answerAll(cycle); });
         ok = ok && serveUntil([&] { return server.players().allAnswered(); });
         while (clock.tickInCycle() != QuestionClock::standingsSecond - 1)
             clock.tick();

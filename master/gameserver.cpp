@@ -31,6 +31,7 @@ bool GameServer::listen(const QHostAddress &address, quint16 port)
 void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset)
 {
     m_players.setConnectionCheck(true);
+    m_players.setQuestionCount(int(questions.size()));
     m_running = true;
     m_results.start(questions);
     m_clock.start(questions, cycleLength, speedOffset);

@@ -1,6 +1,7 @@
 #include "master.h"
 
 #include "ansitext.h"
+#include "captionfit.h"
 #include "choosefile.h"
 #include "clicklabel.h"
 #include "collector_main.h"
@@ -69,9 +70,12 @@ void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    // Text on the background only: what the controls draw on their own white
+    // (the player list, the skip box) keeps its black text.
     palette.setColor(QPalette::WindowText, Qt::white);
-    palette.setColor(QPalette::Text, Qt::white);
     widget->setPalette(palette);
+    // A check box fills with the button colour otherwise, under its white text.
+    widget->setBackgroundRole(QPalette::Window);
     widget->setAutoFillBackground(true);
 }
 
@@ -183,7 +187,8 @@ void Master::buildControls()
         QPalette black = shadow[i]->palette();
         black.setColor(QPalette::Window, Qt::black);
         shadow[i]->setPalette(black);
-        place(shadow[i], 4360, 940, 2640, 600);
+        // Wide enough for "Start the Game" in 14 point bold.
+        place(shadow[i], 3640, 940, 3400, 600);
 
         menubutton[i] = named(new ClickLabel(captions[i], central), QStringLiteral("menubutton(%1)").arg(i));
         menubutton[i]->setAlignment(Qt::AlignCenter);
@@ -194,7 +199,7 @@ void Master::buildControls()
         menubutton[i]->setPalette(blue);
         menubutton[i]->setCursor(Qt::PointingHandCursor);
         setPointSize(menubutton[i], 14, true);
-        place(menubutton[i], 4300, 880, 2640, 600);
+        place(menubutton[i], 3580, 880, 3400, 600);
     }
     connect(menubutton[0], &ClickLabel::clicked, this, &Master::chooseagame);
     connect(menubutton[1], &ClickLabel::clicked, this, &Master::startagame);
@@ -369,6 +374,8 @@ bool Master::load()
     m_state.slot = choice.slot;
     mnuChoose->setEnabled(m_state.ownsSlot());
 
+    for (ClickLabel *big : menubutton)
+        setPointSize(big, 14, true);
     const bool quickStart = choice.inProgress == 0 && m_state.ownsSlot();
     menubutton[0]->setVisible(quickStart);
     shadow[0]->setVisible(quickStart);
@@ -476,8 +483,8 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher)
     menubutton[1]->show();
     shadow[1]->show();
     setStatus(QStringLiteral("Waiting for Players to join"));
-    theGame->setText(title + QStringLiteral("    ") + Numbers::blankSigned(questionsToPlay) +
-                     QStringLiteral(" questions"));
+    CaptionFit::setText(theGame, title + QStringLiteral("    ") + QString::number(questionsToPlay) +
+                                     QStringLiteral(" questions"));
     Label2->setText(QStringLiteral("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
     m_state.gameTitleWithSlot = GameSetup::titleWithSlot(title, m_state.slot);
     gamelist->setText(gamelist->text() + QLatin1Char('\n') +
@@ -614,7 +621,7 @@ void Master::createteacherdisk()
     Dialogs &dialogs = Dialogs::instance();
     const QString source = Paths::programPath(m_state.programFolder, QStringLiteral("creator"));
     const QString target = dialogs.saveFileName(this, QStringLiteral("Save"), QFileInfo(source).fileName(),
-                                                QStringLiteral("All Files (*.*)"));
+                                                QStringLiteral("All Files (*.que)"));
     if (target.isEmpty())
         return;
     QFile input(source);

@@ -1,35 +1,46 @@
 #include "playerserver.h"
 
 #include "ansitext.h"
+#include "gameclock.h"
 #include "messagechannel.h"
 #include "numbers.h"
-#include "protocol.h"
 
+#include <QDeadlineTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <algorithm>
 
 PlayerServer::PlayerServer(QObject *parent)
     : QObject(parent)
     , m_server(new QTcpServer(this))
+    , m_closeTimer(new QTimer(this))
 {
     m_server->setListenBacklogSize(defaultMaxConnections);
     connect(m_server, &QTcpServer::newConnection, this, &PlayerServer::acceptConnections);
+    m_closeTimer->setSingleShot(true);
+    m_closeTimer->setInterval(closeGraceMs);
+    connect(m_closeTimer, &QTimer::timeout, this, &PlayerServer::closeOverdue);
 }
 
 PlayerServer::~PlayerServer()
 {
-    // The channels go with their sockets; nothing may report into a half-destroyed server.
+    // The program may end right after closetcp(): the bytes still on their
+    // way ("End of game") leave first, for a moment at most. Nothing may
+    // report into a half-destroyed server meanwhile.
+    const QDeadlineTimer deadline(closeGraceMs);
     for (Peer &p : m_peers) {
-        if (p.channel) {
-            QTcpSocket *socket = p.channel->socket();
-            p.channel->disconnect(this);
-            if (socket) {
-                socket->disconnect(this);
-                socket->abort();
-            }
-        }
+        if (!p.channel)
+            continue;
+        QTcpSocket *socket = p.channel->socket();
+        p.channel->disconnect(this);
+        if (!socket)
+            continue;
+        socket->disconnect(this);
+        if (socket->state() == QAbstractSocket::ClosingState && socket->bytesToWrite() > 0 && !deadline.hasExpired())
+            socket->waitForDisconnected(int(deadline.remainingTime()));
+        socket->abort();
     }
 }
 
@@ -63,19 +74,29 @@ const PlayerServer::Peer *PlayerServer::peer(int socket) const
     return socket >= 1 && socket <= socketCount() ? &m_peers[socket - 1] : nullptr;
 }
 
+QString PlayerServer::nameKey(const QString &name)
+{
+    return name.trimmed().toCaseFolded();
+}
+
 void PlayerServer::acceptConnections()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
-        if (m_open >= m_maxConnections) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
+        // Connections that hold on without joining never keep a student out:
+        // the one that has waited longest makes room.
+        while (m_pending >= m_maxConnections && !m_pendingOrder.empty()) {
+            const int oldest = m_pendingOrder.front();
+            m_pendingOrder.pop_front();
+            if (isPending(m_peers[oldest - 1]))
+                closeSocket(oldest);
         }
         m_peers.push_back(Peer{});
         const int number = socketCount();
         auto *channel = new MessageChannel(socket, MessageReassembler::Direction::ToMaster, socket);
         m_peers.back().channel = channel;
-        ++m_open;
+        m_peers.back().sinceMs = GameClock::elapsedMs();
+        m_pendingOrder.push_back(number);
+        ++m_pending;
         connect(channel, &MessageChannel::messageReceived, this,
                 [this, number](const QString &text) { messageArrived(number, text); });
         // A peer that stops reading would make the unsent bytes grow without end.
@@ -93,9 +114,14 @@ void PlayerServer::closeSocket(int socket)
     Peer *p = peer(socket);
     if (!p || !p->channel)
         return;
+    if (!p->closing) {
+        if (p->joined)
+            m_names.remove(nameKey(p->name));
+        else
+            --m_pending;
+    }
     QTcpSocket *tcp = p->channel->socket();
     p->channel = nullptr;
-    --m_open;
     if (tcp) {
         tcp->disconnect(this);
         tcp->abort();
@@ -104,11 +130,59 @@ void PlayerServer::closeSocket(int socket)
     emit socketClosed(socket);
 }
 
+void PlayerServer::closeGracefully(int socket)
+{
+    Peer *p = peer(socket);
+    if (!p || !p->channel || p->closing)
+        return;
+    if (p->joined)
+        m_names.remove(nameKey(p->name));
+    else
+        --m_pending;
+    p->closing = true;
+    p->sinceMs = GameClock::elapsedMs();
+    QTcpSocket *tcp = p->channel->socket();
+    if (!tcp) {
+        closeSocket(socket);
+        return;
+    }
+    // Sends what is waiting, then ends the connection (disconnected follows,
+    // at once when nothing is waiting).
+    tcp->disconnectFromHost();
+    if (p->channel && !m_closeTimer->isActive())
+        m_closeTimer->start();
+}
+
+// Connections that did not join in time, and closing ones whose peer does not
+// take the last bytes.
+void PlayerServer::closeOverdue()
+{
+    const qint64 now = GameClock::elapsedMs();
+    bool closing = false;
+    for (int s = 1; s <= socketCount(); ++s) {
+        const Peer &p = m_peers[s - 1];
+        if (!p.channel || (p.joined && !p.closing))
+            continue;
+        if (now >= p.sinceMs + (p.closing ? closeGraceMs : m_joinLimitMs))
+            closeSocket(s);
+        else
+            closing = closing || p.closing;
+    }
+    if (closing && !m_closeTimer->isActive())
+        m_closeTimer->start();
+}
+
 bool PlayerServer::isConnected(int socket) const
 {
     const Peer *p = peer(socket);
-    return p && p->channel && p->channel->socket()
+    return p && p->channel && !p->closing && p->channel->socket()
         && p->channel->socket()->state() == QAbstractSocket::ConnectedState;
+}
+
+qint64 PlayerServer::heldTotal(int socket) const
+{
+    const Peer *p = peer(socket);
+    return p ? p->total : 0;
 }
 
 QString PlayerServer::joinedName(int socket) const
@@ -140,18 +214,13 @@ bool PlayerServer::isPlainName(const QString &name)
 void PlayerServer::messageArrived(int socket, const QString &text)
 {
     Peer *p = peer(socket);
-    if (!p || !p->channel)
+    if (!p || !p->channel || p->closing)
         return;
     const Protocol::Message message = Protocol::fromStudent(text);
     if (message.kind == Protocol::Kind::Answer && message.wellFormed) {
-        if (!p->joined)
-            return;  // nobody to credit: the socket has not said who it is
-        const QString own = AnsiText::decode(Protocol::answerMessage(p->name, message.total, message.points));
-        p->answerRecord = Protocol::answerRecord(own, socket);
-        p->answered = true;
-        emit statusChanged(QStringLiteral("Received answer from ") + Numbers::blankSigned(socket));
-        emit listLineAdded(QStringLiteral("Answer received from ") + Numbers::blankSigned(socket));
-        emit answerArrived(socket);
+        // Before the join there is nobody to credit: the socket has not said who it is.
+        if (p->joined)
+            takeAnswer(socket, *p, message);
         return;
     }
     // A first message that is no answer is the join, also for a name that
@@ -163,11 +232,77 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
+    if (joinedOpenCount() >= m_maxConnections) {
+        turnAway(socket, QStringLiteral("Sorry, this game is full"));
+        return;
+    }
+    const QString key = nameKey(name);
+    if (m_names.contains(key)) {
+        turnAway(socket, QStringLiteral("The name ") + name.trimmed() + QStringLiteral(" is taken in this game"));
+        return;
+    }
     peer.joined = true;
     peer.name = name;
+    --m_pending;
+    m_names.insert(key);
     ++m_joinCount;
     emit listLineAdded(name + QStringLiteral(" has joined the game"));
     emit joined(socket, name);
+}
+
+void PlayerServer::turnAway(int socket, const QString &text)
+{
+    Peer *p = peer(socket);
+    p->channel->send(Protocol::playerMessage(text, true));
+    emit statusChanged(QStringLiteral("Turned away socket ") + Numbers::blankSigned(socket) + QStringLiteral(": ")
+                       + text);
+    closeGracefully(socket);
+}
+
+void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &message)
+{
+    const QString problem = answerProblem(peer, message);
+    if (!problem.isEmpty()) {
+        // One note a question, so a flood of answers cannot flood the list.
+        if (peer.questionNoted != peer.questionSent) {
+            peer.questionNoted = peer.questionSent;
+            emit listLineAdded(QStringLiteral("Answer from ") + peer.name + QStringLiteral(" ignored: ") + problem);
+        }
+        return;
+    }
+    peer.total = message.total;
+    peer.questionAnswered = peer.questionSent;
+    const QString own = AnsiText::decode(Protocol::answerMessage(peer.name, message.total, message.points));
+    peer.answerRecord = Protocol::answerRecord(own, socket);
+    peer.answered = true;
+    emit statusChanged(QStringLiteral("Received answer from ") + Numbers::blankSigned(socket));
+    emit listLineAdded(QStringLiteral("Answer received from ") + Numbers::blankSigned(socket));
+    emit answerArrived(socket);
+}
+
+QString PlayerServer::answerProblem(const Peer &peer, const Protocol::Message &message) const
+{
+    const int question = peer.questionSent;
+    if (question == 0)
+        return QStringLiteral("no question was sent yet");
+    if (peer.questionAnswered == question)
+        return QStringLiteral("question %1 was answered already").arg(question);
+    // Every question: the counter's start at most, the wrong-answer cost at
+    // least. The wager question: a wager of at most the total, so at most
+    // the total won or lost; with no points to wager the counter starts at
+    // 1000 and a wrong answer brings the total back to 0.
+    qint64 low = -wrongPenalty;
+    qint64 high = fullPoints;
+    if (question == m_questionCount) {
+        const qint64 before = peer.total;
+        low = before > 0 ? -before : 0;
+        high = before > 0 ? before : std::max(fullPoints, -before);
+    }
+    if (message.points < low || message.points > high)
+        return QStringLiteral("%1 points are not within %2 to %3").arg(message.points).arg(low).arg(high);
+    if (message.total != peer.total + message.points)
+        return QStringLiteral("the total %1 is not %2 + %3").arg(message.total).arg(peer.total).arg(message.points);
+    return {};
 }
 
 QList<QString> PlayerServer::connectedAnswerRecords() const
@@ -213,13 +348,16 @@ void PlayerServer::sendQuestion(int question)
     const QByteArray message = Protocol::questionMessage(question);
     for (int s = 1; s <= socketCount(); ++s) {
         Peer &p = m_peers[s - 1];
-        if (!p.channel)
+        if (!p.channel || p.closing)
             continue;
         if (!isConnected(s)) {
             closeSocket(s);
             continue;
         }
-        p.awaited = p.joined;
+        if (!p.joined)
+            continue;
+        p.awaited = true;
+        p.questionSent = question;
         p.channel->send(message);
     }
 }
@@ -227,7 +365,7 @@ void PlayerServer::sendQuestion(int question)
 void PlayerServer::sendToAll(const QByteArray &message)
 {
     for (int s = 1; s <= socketCount(); ++s)
-        if (isConnected(s))
+        if (m_peers[s - 1].joined && isConnected(s))
             m_peers[s - 1].channel->send(message);
 }
 
@@ -239,18 +377,24 @@ bool PlayerServer::sendTo(int socket, const QByteArray &message)
 void PlayerServer::closetcp()
 {
     sendToAll(Protocol::endMessage());
+    for (int s = 1; s <= socketCount(); ++s)
+        closeGracefully(s);
 }
 
 void PlayerServer::checkConnections()
 {
+    closeOverdue();
     if (!m_connectionCheck || socketCount() == 0)
         return;
     int connected = 0;
     for (int s = 1; s <= socketCount(); ++s) {
-        if (isConnected(s))
-            ++connected;
-        else
+        const Peer &p = m_peers[s - 1];
+        if (!p.channel || p.closing)
+            continue;
+        if (!isConnected(s))
             closeSocket(s);
+        else if (p.joined)
+            ++connected;
     }
     m_connectedCount = connected;
     emit connectedCountChanged(connected, Numbers::blankSigned(connected) + QStringLiteral(" Players connected"));

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "protocol.h"
 #include "standings.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
+#include <deque>
 #include <vector>
 
 class MessageChannel;
 class QTcpServer;
+class QTimer;
 
 // The master's player connections on the event loop: the listening socket,
 // one numbered player socket per accepted connection (1, 2, 3, ... in the
@@ -23,14 +27,36 @@ class QTcpServer;
 // empty or binary text, a bad name, an answer with missing fields or
 // non-numbers, a second join, a join after answers, an answer before the
 // join) is ignored and touches no record.
+//
+// The master believes no number it is sent: an answer counts once per
+// question, only after that question was sent to the player (a late one still
+// counts until the next question is sent), its points must lie within what
+// the question allows and its total must be the total held for the player
+// plus those points. Anything else is ignored and noted in the player list.
+//
+// Only joined players are in the game: a connection that has not joined
+// within joinLimitMs is closed, and until it joins it receives no game
+// message and is not counted. The limit counts joined players; a join past
+// it, or under a name already in the game, is turned away with a player
+// message carrying the removal flag, which the student shows before it ends.
 class PlayerServer : public QObject
 {
     Q_OBJECT
 
 public:
-    // Open player connections at most, unless set otherwise; a connection
-    // past the limit is closed at once.
+    // Joined players at most, unless set otherwise. As many connections
+    // may wait for their join; past that the one that waited longest goes.
     static constexpr int defaultMaxConnections = 2000;
+    // A student sends its join the moment its connection stands, so a few
+    // seconds cover a slow lab network. A network limit, not a game
+    // interval: it does not follow the time scale.
+    static constexpr int joinLimitMs = 5000;
+    // How long the last bytes to a player ("End of game", a turned-away
+    // player's message) may take to leave before the socket is dropped.
+    static constexpr int closeGraceMs = 1000;
+    // Wrong-answer cost and counter start of every question but the last.
+    static constexpr qint64 fullPoints = 1000;
+    static constexpr qint64 wrongPenalty = 250;
 
     explicit PlayerServer(QObject *parent = nullptr);
     ~PlayerServer() override;
@@ -39,6 +65,9 @@ public:
     // players (a second setup in the same run keeps the joined students).
     bool listen(const QHostAddress &address, quint16 port);
     void setMaxConnections(int count) { m_maxConnections = count; }
+    void setJoinLimitMs(int ms) { m_joinLimitMs = ms; }
+    // The number of questions in play: the last one is the wager question.
+    void setQuestionCount(int count) { m_questionCount = count; }
     bool isListening() const;
     quint16 serverPort() const;
     QString errorString() const;
@@ -46,8 +75,13 @@ public:
     // The highest socket number given out so far.
     int socketCount() const { return int(m_peers.size()); }
     int joinCount() const { return m_joinCount; }
-    // Established and not yet closed.
+    // Joined players whose connection is open.
+    int joinedOpenCount() const { return int(m_names.size()); }
+    // Established and not yet closed (or closing).
     bool isConnected(int socket) const;
+    // The running total the master holds for the player: the one of its
+    // latest answer that counted.
+    qint64 heldTotal(int socket) const;
     // The name the socket joined with; empty before its join.
     QString joinedName(int socket) const;
     QString answerRecord(int socket) const;
@@ -63,21 +97,25 @@ public:
     // After the standings step: nobody has answered the next question yet.
     void clearAnswered();
 
-    // The question message to every connected socket; a socket that is no
+    // The question message to every joined player; a socket that is no
     // longer connected is closed.
     void sendQuestion(int question);
-    // To every connected socket.
+    // To every connected joined player.
     void sendToAll(const QByteArray &message);
     // To one socket; false when it is not connected.
     bool sendTo(int socket, const QByteArray &message);
-    // "End of game" to every socket; errors are ignored.
+    // "End of game" to every joined player, then every socket is closed
+    // gracefully: the bytes leave before the connection ends. A peer that
+    // does not take them within closeGraceMs is dropped.
     void closetcp();
 
-    // The once-a-second connection check (chktcpconnections) does nothing while off.
+    // The once-a-second connection check (chktcpconnections). Connections
+    // that have not joined in time are closed whenever it runs; the count of
+    // players connected is made only while the check is on.
     void setConnectionCheck(bool on) { m_connectionCheck = on; }
     bool connectionCheck() const { return m_connectionCheck; }
     void checkConnections();
-    // Connected sockets at the last connection check.
+    // Joined players connected at the last connection check.
     int connectedCount() const { return m_connectedCount; }
 
 signals:
@@ -99,20 +137,40 @@ private:
         bool joined = false;
         bool answered = false;
         bool awaited = false;  // was sent the present question after joining
+        bool closing = false;  // turned away or told the end: only its last bytes still go
+        qint64 sinceMs = 0;    // connected, or, closing, told to close
+        int questionSent = 0;  // the latest question sent to the player
+        int questionAnswered = 0;  // the question its latest counted answer belongs to
+        int questionNoted = -1;    // the question of its latest ignored answer noted in the list
+        qint64 total = 0;          // of its latest counted answer
     };
 
     void acceptConnections();
     void messageArrived(int socket, const QString &text);
     void takeJoin(int socket, Peer &peer, const QString &name);
+    void takeAnswer(int socket, Peer &peer, const Protocol::Message &message);
+    // Why an answer cannot count, or empty when it can.
+    QString answerProblem(const Peer &peer, const Protocol::Message &message) const;
+    void turnAway(int socket, const QString &text);
+    void closeGracefully(int socket);
     void closeSocket(int socket);
+    void closeOverdue();
+    bool isPending(const Peer &peer) const { return peer.channel && !peer.joined && !peer.closing; }
     Peer *peer(int socket);
     const Peer *peer(int socket) const;
     static bool isPlainName(const QString &name);
+    // Names are compared without regard to case or surrounding blanks.
+    static QString nameKey(const QString &name);
 
     QTcpServer *m_server;
     std::vector<Peer> m_peers;  // socket s at index s - 1
-    int m_open = 0;
+    std::deque<int> m_pendingOrder;  // sockets in the order they connected, joined or not
+    QSet<QString> m_names;           // keys of the joined players whose connection is open
+    QTimer *m_closeTimer;
+    int m_pending = 0;
     int m_maxConnections = defaultMaxConnections;
+    int m_joinLimitMs = joinLimitMs;
+    int m_questionCount = 0;
     int m_joinCount = 0;
     int m_connectedCount = 0;
     bool m_connectionCheck = false;

@@ -1,5 +1,6 @@
 #include "resultsprintform.h"
 
+#include "captionfit.h"
 #include "gameclock.h"
 #include "dialogs.h"
 #include "numbers.h"
@@ -73,7 +74,6 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
 
     // Names come from the network: shown as plain text, padded in a fixed pitch.
     lblstandings->setTextFormat(Qt::PlainText);
-    lblstandings->setText(QStringLiteral("Final Standings  -  ") + m_title);
     results->setReadOnly(true);
     results->setFrameShape(QFrame::NoFrame);
     results->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -83,6 +83,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
 
     // The scaling may change the fonts; the results keep their 12 points.
     ScreenScale::scaletoscreen(this);
+    CaptionFit::setText(lblstandings, QStringLiteral("Final Standings  -  ") + m_title);
     results->setFont(fixed);
     results->document()->setDocumentMargin(ScreenScale::px(100));
     QStringList lines;

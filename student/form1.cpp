@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "captionfit.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "gameconnection.h"
@@ -123,7 +124,8 @@ Form1::~Form1() = default;
 
 void Form1::start()
 {
-    move(ScreenScale::px(800), y());
+    // The join form is not scaled, nor is its place.
+    move(ScreenScale::designPx(800), y());
     show();
     loadSlots();
     Timer1->start();
@@ -156,7 +158,7 @@ void Form1::showChoices()
     status->setText(m_slots.statusText());
     setChoiceVisible(2, false);
     for (int slot = 1; slot <= 2; ++slot) {
-        option[std::size_t(slot - 1)]->setText(m_slots.joinCaption(slot));
+        CaptionFit::setText(option[std::size_t(slot - 1)], m_slots.joinCaption(slot));
         setChoiceVisible(slot - 1, m_slots.holdsGame(slot));
     }
     for (int i = 3; i <= 5; ++i)
@@ -174,7 +176,7 @@ void Form1::pollSlots()
     if (m_slots.poll(&problem)) {
         m_pollProblemShown = false;
         status->setText(m_slots.statusText());
-        option[0]->setText(m_slots.joinCaption(1));
+        CaptionFit::setText(option[0], m_slots.joinCaption(1));
         setChoiceVisible(0, true);
         return;
     }
@@ -302,36 +304,28 @@ void Form1::begingame()
         emit practiceChosen();
         return;
     }
-    if (!m_lostReason.isEmpty()) {
-        m_stage = Stage::Waiting;
-        connectionLost(m_lostReason);
-        return;
-    }
+    // The connection is made once the name is known: the master closes a
+    // connection that does not join within a few seconds, and typing a name
+    // takes longer. The join goes out as soon as the connection stands.
+    m_connection = std::make_unique<GameConnection>(tcpClient);
+    connect(m_connection.get(), &GameConnection::lost, this, &Form1::connectionLost);
+    connect(&m_connection->reception(), &Reception::questionArrived, this, &Form1::questionArrived);
+    connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::endProgram);
+    connect(&m_connection->reception(), &Reception::playerMessage, this, &Form1::playerMessage);
+    m_connection->open(m_address);
     m_connection->join(m_playerName);
     m_stage = Stage::Waiting;
-    wait_label->setText(QStringLiteral("Waiting for the next question in \n") + m_titleLine + QStringLiteral("\n") +
-                        m_playerName.toUpper());
+    CaptionFit::setText(wait_label, QStringLiteral("Waiting for the next question in \n") + m_titleLine +
+                                        QStringLiteral("\n") + m_playerName.toUpper());
     wait_label->show();
     for (int i = 0; i < 6; ++i)
         setChoiceVisible(i, false);
     status->hide();
     Image1->setGeometry(tw(2900), tw(2800), tw(3255), tw(1725));
-    // A question that came while the name was typed is the one running now.
-    if (m_connection->reception().questionSequence() > 0)
-        startGame();
 }
 
 std::optional<QString> Form1::enter_name()
 {
-    m_lostReason.clear();
-    if (!m_practiceMode) {
-        m_connection = std::make_unique<GameConnection>(tcpClient);
-        connect(m_connection.get(), &GameConnection::lost, this, &Form1::connectionLost);
-        connect(&m_connection->reception(), &Reception::questionArrived, this, &Form1::questionArrived);
-        connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::endProgram);
-        connect(&m_connection->reception(), &Reception::playerMessage, this, &Form1::playerMessage);
-        m_connection->open(m_address);
-    }
     m_stage = Stage::Naming;
     for (;;) {
         const std::optional<QString> answer =
@@ -374,11 +368,6 @@ void Form1::startGame()
 
 void Form1::connectionLost(const QString &reason)
 {
-    if (m_stage == Stage::Naming) {
-        // Said when the name box closes; the box is not pulled away while typing.
-        m_lostReason = reason;
-        return;
-    }
     if (m_stage != Stage::Waiting && m_stage != Stage::Playing)
         return;
     if (m_connection && !m_connection->wasConnected())
@@ -396,7 +385,6 @@ void Form1::connectionLost(const QString &reason)
 void Form1::leaveGame(const QString &title, const QString &text)
 {
     m_stage = Stage::Choosing;
-    m_lostReason.clear();
     if (m_connection)
         m_connection->close();
     if (m_screen) {
@@ -416,6 +404,11 @@ void Form1::leaveGame(const QString &title, const QString &text)
 void Form1::playerMessage(const QString &text, bool removed)
 {
     m_message->showMessage(text, m_playerName, removed);
+    // A removed player (also one turned away because the game is full or
+    // the name is taken) hears nothing more: the master's closing the
+    // connection must not pull the message away as a lost connection.
+    if (removed && m_connection)
+        m_connection->close();
 }
 
 void Form1::endProgram()

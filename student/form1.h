@@ -105,7 +105,6 @@ private:
     QString m_address;
     QString m_gameFolder;
     QString m_playerName;
-    QString m_lostReason;
     bool m_pollProblemShown = false;
     std::unique_ptr<GameConnection> m_connection;
     QPointer<NetworkGame> m_game;

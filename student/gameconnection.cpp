@@ -12,7 +12,14 @@ GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
 {
     connect(&m_channel, &MessageChannel::messageReceived, &m_reception, &Reception::messageArrived);
     connect(m_socket, &QTcpSocket::connected, this, &GameConnection::connected);
-    connect(m_socket, &QTcpSocket::errorOccurred, this, [this] { failed(m_socket->errorString()); });
+    // The master closing its side is reported as an error before the last
+    // bytes it sent are read ("End of game", or the message that turns a
+    // player away): it counts only once the socket reports disconnected,
+    // after the channel has delivered them.
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error != QAbstractSocket::RemoteHostClosedError)
+            failed(m_socket->errorString());
+    });
     connect(m_socket, &QTcpSocket::disconnected, this,
             [this] { failed(QStringLiteral("the master closed the connection")); });
     // A network limit, not a game interval: it does not follow the time scale.

@@ -314,6 +314,8 @@ void NetworkGame::reveal()
 void NetworkGame::sendAnswer()
 {
     emit answerReady(Protocol::answerMessage(m_playerName, m_totalPoints, m_questionPoints));
+    // "Your Answer" shown again with "H" reads 0 until a new answer is chosen.
+    m_round.clearChoice();
     m_view.stripVisible.fill(false);
     changed();
     enter(Phase::WaitingForStandings);

@@ -45,6 +45,8 @@ public:
     bool choose(int position);
     // A digit key: 1 up to the number of answers shown.
     bool chooseByDigit(int digit);
+    // Chosen answer := none, once the answer has been reported.
+    void clearChoice() { m_chosen = none; }
 
     bool isOpen() const { return m_open; }
     bool isRunning() const { return m_running; }

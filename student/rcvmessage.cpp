@@ -36,7 +36,8 @@ rcvmessage::rcvmessage(QWidget *parent)
 void rcvmessage::showMessage(const QString &text, const QString &playerName, bool removed)
 {
     m_removed = m_removed || removed;
-    move(ScreenScale::px(3900), ScreenScale::px(3250));
+    // Not scaled: the place is in twips from the screen's top left corner.
+    move(ScreenScale::designPx(3900), ScreenScale::designPx(3250));
     txtthemessage->setPlainText(text);
     setWindowTitle(playerName);
     show();

@@ -53,10 +53,18 @@ DrawOps row(int i, const Protocol::StandingRecord &record, const QString &player
 {
     const double y = (i + 2) * measure.height(fontSize, true);
     const Rgb colour = record.name == playerName ? Colours::yellow : Colours::white;
+    // A cell that would spill over into the next column, or out of the box,
+    // is drawn in a font small enough to stay in its own.
+    const auto cell = [&](const QString &text, double left, double right) {
+        const double room = right - left - columnGap;
+        const double wide = measure.width(text, fontSize);
+        const double size = wide <= room ? fontSize : fontSize * room / wide;
+        return DrawOp::drawText(text, left, y, size, colour);
+    };
     return {
-        DrawOp::drawText(record.name, 0, y, fontSize, colour),
-        DrawOp::drawText(Numbers::blankSigned(record.points), width / 2, y, fontSize, colour),
-        DrawOp::drawText(Numbers::blankSigned(record.total), 3 * width / 4, y, fontSize, colour),
+        cell(record.name, 0, width / 2),
+        cell(Numbers::blankSigned(record.points), width / 2, 3 * width / 4),
+        cell(Numbers::blankSigned(record.total), 3 * width / 4, width),
     };
 }
 

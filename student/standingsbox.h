@@ -16,6 +16,8 @@ constexpr double top = 1140;
 constexpr double width = 6615;
 constexpr double fontSize = 12;
 constexpr int maxRows = 20;
+// Room kept free at the right of each column.
+constexpr double columnGap = 60;
 
 // Highest total first; equal totals keep the master's order.
 void rank(QList<Protocol::StandingRecord> &records);

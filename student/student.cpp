@@ -320,10 +320,13 @@ void student::askQuit()
     if (m_asking)
         return;
     m_asking = true;
-    // The game stands still while the question is open, so the point counter
-    // does not run down behind it; No lets it go on from where it stood.
-    const bool ticking = tickTimer->isActive();
-    tickTimer->stop();
+    // A network game runs on behind the question exactly as if it were not
+    // there: the counter falls, the answer goes to the master on time, and a
+    // choice after No takes the counter's value at that moment. A practice
+    // has nobody to keep pace with, so it stands still until the answer.
+    const bool hold = !qobject_cast<NetworkGame *>(&m_engine) && tickTimer->isActive();
+    if (hold)
+        tickTimer->stop();
     const QPointer<student> alive(this);
     const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Quit the game"),
                                                     QStringLiteral("Do you really want to quit?"),
@@ -335,10 +338,11 @@ void student::askQuit()
         emit quitConfirmed();
         return;
     }
-    if (ticking) {
+    if (hold)
         tickTimer->start();
-        // What changed meanwhile (the wager form may have closed) is shown now.
-        sync();
-    }
-    Command2->setFocus();
+    // What changed meanwhile (the wager form may have opened or closed) is shown now.
+    sync();
+    // The wager form, when open, keeps the keys for its entry.
+    if (!m_wagerForm)
+        Command2->setFocus();
 }

@@ -148,6 +148,8 @@ bool TextPrinter::printWithDialog(QWidget *parent, const QString &title,
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
+    // The body prints every page; a page range would be ignored.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     TextPrinter out(&printer);

@@ -13,6 +13,7 @@
 #include "splashwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -82,6 +83,7 @@ private slots:
     void chooseSetUpAndStart();
     void helpWindows();
     void fontsScaledOnce();
+    void textIsReadable();
     void splashEndsOnClick();
     void teacherDiskAndCompanions();
 };
@@ -322,7 +324,7 @@ void TestMasterWindow::chooseSetUpAndStart()
     QCOMPARE(setUp[0][0].value<quint16>(), quint16(41001));
     QVERIFY(!master.findChild<Choosefile *>() || !master.findChild<Choosefile *>()->isVisible());
     QCOMPARE(master.Label2->text(), QStringLiteral("Tessarin - Master ... Game  1"));
-    QCOMPARE(master.theGame->text(), QStringLiteral("ROCK     4 questions"));
+    QCOMPARE(master.theGame->text(), QStringLiteral("ROCK    4 questions"));
     QCOMPARE(master.status->text(), QStringLiteral("Waiting for Players to join"));
     QVERIFY(master.gamelist->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
     QVERIFY(master.menubutton[1]->isVisibleTo(&master));
@@ -391,18 +393,39 @@ void TestMasterWindow::helpWindows()
 }
 
 // Labels that inherit the window's font are scaled once, like the others,
-// on screens whose factor is not 1.
+// on screens whose factor is not 1; the big labels are then set to 14 points.
 void TestMasterWindow::fontsScaledOnce()
 {
     Installation inst;
     ScriptedDialogs dialogs;
     Master master({inst.dir.path()});
     const double before = master.gamelist->font().pointSizeF();
-    const double bigBefore = master.menubutton[0]->font().pointSizeF();
     QVERIFY(master.load());
     const double f = ScreenScale::factor();
     QCOMPARE(master.gamelist->font().pointSizeF(), ScaleFactor::fontSize(f, before));
-    QCOMPARE(master.menubutton[0]->font().pointSizeF(), ScaleFactor::fontSize(f, bigBefore));
+    QCOMPARE(master.menubutton[0]->font().pointSizeF(), 14.0);
+}
+
+// Every control draws its text in a colour that stands out from what it is
+// drawn on: white on the green labels, black in the white player list and
+// in the white box of "Skip this question".
+void TestMasterWindow::textIsReadable()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    Master master({inst.dir.path()});
+    QVERIFY(master.load());
+    const auto readable = [](QWidget *widget, QPalette::ColorRole text, QPalette::ColorRole ground) {
+        const QPalette palette = widget->palette();
+        return std::abs(palette.color(text).lightness() - palette.color(ground).lightness()) >= 128;
+    };
+    // A check box's label is drawn on its background role.
+    QCOMPARE(master.Check1->backgroundRole(), QPalette::Window);
+    QVERIFY(readable(master.standlist, QPalette::Text, QPalette::Base));
+    QVERIFY(readable(master.Check1, QPalette::Text, QPalette::Base));
+    for (QWidget *label : std::initializer_list<QWidget *>{master.status, master.Check1, master.currentnumplayers,
+                                                           master.listheader, master.Label2})
+        QVERIFY2(readable(label, QPalette::WindowText, QPalette::Window), qPrintable(label->objectName()));
 }
 
 void TestMasterWindow::splashEndsOnClick()

@@ -18,6 +18,11 @@ private slots:
     void badInputIsIgnored_data();
     void badInputIsIgnored();
     void connectionLimit();
+    void silentConnectionsKeepNobodyOut();
+    void takenNameIsTurnedAway();
+    void forgedAnswersAreIgnored_data();
+    void forgedAnswersAreIgnored();
+    void endOfGameLeavesBeforeTheProgramEnds();
     void leaversAreCountedAsGone();
     void peerThatStopsReadingIsDropped();
     void shortGameOverLoopback();
@@ -74,10 +79,11 @@ void TestServer::answerRecordCarriesJoinedName()
     auto ann = student("Ann");
     auto bob = student("Bob");
     QVERIFY(ann && bob);
+    ann->late = true;
     bob->answerAs = "Ann";  // reports under another player's name
-    bob->step = 5000;
-    bob->answer();
-    QTRY_COMPARE(server->players().answerRecord(2), QStringLiteral("Bob/5000/5000/2/"));
+    bob->step = 500;
+    server->players().sendQuestion(1);
+    QTRY_COMPARE(server->players().answerRecord(2), QStringLiteral("Bob/500/500/2/"));
     QCOMPARE(server->players().answerRecord(1), QString());
     QVERIFY(server->players().hasAnswered(2));
 }
@@ -106,10 +112,10 @@ void TestServer::badInputIsIgnored()
     auto bob = student("Bob");
     QVERIFY(ann && bob);
     ann->step = 100;
-    ann->answer();
     bob->step = 200;
-    bob->answer();
+    server->players().sendQuestion(1);  // both answer it
     QTRY_VERIFY(server->players().hasAnswered(1) && server->players().hasAnswered(2));
+    ann->late = true;
 
     auto sender = asJoin ? student("Eve", false) : std::move(bob);
     QVERIFY(sender);
@@ -122,7 +128,7 @@ void TestServer::badInputIsIgnored()
         QCOMPARE(server->players().joinedName(3), QStringLiteral("Eve"));
     } else {
         sender->step = 7;
-        sender->answer();
+        server->players().sendQuestion(2);  // Bob answers it
         QTRY_COMPARE(server->players().answerRecord(2), QStringLiteral("Bob/207/7/2/"));
         QCOMPARE(server->players().joinCount(), 2);
     }
@@ -136,13 +142,160 @@ void TestServer::connectionLimit()
     auto a = student("Ann");
     auto b = student("Bob");
     QVERIFY(a && b);
-    Student third(port(), "Cid");
-    QTRY_COMPARE(third.socket.state(), QAbstractSocket::UnconnectedState);
-    QCOMPARE(server->players().socketCount(), 2);
+    // The third player is told why it cannot play; the student shows that and ends.
+    auto third = student("Cid", false);
+    QVERIFY(third);
+    third->join();
+    QTRY_COMPARE(third->received, QStringList{"MessageSorry, this game is full1"});
+    QTRY_COMPARE(third->socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server->players().joinCount(), 2);
+    QCOMPARE(server->players().joinedOpenCount(), 2);
     // The server still serves its players.
     a->step = 1;
-    a->answer();
+    server->players().sendQuestion(1);
     QTRY_VERIFY(server->players().hasAnswered(1));
+    // A place that comes free can be taken again.
+    b->socket.disconnectFromHost();
+    QTRY_COMPARE(server->players().joinedOpenCount(), 1);
+    auto dan = student("Dan");
+    QVERIFY(dan);
+    QCOMPARE(server->players().joinedName(4), QStringLiteral("Dan"));
+}
+
+void TestServer::silentConnectionsKeepNobodyOut()
+{
+    server->players().setMaxConnections(2);
+    server->players().setConnectionCheck(true);
+    QSignalSpy count(&server->players(), &PlayerServer::connectedCountChanged);
+    auto silent1 = student("one", false);
+    auto silent2 = student("two", false);
+    QVERIFY(silent1 && silent2);
+    // As many silent connections as the game has places do not keep a student out.
+    auto ann = student("Ann");
+    QVERIFY(ann);
+    QTRY_COMPARE(silent1->socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server->players().joinedName(3), QStringLiteral("Ann"));
+    // A connection that has not joined gets no game message and is not counted.
+    ann->late = true;
+    server->players().sendQuestion(1);
+    server->players().checkConnections();
+    QCOMPARE(count.last().at(1).toString(), QStringLiteral(" 1 Players connected"));
+    QTRY_COMPARE(ann->received, QStringList{"Q1"});
+    // ... and is closed once its time to join is over.
+    server->players().setJoinLimitMs(0);
+    QVERIFY(server->players().isConnected(2));
+    server->players().checkConnections();
+    QVERIFY(!server->players().isConnected(2));
+    QTRY_COMPARE(silent2->socket.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(silent2->received.isEmpty());
+    QVERIFY(server->players().isConnected(3));
+}
+
+void TestServer::takenNameIsTurnedAway()
+{
+    auto ann = student("Ann");
+    QVERIFY(ann);
+    for (const QString &name : {QStringLiteral("ANN"), QStringLiteral(" ann ")}) {
+        auto again = student(name, false);
+        QVERIFY(again);
+        again->join();
+        QTRY_COMPARE(again->received, QStringList{"MessageThe name " + name.trimmed() + " is taken in this game1"});
+        QTRY_COMPARE(again->socket.state(), QAbstractSocket::UnconnectedState);
+    }
+    QCOMPARE(server->players().joinCount(), 1);
+    QCOMPARE(server->standings().count(), 1);
+    // Once Ann has left, the name is free again.
+    ann->socket.disconnectFromHost();
+    QTRY_VERIFY(!server->players().isConnected(1));
+    QVERIFY(student("Ann"));
+}
+
+void TestServer::forgedAnswersAreIgnored_data()
+{
+    QTest::addColumn<qint64>("before");  // Ann's points of question 1, counted; none when out of range
+    QTest::addColumn<int>("question");   // sent next (0: none)
+    QTest::addColumn<int>("count");      // questions in play
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("counts");
+    const qint64 none = 99999;
+    QTest::newRow("before any question") << none << 0 << 10 << QByteArray("Answer/Ann/800/800/") << false;
+    QTest::newRow("first question") << none << 1 << 10 << QByteArray("Answer/Ann/800/800/") << true;
+    QTest::newRow("second answer to a question") << qint64(600) << 0 << 10 << QByteArray("Answer/Ann/1400/800/")
+                                                 << false;
+    QTest::newRow("next question") << qint64(600) << 2 << 10
+                                                       << QByteArray("Answer/Ann/1600/1000/") << true;
+    QTest::newRow("more than the counter") << qint64(600) << 2 << 10 << QByteArray("Answer/Ann/1601/1001/") << false;
+    QTest::newRow("wrong answer") << qint64(600) << 2 << 10 << QByteArray("Answer/Ann/350/-250/") << true;
+    QTest::newRow("more than a wrong answer costs") << qint64(600) << 2 << 10 << QByteArray("Answer/Ann/349/-251/")
+                                                    << false;
+    QTest::newRow("forged total") << qint64(600) << 2 << 10
+                                  << QByteArray("Answer/Ann/9223372036854775807/800/") << false;
+    QTest::newRow("total that does not add up") << qint64(600) << 2 << 10 << QByteArray("Answer/Ann/1500/800/")
+                                                << false;
+    QTest::newRow("wager question, all won") << qint64(600) << 10 << 10 << QByteArray("Answer/Ann/1200/600/") << true;
+    QTest::newRow("wager question, more than the total")
+        << qint64(600) << 10 << 10 << QByteArray("Answer/Ann/1800/1200/") << false;
+    QTest::newRow("wager question, all lost") << qint64(600) << 10 << 10 << QByteArray("Answer/Ann/0/-600/") << true;
+    QTest::newRow("wager question, more lost than the total")
+        << qint64(600) << 10 << 10 << QByteArray("Answer/Ann/-250/-850/") << false;
+    QTest::newRow("wager question below 0, wrong") << qint64(-250) << 3 << 3 << QByteArray("Answer/Ann/0/250/") << true;
+    QTest::newRow("wager question below 0, right") << qint64(-250) << 3 << 3 << QByteArray("Answer/Ann/750/1000/")
+                                                   << true;
+    QTest::newRow("wager question below 0, a loss") << qint64(-250) << 3 << 3
+                                                    << QByteArray("Answer/Ann/-500/-250/") << false;
+}
+
+void TestServer::forgedAnswersAreIgnored()
+{
+    QFETCH(qint64, before);
+    QFETCH(int, question);
+    QFETCH(int, count);
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, counts);
+    auto ann = student("Ann");
+    auto bob = student("Bob");
+    QVERIFY(ann && bob);
+    ann->late = true;
+    bob->step = 100;  // an honest player beside her
+    server->players().setQuestionCount(count);
+    if (before != 99999) {
+        ann->step = before;
+        server->players().sendQuestion(1);
+        ann->answer();
+        QTRY_VERIFY(server->players().hasAnswered(1) && server->players().hasAnswered(2));
+    }
+    if (question > 0)
+        server->players().sendQuestion(question);
+    const qint64 held = server->players().heldTotal(1);
+    QSignalSpy lines(server.get(), &GameServer::listLineAdded);
+    ann->socket.write(answer);
+    const Protocol::Message sent = Protocol::fromStudent(QString::fromLatin1(answer));
+    if (counts) {
+        QTRY_COMPARE(server->players().heldTotal(1), sent.total);
+        QCOMPARE(server->players().answerRecord(1), QStringLiteral("Ann/%1/%2/1/").arg(sent.total).arg(sent.points));
+    } else {
+        QTRY_VERIFY(!lines.isEmpty());
+        QVERIFY(lines.last().at(0).toString().startsWith("Answer from Ann ignored: "));
+        QCOMPARE(server->players().heldTotal(1), held);
+    }
+    // Bob answered every question sent, and only that counts for him.
+    const int sentQuestions = int(before != 99999) + int(question > 0);
+    QTRY_COMPARE(server->players().heldTotal(2), 100 * qint64(sentQuestions));
+}
+
+void TestServer::endOfGameLeavesBeforeTheProgramEnds()
+{
+    auto ann = student("Ann");
+    auto silent = student("Eve", false);
+    QVERIFY(ann && silent);
+    server->endGame();
+    // The program ends at once, without another turn of the event loop.
+    server.reset();
+    QTRY_COMPARE(ann->received, QStringList{"END"});
+    QTRY_COMPARE(ann->socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(ann->socket.error(), QAbstractSocket::RemoteHostClosedError);
+    QTRY_COMPARE(silent->socket.state(), QAbstractSocket::UnconnectedState);
+    QVERIFY(silent->received.isEmpty());
 }
 
 void TestServer::leaversAreCountedAsGone()
@@ -193,6 +346,9 @@ void TestServer::shortGameOverLoopback()
     server->start(playQuestions(3), 39, 9);
     QuestionClock &clock = server->clock();
     for (int q = 1; q <= 3; ++q) {
+        // A wrong answer on the wager question with no points to wager brings the total back to 0.
+        if (q == 3)
+            bob->step = 500;
         clock.tick();  // second 1
         QTRY_VERIFY(ann->received.endsWith(QStringLiteral("Q%1").arg(q)) && cid->received.endsWith(QStringLiteral("Q%1").arg(q)));
         QTRY_VERIFY(server->players().hasAnswered(1) && server->players().hasAnswered(2));
@@ -218,7 +374,7 @@ void TestServer::shortGameOverLoopback()
     const QList<PlayerEntry> final = server->standings().entries();
     QCOMPARE(final,
              (QList<PlayerEntry>{PlayerEntry{"Cid", 3000, 1000, 3}, PlayerEntry{"Ann", 2400, 800, 1},
-                                 PlayerEntry{"Bob", -750, -250, 2}}));
+                                 PlayerEntry{"Bob", 0, 500, 2}}));
 }
 
 QTEST_GUILESS_MAIN(TestServer)

@@ -192,7 +192,10 @@ void TestServerView::exitBeforeTheStart()
     QCOMPARE(ended.count(), 1);
     QVERIFY(!view->resultsWindow());
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
+    // The program ends right away; the player is told all the same.
+    master.reset();
     QTRY_COMPARE(ann->received, QStringList{"END"});
+    QCOMPARE(ann->socket.error(), QAbstractSocket::RemoteHostClosedError);
 }
 
 void TestServerView::playerMessages()

@@ -323,6 +323,19 @@ void TestAnnouncements::standingsBoxDrawing()
     const DrawOps other = StandingsBox::row(1, records[0], QStringLiteral("Ann"), measure);
     QCOMPARE(texts(other), (QStringList{"Bob", "-250", " 2350"}));
     QCOMPARE(other[0].colour, Colours::white);
+    for (const DrawOp &op : own + other)
+        QCOMPARE(op.pointSize, StandingsBox::fontSize);
+
+    // Numbers too long for their columns stay within them.
+    const Protocol::StandingRecord huge{QStringLiteral("Zed"), 9223372036854775807LL, -9223372036854775807LL, 4};
+    const DrawOps spilling = StandingsBox::row(3, huge, QStringLiteral("Ann"), measure);
+    QCOMPARE(texts(spilling), (QStringList{"Zed", "-9223372036854775807", " 9223372036854775807"}));
+    QCOMPARE(spilling[0].pointSize, StandingsBox::fontSize);
+    const double ends[] = {6615 / 2.0, 3 * 6615 / 4.0, 6615};
+    for (int c = 0; c < 3; ++c) {
+        const DrawOp &op = spilling[c];
+        QVERIFY(op.x + measure.width(op.text, op.pointSize) <= ends[c]);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestAnnouncements)

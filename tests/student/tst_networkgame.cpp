@@ -147,6 +147,10 @@ void TestNetworkGame::answerMessage()
     QCOMPARE(t.answer(), message);
     QCOMPARE(t.game->view().status, status);
     QCOMPARE(t.game->phase(), Phase::WaitingForStandings);
+    // Once the answer is reported, "Your Answer" hidden and shown again reads 0.
+    t.game->toggleHidden();
+    t.game->toggleHidden();
+    QCOMPARE(t.game->view().yourAnswer, QStringLiteral("0"));
 }
 
 void TestNetworkGame::readingDelay_data()

@@ -79,6 +79,29 @@ struct ScriptedMaster {
     }
 };
 
+// Answers like ScriptedDialogs; while "Do you really want to quit?" is open
+// it waits, as a player thinking behind it would, until the point counter
+// has moved on (or patience runs out).
+class ThinkingDialogs : public ScriptedDialogs
+{
+public:
+    student *screen = nullptr;
+    QString counterWhenOpened;
+    QString counterWhenClosed;
+    bool moved = false;
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons choices) override
+    {
+        if (screen && text == QStringLiteral("Do you really want to quit?")) {
+            counterWhenOpened = screen->points->text();
+            moved = QTest::qWaitFor([this] { return screen->points->text() != counterWhenOpened; }, patience);
+            counterWhenClosed = screen->points->text();
+        }
+        return ScriptedDialogs::message(parent, icon, title, text, choices);
+    }
+};
+
 }  // namespace
 
 class TestStudentLoopback : public QObject
@@ -88,6 +111,7 @@ class TestStudentLoopback : public QObject
 private slots:
     void initTestCase();
     void wholeGame();
+    void quitQuestionGainsNoTime();
     void removal();
     void masterUnreachable();
     void connectionDropped();
@@ -186,6 +210,35 @@ void TestStudentLoopback::wholeGame()
     QVERIFY(!screen->isVisible());
 }
 
+void TestStudentLoopback::quitQuestionGainsNoTime()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeInstallation(dir.path()));
+    ScriptedMaster master;
+    QVERIFY(master.listen());
+    ThinkingDialogs dialogs;
+    Form1 form(dir.path());
+    join(form, dialogs, master);
+    master.send("Question 1");
+    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
+    student *screen = form.gameScreen();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
+
+    // The counter runs on behind the question; after No an answer takes the counter's value then.
+    dialogs.screen = screen;
+    dialogs.buttons = {QMessageBox::No};
+    QTest::keyClick(screen->Command2, Qt::Key_Escape);
+    QCOMPARE(dialogs.shown.last().text, QStringLiteral("Do you really want to quit?"));
+    QVERIFY(dialogs.moved);
+    QVERIFY(dialogs.counterWhenClosed != dialogs.counterWhenOpened);
+    QTest::keyClick(screen->Command2, '3');
+    const QString points = screen->pospoints->text();
+    QCOMPARE(points, screen->points->text());
+    QVERIFY(points.toInt() < dialogs.counterWhenOpened.toInt());
+    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
+    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(points).toLatin1());
+}
+
 void TestStudentLoopback::removal()
 {
     QTemporaryDir dir;
@@ -196,12 +249,17 @@ void TestStudentLoopback::removal()
     Form1 form(dir.path());
     QSignalSpy ended(&form, &Form1::ended);
     join(form, dialogs, master);
+    const qsizetype boxes = dialogs.shown.size();
+    // As a master turns away a player: the message, then the connection closed.
     master.send("MessageGood bye1");
+    master.peer->disconnectFromHost();
     QTRY_VERIFY_WITH_TIMEOUT(form.messageWindow()->isVisible(), patience);
     QCOMPARE(form.messageWindow()->txtthemessage->toPlainText(),
              QStringLiteral("Good bye\nYou are being removed from the game"));
     QCOMPARE(ended.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
+    // The message was not pulled away as a lost connection.
+    QCOMPARE(dialogs.shown.size(), boxes);
 }
 
 void TestStudentLoopback::masterUnreachable()
