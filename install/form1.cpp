@@ -13,9 +13,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -114,10 +116,8 @@ Form1::Form1(const QString &sourceFolder, QWidget *parent)
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("progress"));
     progress->setFormat(QStringLiteral("File %v of %m"));
-    progress->setRange(0, 1);
-    progress->setValue(0);
-    progress->setTextVisible(false);
     progress->setGeometry(px(4080), px(3480), px(4080), px(330));
+    progress->hide();  // shown while copying
 
     Command1 = new QPushButton(QStringLiteral("Install"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
@@ -229,7 +229,7 @@ void Form1::startcopying()
     }
     progress->setRange(0, m_installation.count());
     progress->setValue(0);
-    progress->setTextVisible(true);
+    progress->show();
     m_timer->start();
 }
 
@@ -275,8 +275,7 @@ void Form1::copyingFinished()
     dialogs.message(this, missing > 0 ? QMessageBox::Warning : QMessageBox::Information, caption, text);
     txtsourcefile->clear();
     txtdestfile->clear();
-    progress->setTextVisible(false);
-    progress->setValue(0);
+    progress->hide();
     setBusy(false);
     emit installationEnded();
 }
@@ -296,14 +295,22 @@ void Form1::showHelp()
     }
     auto *window = new HelpWindow(QStringLiteral("help.txt"), QStringLiteral("Network rights"), text.lines, caption, this);
     window->setObjectName(QStringLiteral("helpwindow"));
+    // The file lines up its tables in columns.
+    window->helptext->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     window->show();
 }
 
 bool Form1::askExit()
 {
-    return Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Abort"),
-                                       QStringLiteral("Exit setup?"),
-                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    // Copying waits for the answer, so nothing else is asked meanwhile.
+    const bool copying = m_timer->isActive();
+    m_timer->stop();
+    const bool leave = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Abort"),
+                                                   QStringLiteral("Exit setup?"),
+                                                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (copying && !leave)
+        m_timer->start();
+    return leave;
 }
 
 void Form1::exitClicked()

@@ -35,6 +35,7 @@ private slots:
     void cancelAsksNothingMore();
     void missingListSaysSo();
     void exitAsks();
+    void exitWhileCopyingStops();
 };
 
 void TestInstallWindow::showsTheForm()
@@ -81,6 +82,8 @@ void TestInstallWindow::installsThroughTheWindow()
         form.txtinstall->setText(QDir::toNativeSeparators(folder));
         QTest::mouseClick(form.Command1, Qt::LeftButton);
         QVERIFY(!form.Command1->isEnabled());
+        QVERIFY(form.progress->isVisible());
+        QCOMPARE(form.progress->maximum(), 4);
         QTRY_COMPARE(ended.size(), folder == fx.target() ? 1 : 2);
 
         const QString native = QDir::toNativeSeparators(folder);
@@ -99,6 +102,7 @@ void TestInstallWindow::installsThroughTheWindow()
         QVERIFY(form.Command1->isEnabled());
         QCOMPARE(form.txtsourcefile->text(), QString());
         QCOMPARE(form.txtdestfile->text(), QString());
+        QVERIFY(!form.progress->isVisible());
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(viewer.opened.size(), 2);
@@ -160,6 +164,28 @@ void TestInstallWindow::exitAsks()
     QCOMPARE(dialogs.shown.size(), 2);
     QCOMPARE(dialogs.shown.first().title, QStringLiteral("Abort"));
     QCOMPARE(dialogs.shown.first().text, QStringLiteral("Exit setup?"));
+}
+
+void TestInstallWindow::exitWhileCopyingStops()
+{
+    InstallFixture fx;
+    fx.makeDistribution({QStringLiteral("master"), QStringLiteral("student")});
+    ScriptedDialogs dialogs;
+    dialogs.buttons = {QMessageBox::Ok, QMessageBox::No, QMessageBox::Yes};
+    Form1 form(fx.source());
+    form.start();
+    form.show();
+    form.txtinstall->setText(fx.target());
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QVERIFY(form.installation().isRunning());
+    // "No" goes on copying; "Yes" stops before the next file.
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QVERIFY(form.installation().isRunning());
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QVERIFY(!form.isVisible());
+    QVERIFY(!form.installation().isRunning());
+    QTest::qWait(50);
+    QVERIFY(!QFileInfo::exists(fx.target() + QStringLiteral("/student")));
 }
 
 QTEST_MAIN(TestInstallWindow)
