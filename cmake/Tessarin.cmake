@@ -1,13 +1,15 @@
-# tessarin_add_program(<target> [OUTPUT_NAME <name>] SOURCES ... LIBS ...)
+# tessarin_add_program(<target> [INSTALL_NAME <name>] SOURCES ... LIBS ...)
 # A program of the installation: built into bin/, installed at the installation's root.
+# INSTALL_NAME gives the installed file a name the build cannot use (see install/).
 function(tessarin_add_program target)
-  cmake_parse_arguments(ARG "" "OUTPUT_NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "INSTALL_NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} WIN32 ${ARG_SOURCES})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
-  if(ARG_OUTPUT_NAME)
-    set_target_properties(${target} PROPERTIES OUTPUT_NAME ${ARG_OUTPUT_NAME})
+  if(ARG_INSTALL_NAME)
+    install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION . RENAME ${ARG_INSTALL_NAME}${CMAKE_EXECUTABLE_SUFFIX})
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION .)
   endif()
-  install(TARGETS ${target} RUNTIME DESTINATION .)
 endfunction()
 
 # tessarin_add_test(<name> SOURCES ... LIBS ...)

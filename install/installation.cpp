@@ -1,0 +1,247 @@
+#include "installation.h"
+
+#include "filecopy.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// A piece of work: large enough to copy quickly, small enough that the
+// window repaints between pieces.
+constexpr qint64 pieceBytes = 1 << 20;
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity pathCase = Qt::CaseSensitive;
+#endif
+
+bool isInside(const QString &path, const QString &root)
+{
+    const QString folder = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    return path.compare(root, pathCase) == 0 || path.startsWith(folder, pathCase);
+}
+
+QString native(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+}  // namespace
+
+Installation::Installation(const QString &sourceFolder, QObject *parent)
+    : QObject(parent)
+    , m_sourceFolder(sourceFolder)
+{
+}
+
+Installation::~Installation() = default;
+
+QString Installation::suggestedFolder(const QString &folder)
+{
+    const QString path = QDir::fromNativeSeparators(folder);
+    return path.endsWith(QLatin1Char('/')) ? path + QStringLiteral("tessarin") : path + QStringLiteral("/tessarin");
+}
+
+QString Installation::folderProblem(const QString &folder)
+{
+    if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(folder)))
+        return QStringLiteral("Choose the folder to install into, or type it as a full path.");
+    return {};
+}
+
+QList<QStringList> Installation::folderTree()
+{
+    return {{},
+            {QStringLiteral("questns")},
+            {QStringLiteral("questions")},
+            {QStringLiteral("questions"), QStringLiteral("tessarinimages")},
+            {QStringLiteral("questions"), QStringLiteral("tessarinimages"), QStringLiteral("cartoon.queimages")},
+            {QStringLiteral("gamedata")},
+            {QStringLiteral("CommonFiles")},
+            {QStringLiteral("gamedata"), QStringLiteral("game1")},
+            {QStringLiteral("gamedata"), QStringLiteral("game2")},
+            // Students save the pictures of class files here and may not be
+            // allowed to create folders in CommonFiles themselves.
+            {QStringLiteral("CommonFiles"), QStringLiteral("tessarinimages")}};
+}
+
+QString Installation::setupListPath() const
+{
+    return Paths::resolve(m_sourceFolder, {QStringLiteral("setup.lst")});
+}
+
+QString Installation::helpFilePath() const
+{
+    return Paths::resolve(m_sourceFolder, {QStringLiteral("help.txt")});
+}
+
+bool Installation::begin(const QString &installFolder)
+{
+    cancel();
+    m_error.clear();
+    m_totals = {};
+    m_index = 0;
+    m_entries.clear();
+    m_installFolder = QDir::cleanPath(QDir::fromNativeSeparators(installFolder));
+
+    m_error = folderProblem(installFolder);
+    if (!m_error.isEmpty())
+        return false;
+    const SetupList::ReadResult list = SetupList::read(setupListPath());
+    if (!list.ok) {
+        m_error = QStringLiteral("The list of files to install could not be read:\n%1\n%2\n\nNothing was copied.")
+                      .arg(native(setupListPath()), list.error);
+        return false;
+    }
+    if (list.entries.isEmpty()) {
+        m_error = QStringLiteral("The list of files to install names no file:\n%1\n\nNothing was copied.")
+                      .arg(native(setupListPath()));
+        return false;
+    }
+    const QString source = QFileInfo(m_sourceFolder).canonicalFilePath();
+    if (!source.isEmpty() && QFileInfo(m_installFolder).canonicalFilePath().compare(source, pathCase) == 0) {
+        m_error = QStringLiteral("Tessarin cannot be installed into the folder it is installed from:\n%1")
+                      .arg(native(m_installFolder));
+        return false;
+    }
+    if (!QDir().mkpath(m_installFolder)) {
+        m_error = QStringLiteral("The installation folder could not be created:\n%1\n\nNothing was copied.\n"
+                                 "Be sure that you are logged in as a Site Administrator")
+                      .arg(native(m_installFolder));
+        return false;
+    }
+    m_canonicalRoot = QFileInfo(m_installFolder).canonicalFilePath();
+    // A folder that exists already or cannot be created is no reason to stop:
+    // the copies into it report their own failures.
+    for (const QStringList &folder : folderTree())
+        if (!insidePath(folder).isEmpty())
+            Paths::ensureFolder(m_installFolder, folder);
+    m_entries = list.entries;
+    m_running = true;
+    return true;
+}
+
+bool Installation::step()
+{
+    if (!m_running)
+        return false;
+    if (!m_copy) {
+        if (m_index < m_entries.size()) {
+            startEntry();
+            return true;
+        }
+        // rmdir removes only an empty folder: a question file that could not
+        // be moved keeps questns.
+        QDir(m_installFolder).rmdir(Paths::resolve(m_installFolder, {QStringLiteral("questns")}));
+        m_running = false;
+        emit finished();
+        return false;
+    }
+    switch (m_copy->copySome(pieceBytes)) {
+    case FileCopy::Result::More:
+        break;
+    case FileCopy::Result::Done:
+        afterCopy();
+        nextEntry();
+        break;
+    case FileCopy::Result::Failed:
+        ++m_totals.failed;
+        emit copyFailed(m_source, m_target, m_copy->error());
+        nextEntry();
+        break;
+    }
+    return true;
+}
+
+void Installation::cancel()
+{
+    m_copy.reset();
+    m_running = false;
+}
+
+void Installation::startEntry()
+{
+    const SetupList::Entry &entry = m_entries[m_index];
+    if (!entry.accepted()) {
+        refuse(entry.text, entry.refusal);
+        return;
+    }
+    QString reason;
+    const QString target = placeFor(entry.parts, &reason);
+    if (target.isEmpty()) {
+        refuse(entry.text, reason);
+        return;
+    }
+    m_source = Paths::resolve(m_sourceFolder, entry.parts);
+    m_target = target;
+    emit entryStarted(m_index + 1, count(), m_source, m_target);
+    m_copy = std::make_unique<FileCopy>(m_source, m_target);
+}
+
+void Installation::afterCopy()
+{
+    ++m_totals.copied;
+    const SetupList::Entry &entry = m_entries[m_index];
+    QString place = m_target;
+    // A question file goes on into questions, unless it is there already.
+    const QString questions = Paths::resolve(m_installFolder, {QStringLiteral("questions")});
+    if (entry.text.endsWith(QLatin1String("que")) &&
+        QFileInfo(m_target).absolutePath().compare(questions, pathCase) != 0) {
+        QString reason;
+        const QString moved = placeFor({QStringLiteral("questions"), entry.parts.last()}, &reason);
+        if (!moved.isEmpty() && FileCopy::copy(m_target, moved, &reason)) {
+            // A copy left behind only keeps questns; the file is in place.
+            QFile::remove(m_target);
+            place = moved;
+        } else {
+            ++m_totals.failed;
+            emit moveFailed(m_target, moved, reason);
+        }
+    }
+    emit entryCopied(entry.text, place);
+}
+
+void Installation::nextEntry()
+{
+    m_copy.reset();
+    ++m_index;
+}
+
+void Installation::refuse(const QString &entry, const QString &reason)
+{
+    ++m_totals.refused;
+    emit entryRefused(entry, reason);
+    ++m_index;
+}
+
+QString Installation::insidePath(const QStringList &parts) const
+{
+    // The names passed the list's check; only a link that exists in the
+    // installation folder could still lead out of it.
+    QString path = m_installFolder;
+    for (const QString &part : parts) {
+        path = Paths::resolve(path, {part});
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            continue;
+        const QString real = info.canonicalFilePath();
+        if (real.isEmpty() || !isInside(real, m_canonicalRoot))
+            return {};
+    }
+    return path;
+}
+
+QString Installation::placeFor(const QStringList &parts, QString *reason) const
+{
+    const QString path = insidePath(parts);
+    if (path.isEmpty()) {
+        *reason = QStringLiteral("it would land outside the installation folder");
+        return {};
+    }
+    if (parts.size() > 1)
+        Paths::ensureFolder(m_installFolder, parts.mid(0, parts.size() - 1));
+    return path;
+}

@@ -1,0 +1,71 @@
+#include "setuplist.h"
+
+#include "ansitext.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isDeviceName(const QString &name)
+{
+    // Windows opens a device for these names whatever extension follows.
+    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|conin\\$|conout\\$|com[0-9]|lpt[0-9])$"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString base = name.section(QLatin1Char('.'), 0, 0);
+    while (base.endsWith(QLatin1Char(' ')))
+        base.chop(1);
+    return device.match(base).hasMatch();
+}
+
+QString refusalFor(const QString &line, const QStringList &parts)
+{
+    if (line.startsWith(QLatin1Char('/')) || line.startsWith(QLatin1Char('\\')))
+        return QStringLiteral("it is an absolute path");
+    if (line.contains(QLatin1Char(':')))
+        return QStringLiteral("it names a drive");
+    for (const QString &part : parts) {
+        if (part == QLatin1String(".."))
+            return QStringLiteral("it leads out of its folder");
+        if (part.isEmpty() || part == QLatin1String("."))
+            return QStringLiteral("it has an empty folder or file name");
+        for (const QChar c : part)
+            if (c.unicode() < 0x20)
+                return QStringLiteral("it holds a control character");
+        if (isDeviceName(part))
+            return QStringLiteral("it names a device");
+    }
+    return {};
+}
+
+}  // namespace
+
+namespace SetupList {
+
+Entry check(const QString &line)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    Entry entry;
+    entry.text = line;
+    const QStringList parts = line.split(separators);
+    entry.refusal = refusalFor(line, parts);
+    if (entry.accepted())
+        entry.parts = parts;
+    return entry;
+}
+
+ReadResult read(const QString &path)
+{
+    ReadResult result;
+    const AnsiText::ReadResult text = AnsiText::readLines(path);
+    if (!text.ok) {
+        result.error = text.error;
+        return result;
+    }
+    for (const QString &line : text.lines)
+        if (!line.trimmed().isEmpty())
+            result.entries.append(check(line));
+    result.ok = true;
+    return result;
+}
+
+}  // namespace SetupList
