@@ -3,6 +3,7 @@
 #include "playercomm.h"
 #include "resultsprintform.h"
 #include "scripteddialogs.h"
+#include "testinstallation.h"
 #include "tst_serverstudent.h"
 
 #include <QAction>
@@ -45,9 +46,11 @@ private slots:
 
 private:
     std::unique_ptr<Student> join(const QString &name);
+    QString text(const char *label) const { return master->findChild<QLabel *>(label)->text(); }
+    QListWidget *list() const { return master->findChild<QListWidget *>("standlist"); }
     QString slotFile(const QString &name) const { return dir->filePath("gamedata/game1/" + name); }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestInstallation> dir;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Master> master;
     GameServerView *view = nullptr;
@@ -55,20 +58,16 @@ private:
 
 void TestServerView::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QDir(dir->path()).mkpath("questions");
-    for (int slot : {1, 2})
-        GameSlot(dir->path(), slot).reset([] {});
+    dir = std::make_unique<TestInstallation>();
+    QVERIFY(dir->isValid());
     dialogs = std::make_unique<ScriptedDialogs>();
     MasterOptions options;
     options.programFolder = dir->path();
     master = std::make_unique<Master>(options);
-    view = new GameServerView(*master);
+    view = new GameServerView(*master, master.get());
     QVERIFY(master->load());
     QCOMPARE(master->state().slot, 1);
-    GameSlot(dir->path(), 1).writeAnnouncement("ROCK", "127.0.0.1", "T", QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
-    master->state().gameTitleWithSlot = "ROCK- 1";
-    master->state().setUp = true;
+    QVERIFY(dir->announce(1, "ROCK", "127.0.0.1"));
     emit master->gameSetUp(0);
     QVERIFY(view->server().players().isListening());
 }
@@ -97,61 +96,66 @@ void TestServerView::wholeGameOnTheScreen()
     auto ann = join("Ann");
     auto bob = join("Bob");
     QVERIFY(ann && bob);
-    QCOMPARE(master->standlist->item(0)->text(), QStringLiteral("Ann has joined the game"));
+    QCOMPARE(list()->item(0)->text(), QStringLiteral("Ann has joined the game"));
     ann->step = 800;
     bob->step = 1000;
 
-    master->state().running = true;
     emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
     view->sendquestion();
-    QCOMPARE(master->Question_NUmber->text(), QStringLiteral("Question  1"));
-    QCOMPARE(master->gametime->text(), QStringLiteral("00:00"));
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 38 seconds left"));
-    QVERIFY(master->tempquest->text().startsWith(" 1) Q1?"));
-    QVERIFY(master->tempquest->isVisibleTo(master.get()));
+    QCOMPARE(text("Question_NUmber"), QStringLiteral("Question  1"));
+    QCOMPARE(text("gametime"), QStringLiteral("00:00"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 38 seconds left"));
+    QVERIFY(text("tempquest").startsWith(" 1) Q1?"));
+    QVERIFY(master->findChild<QLabel *>("tempquest")->isVisibleTo(master.get()));
     view->chktcpconnections();
-    QCOMPARE(master->currentnumplayers->text(), QStringLiteral(" 2 Players connected"));
+    QCOMPARE(text("currentnumplayers"), QStringLiteral(" 2 Players connected"));
 
     master->mnupause->trigger();
-    QVERIFY(master->state().paused);
+    QVERIFY(view->server().clock().isPaused());
     QVERIFY(master->mnucontinue->isEnabled() && !master->mnupause->isEnabled());
     view->sendquestion();
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 38 seconds left"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 38 seconds left"));
     master->mnucontinue->trigger();
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 37 seconds left"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 37 seconds left"));
 
     QTRY_VERIFY(view->server().players().hasAnswered(1) && view->server().players().hasAnswered(2));
     while (view->server().clock().tickInCycle() != QuestionClock::standingsSecond)
         view->sendquestion();
-    QCOMPARE(master->standlist->count(), 2);
-    QCOMPARE(master->standlist->item(0)->text(), Standings::listLine(PlayerEntry{"Bob", 1000, 1000, 2}));
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(list()->item(0)->text(), Standings::listLine(PlayerEntry{"Bob", 1000, 1000, 2}));
 
     dialogs->buttons = {QMessageBox::Yes};
     QSignalSpy ended(master.get(), &Master::programEnded);
     while (view->server().clock().isRunning())
         view->sendquestion();
-    QTRY_VERIFY(view->resultsWindow());
+    QTRY_VERIFY(master->resultsWindow());
     QCOMPARE(dialogs->texts().last(), QStringLiteral("Would you like to view the results of this game?"));
     QTRY_VERIFY(ann->received.endsWith("END"));
     QCOMPARE(bytesOf(slotFile("topic.txt")), QByteArray("No Game\r\n"));
     QCOMPARE(bytesOf(slotFile("general.txt")), QByteArray("No Game\r\n"));
     // The slot stays in use while the results are shown.
     QVERIFY(bytesOf(slotFile("game.txt")).startsWith("ROCK- 1\r\n"));
-    const QStringList lines = view->resultsWindow()->results->toPlainText().split('\n');
+    const QStringList lines = master->resultsWindow()->results->toPlainText().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith("Bob "));
 
-    view->resultsWindow()->Command3->click();
+    master->resultsWindow()->Command3->click();
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     QCOMPARE(ended.count(), 1);
 }
 
 void TestServerView::exitWithoutSlotEndsTheRun()
 {
-    master->state().slot = 0;
-    master->state().gamesInProgress = 2;
-    QSignalSpy ended(master.get(), &Master::programEnded);
-    master->mnuquit->trigger();
+    // A master that found both slots taken owns none.
+    QVERIFY(dir->announce(2, "SEA"));
+    Master second(MasterOptions{dir->path()});
+    new GameServerView(second, &second);
+    QVERIFY(second.load());
+    QCOMPARE(second.state().slot, 0);
+    QCOMPARE(second.state().gamesInProgress, 2);
+    dialogs->shown.clear();
+    QSignalSpy ended(&second, &Master::programEnded);
+    second.mnuquit->trigger();
     QCOMPARE(ended.count(), 1);
     QVERIFY(dialogs->shown.isEmpty());
 }
@@ -168,7 +172,7 @@ void TestServerView::exitBeforeTheStart()
     master->mnuquit->trigger();
     QCOMPARE(dialogs->texts(), (QStringList{"This will end the current game?", "This will end the current game?"}));
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!view->resultsWindow());
+    QVERIFY(!master->resultsWindow());
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     QTRY_COMPARE(ann->received, QStringList{"END"});
 }
@@ -181,7 +185,7 @@ void TestServerView::playerMessages()
     QVERIFY(ann && markup && cid);
 
     // A double click on the second line addresses the second player who joined.
-    QListWidget *list = master->standlist;
+    QListWidget *list = this->list();
     list->setCurrentRow(1);
     view->openPlayercomm(1);
     Playercomm *window = view->playerMessageWindow();
