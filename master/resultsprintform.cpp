@@ -100,9 +100,9 @@ void ResultsPrintForm::printPage(TextPrinter &printer) const
 
 void ResultsPrintForm::printresults()
 {
-    const bool printed = TextPrinter::printWithDialog(this, QStringLiteral("Print"),
-                                                      [this](TextPrinter &printer) { printPage(printer); });
-    if (!printed)
+    const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
+        this, QStringLiteral("Print"), [this](TextPrinter &printer) { printPage(printer); });
+    if (printed != TextPrinter::Outcome::Printed)
         return;
     Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Printing completed"),
                                 QStringLiteral("The results have been sent to the printer"));

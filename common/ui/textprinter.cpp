@@ -121,19 +121,18 @@ bool TextPrinter::finish()
     return m_painter->end();
 }
 
-bool TextPrinter::printWithDialog(QWidget *parent, const QString &title,
-                                  const std::function<void(TextPrinter &)> &body)
+TextPrinter::Outcome TextPrinter::printWithDialog(QWidget *parent, const QString &title,
+                                                  const std::function<void(TextPrinter &)> &body)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
     dialog.setWindowTitle(title);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
+        return Outcome::Cancelled;
     TextPrinter out(&printer);
-    if (!out.isActive())
-        return false;
-    body(out);
-    return out.finish();
+    if (out.isActive())
+        body(out);
+    return out.finish() ? Outcome::Printed : Outcome::Failed;
 }
 
 bool TextPrinter::printToPdf(const QString &path, const std::function<void(TextPrinter &)> &body)
