@@ -15,6 +15,7 @@
 //   bench_broadcast_baseline [--rounds N] [--sockets 10,100,1000] [--no-compare]
 
 #include "eventdispatcher.h"
+#include "loopbackreceivers.h"
 #include "protocol.h"
 
 #include <QCoreApplication>
@@ -40,79 +41,8 @@
 
 namespace {
 
-QElapsedTimer g_clock;
 // Median latencies of this run by player count and figure, for the comparison.
 QMap<QPair<int, QString>, double> g_figures;
-
-// The receiving ends: each notes when a question or standings message arrived.
-class Receivers : public QObject
-{
-public:
-    explicit Receivers(int count)
-        : m_count(count)
-        , m_questionAt(std::size_t(count))
-        , m_standingsAt(std::size_t(count))
-    {
-    }
-
-    void connectAll(quint16 port)
-    {
-        for (int i = 0; i < m_count; ++i) {
-            auto *socket = new QTcpSocket(this);
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            connect(socket, &QTcpSocket::connected, socket, [this] { ++connected; });
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, i] {
-                const QByteArray bytes = socket->readAll();
-                const qint64 now = g_clock.nsecsElapsed();
-                if (bytes.contains("Question")) {
-                    m_questionAt[std::size_t(i)] = now;
-                    ++questions;
-                }
-                if (bytes.contains("StandsAnswer")) {
-                    m_standingsAt[std::size_t(i)] = now;
-                    ++standings;
-                }
-            });
-            socket->connectToHost(QHostAddress::LocalHost, port);
-        }
-    }
-
-    qint64 lastQuestion() const { return *std::max_element(m_questionAt.begin(), m_questionAt.end()); }
-    qint64 lastStandings() const { return *std::max_element(m_standingsAt.begin(), m_standingsAt.end()); }
-
-    std::atomic<int> connected{0};
-    std::atomic<int> questions{0};
-    std::atomic<int> standings{0};
-
-private:
-    int m_count;
-    std::vector<qint64> m_questionAt;
-    std::vector<qint64> m_standingsAt;
-};
-
-template <typename Done>
-bool serveUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double maximum(const std::vector<double> &v)
-{
-    return *std::max_element(v.begin(), v.end());
-}
 
 // Writes message to every socket in turn; returns the time it took in ms.
 double writeAll(const std::vector<QTcpSocket *> &sockets, const QByteArray &message)
@@ -152,11 +82,11 @@ bool run(int count, int rounds)
         }
     });
     QThread thread;
-    auto receivers = std::make_unique<Receivers>(count);
+    auto receivers = std::make_unique<LoopbackReceivers>(count);
     receivers->moveToThread(&thread);
     thread.start();
     const quint16 port = server.serverPort();
-    QMetaObject::invokeMethod(receivers.get(), [&receivers, port] { receivers->connectAll(port); });
+    QMetaObject::invokeMethod(receivers.get(), [&receivers, port] { receivers->connectAll(port, false); });
     bool ok = serveUntil([&] { return int(sockets.size()) == count && receivers->connected == count; });
 
     const QByteArray standings = standingsFor(count);

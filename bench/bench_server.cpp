@@ -10,6 +10,7 @@
 //   - the standings latency: from that tick to the last player's receipt.
 #include "eventdispatcher.h"
 #include "gameserver.h"
+#include "loopbackreceivers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,43 +25,13 @@
 
 namespace {
 
-QElapsedTimer g_clock;
-
-// The players: each socket joins, notes when a question or standings message
-// arrived, and answers when told (as the students do, long after the question).
-class ClientFarm : public QObject
+// The players: each socket joins and notes when a question or standings
+// message arrived, and answers when told (as the students do, long after the
+// question).
+class ClientFarm : public LoopbackReceivers
 {
 public:
-    explicit ClientFarm(int count)
-        : m_count(count)
-        , m_questionAt(count)
-        , m_standingsAt(count)
-    {
-    }
-
-    void connectAll(quint16 port)
-    {
-        for (int i = 0; i < m_count; ++i) {
-            auto *socket = new QTcpSocket(this);
-            socket->setObjectName(QStringLiteral("P%1").arg(10000 + i));
-            socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            const QByteArray name = QByteArray("P") + QByteArray::number(10000 + i);
-            connect(socket, &QTcpSocket::connected, socket, [socket, name] { socket->write(name); });
-            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, i] {
-                const QByteArray bytes = socket->readAll();
-                const qint64 now = g_clock.nsecsElapsed();
-                if (bytes.contains("Question")) {
-                    m_questionAt[i] = now;
-                    ++questions;
-                }
-                if (bytes.contains("StandsAnswer")) {
-                    m_standingsAt[i] = now;
-                    ++standings;
-                }
-            });
-            socket->connectToHost(QHostAddress::LocalHost, port);
-        }
-    }
+    using LoopbackReceivers::LoopbackReceivers;
 
     // 100 points a question: the master counts an answer whose total adds up.
     void answerAll(int question)
@@ -70,46 +41,11 @@ public:
             socket->write("Answer/" + socket->objectName().toLatin1() + "/" + QByteArray::number(100 * question)
                           + "/100/");
     }
-
-    qint64 lastQuestion() const { return *std::max_element(m_questionAt.begin(), m_questionAt.end()); }
-    qint64 lastStandings() const { return *std::max_element(m_standingsAt.begin(), m_standingsAt.end()); }
-
-    std::atomic<int> questions{0};
-    std::atomic<int> standings{0};
-
-private:
-    int m_count;
-    std::vector<qint64> m_questionAt;
-    std::vector<qint64> m_standingsAt;
 };
-
-template <typename Done>
-bool serveUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
 
 struct Figures {
     std::vector<double> send, question, step, standings;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double maximum(const std::vector<double> &v)
-{
-    return *std::max_element(v.begin(), v.end());
-}
 
 bool run(int players, int cycles)
 {
@@ -123,7 +59,7 @@ bool run(int players, int cycles)
     farm->moveToThread(&thread);
     thread.start();
     const quint16 port = server.players().serverPort();
-    QMetaObject::invokeMethod(farm.get(), [&farm, port] { farm->connectAll(port); });
+    QMetaObject::invokeMethod(farm.get(), [&farm, port] { farm->connectAll(port, true); });
 
     bool ok = serveUntil([&] { return server.players().joinCount() == players; });
     QList<PlayListQuestion> questions(cycles + 1);

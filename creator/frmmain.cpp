@@ -384,10 +384,14 @@ void frmMain::printthefile()
 {
     m_editor->updateboxes();
     const QList<QuestionDocument::PrintLine> lines = m_doc.printLines();
-    if (TextPrinter::printWithDialog(this, QStringLiteral("Print"),
-                                     [&lines](TextPrinter &printer) { printlisting(printer, lines); }))
+    const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
+        this, QStringLiteral("Print"), [&lines](TextPrinter &printer) { printlisting(printer, lines); });
+    if (printed == TextPrinter::Outcome::Printed)
         Dialogs::instance().message(this, QMessageBox::Information, caption,
                                     QStringLiteral("Your file has been sent to the Printer"));
+    else if (printed == TextPrinter::Outcome::Failed)
+        Dialogs::instance().message(this, QMessageBox::Warning, caption,
+                                    QStringLiteral("The file could not be printed"));
 }
 
 void frmMain::exitprogram()

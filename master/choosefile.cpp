@@ -1,7 +1,9 @@
 #include "choosefile.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
-#include "master.h"
+#include "gamesetup.h"
+#include "mastercaption.h"
 #include "numbers.h"
 #include "programstart.h"
 #include "screenscale.h"
@@ -16,59 +18,45 @@
 
 namespace {
 
-using ScreenScale::designPx;
-
-constexpr auto place = ScreenScale::setDesignGeometry;
-
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double top,
                     double width = 2040)
 {
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(name);
-    place(result, left, top, width, 400);
-    return result;
+    return ControlKit::button(parent, name, text, {left, top, width, 400});
 }
 
 }  // namespace
 
-Choosefile::Choosefile(Master *master)
-    : QWidget(master, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-    , m_master(master)
-    , m_catalog(master->state().programFolder)
+Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidget *parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_programFolder(programFolder)
+    , m_slot(slot)
+    , m_catalog(programFolder)
 {
+    using ControlKit::place;
     setObjectName(QStringLiteral("Choosefile"));
     setWindowTitle(QStringLiteral("Question Categories"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(designPx(9120), designPx(5160));
+    setFixedSize(ScreenScale::designPx(9120), ScreenScale::designPx(5160));
 
-    Label1 = new QLabel(QStringLiteral("Question Categories"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setPointSize(12);
-    bold.setBold(true);
-    Label1->setFont(bold);
-    place(Label1, 240, 120, 4200, 360);
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Question Categories"),
+                               {240, 120, 4200, 360});
+    ControlKit::setPointSize(Label1, 12, true);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    place(List1, 240, 540, 4200, 4380);
+    place(List1, QStringLiteral("List1"), {240, 540, 4200, 4380});
     List2 = new QListWidget(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    place(List2, 240, 540, 8640, 3900);
+    place(List2, QStringLiteral("List2"), {240, 540, 8640, 3900});
 
     questions = new QPlainTextEdit(this);
-    questions->setObjectName(QStringLiteral("questions"));
+    place(questions, QStringLiteral("questions"), {4620, 540, 4260, 2160});
     questions->setReadOnly(true);
-    place(questions, 4620, 540, 4260, 2160);
     thefilename = new QLineEdit(this);
-    thefilename->setObjectName(QStringLiteral("thefilename"));
+    place(thefilename, QStringLiteral("thefilename"), {4620, 2760, 2580, 330});
     thefilename->setReadOnly(true);
     thefilename->setAlignment(Qt::AlignRight);
-    place(thefilename, 4620, 2760, 2580, 330);
     numquests = new QLineEdit(this);
-    numquests->setObjectName(QStringLiteral("numquests"));
+    place(numquests, QStringLiteral("numquests"), {7260, 2760, 1620, 330});
     numquests->setReadOnly(true);
-    place(numquests, 7260, 2760, 1620, 330);
 
     filechoser = button(this, QStringLiteral("filechoser"), QStringLiteral("&Choose this file"), 4620, 3240);
     viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), 6840, 3240);
@@ -159,7 +147,7 @@ void Choosefile::setgametopic(const QString &fileName)
 {
     Dialogs &dialogs = Dialogs::instance();
     if (m_catalog.needsConversion(fileName)) {
-        dialogs.message(this, QMessageBox::Information, Master::caption,
+        dialogs.message(this, QMessageBox::Information, masterCaption,
                         QStringLiteral("This file needs to be converted to the new format"));
         QString error;
         if (!m_catalog.convert(fileName, &error)) {
@@ -168,12 +156,11 @@ void Choosefile::setgametopic(const QString &fileName)
                                 error + QLatin1Char(')'));
             return;
         }
-        dialogs.message(this, QMessageBox::Information, Master::caption,
+        dialogs.message(this, QMessageBox::Information, masterCaption,
                         QStringLiteral("The file format has been converted to include pictures"));
     }
-    MasterState &state = m_master->state();
     QuestionFile loaded;
-    const QuestionCatalog::Topic topic = m_catalog.setgametopic(fileName, state.gameSlot(), &loaded);
+    const QuestionCatalog::Topic topic = m_catalog.setgametopic(fileName, m_slot, &loaded);
     switch (topic.kind) {
     case QuestionCatalog::Topic::Ok:
         break;
@@ -188,18 +175,11 @@ void Choosefile::setgametopic(const QString &fileName)
                             QStringLiteral("Category Name: ") + loaded.title);
         return;
     case QuestionCatalog::Topic::TopicNotWritten:
-        dialogs.message(
-            this, QMessageBox::Critical, QStringLiteral("Game file error"),
-            QStringLiteral("The game file\n") +
-                QDir::toNativeSeparators(state.gameSlot().filePath(QStringLiteral("topic.txt"))) +
-                QStringLiteral("\ncannot be written (") + topic.error +
-                QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
-                               "or reinstall Tessarin."));
+        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Game file error"),
+                        GameSetup::slotFileProblem(m_slot.filePath(QStringLiteral("topic.txt")), topic.error));
         return;
     }
-    state.questionFileName = fileName;
-    state.questions = loaded;
-    m_master->opensetup();
+    emit chosen(fileName, loaded);
 }
 
 void Choosefile::showViewing(bool viewing)
@@ -244,7 +224,7 @@ void Choosefile::deletethisfile()
     if (fileName.isEmpty())
         return;
     Dialogs &dialogs = Dialogs::instance();
-    if (dialogs.message(this, QMessageBox::Question, Master::caption,
+    if (dialogs.message(this, QMessageBox::Question, masterCaption,
                         QStringLiteral("Are you sure you want to delete ") + fileName + QLatin1Char('?'),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
@@ -262,8 +242,8 @@ void Choosefile::editthisfile()
     const QString fileName = selectedFileName();
     const QStringList file =
         fileName.isEmpty() ? QStringList() : QStringList{QDir(m_catalog.folder()).filePath(fileName)};
-    if (!ProgramStart::start(m_master->state().programFolder, QStringLiteral("creator"), file))
-        Dialogs::instance().message(this, QMessageBox::Warning, Master::caption,
+    if (!ProgramStart::start(m_programFolder, QStringLiteral("creator"), file))
+        Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
                                     QStringLiteral("The Question Creator has not been installed"));
 }
 
@@ -301,8 +281,7 @@ void Choosefile::choosefromanotherlocation()
 
 void Choosefile::cancel()
 {
-    m_master->setStatus(QString());
-    m_master->unsetCursor();
+    emit cancelled();
     close();
 }
 
@@ -330,6 +309,6 @@ void Choosefile::keyPressEvent(QKeyEvent *event)
         cancel();
         return;
     }
-    m_master->unsetCursor();
+    emit dismissed();
     close();
 }

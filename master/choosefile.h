@@ -1,10 +1,10 @@
 #pragma once
 
+#include "gameslot.h"
 #include "questioncatalog.h"
 
 #include <QWidget>
 
-class Master;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -13,21 +13,22 @@ class QPushButton;
 
 // The question set chooser: the categories (titles) of questions/, a
 // preview of the first question, viewing all questions, deleting or editing
-// a file, and choosing one, which takes it into the game and opens the
-// setup window.
+// a file, and choosing one, which writes it into the game slot's topic.txt
+// and reports it by chosen(); the main screen then opens the setup window.
 class Choosefile : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Choosefile(Master *master);
+    // The question files of programFolder; a chosen one goes into slot.
+    Choosefile(const QString &programFolder, const GameSlot &slot, QWidget *parent = nullptr);
 
     // Places the window and fills the list.
     void open();
     void updatelistbox();
     void preview(int row);
     // Takes the file into the game: conversion of an old file, topic.txt,
-    // the question table, then the setup window.
+    // the question table, then chosen().
     void setgametopic(const QString &fileName);
     void choose();
     void viewallquestions();
@@ -53,6 +54,14 @@ public:
     QPushButton *Command2;
     QPushButton *doneviewing;
 
+signals:
+    // A question file went into the game slot (topic.txt is written).
+    void chosen(const QString &fileName, const QuestionFile &questions);
+    // "Ca&ncel": the main screen clears its status and its waiting pointer.
+    void cancelled();
+    // Closed with Esc elsewhere: the main screen's pointer comes back.
+    void dismissed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,6 +70,7 @@ private:
     QString selectedFileName() const;
     void showViewing(bool viewing);
 
-    Master *m_master;
+    QString m_programFolder;
+    GameSlot m_slot;
     QuestionCatalog m_catalog;
 };

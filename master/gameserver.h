@@ -38,8 +38,9 @@ public:
     // game" to every player, the clock stopped. Returns whether the game was running.
     bool endGame();
 
-    // The standings step of second 29: makelongline, chopuplongline,
-    // showstandings, sendstandings; then nobody has answered the next question.
+    // The standings step of second 29: the long line of every player's
+    // answer, the ranking, the player list and the standings message to
+    // every player; then nobody has answered the next question.
     void standingsStep();
 
     // A player message (sendthemessage): with remove, entry removeEntry

@@ -8,29 +8,28 @@
 #include <QPointer>
 
 class Master;
+struct GameEnd;
 class Playercomm;
-class ResultsPrintForm;
 
-// Binds the game server to the main screen: listens when the game is set up,
-// runs the question clock when it is started, drives the clock's labels,
-// bars, preview and "&Game Play" items, fills the player list, opens the
-// player message window on a double click, and ends the game with the
-// results window. The window's timers only call the engines' ticks.
+// Connects the game server to the main screen: listens when the game is set
+// up, runs the question clock when it is started and shows it on the clock
+// panel and the "&Game Play" items, fills the player list, opens the player
+// message window on a double click, and hands the end of the game to the
+// main screen. The timers only call the engines' ticks.
 class GameServerView : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit GameServerView(Master &master);
+    GameServerView(Master &master, QObject *parent = nullptr);
 
     GameServer &server() { return m_server; }
-    ResultsPrintForm *resultsWindow() const;
     Playercomm *playerMessageWindow() const;
 
     // "E&xit": ends the game, asking first once a player has joined.
     void quitgame();
-    // Tells the players, empties the slot files, offers the results; frees
-    // the slot and ends the run unless the results window stays open.
+    // Tells the players and stops the clock; the main screen empties the
+    // slot files and offers the results.
     void endofgame();
     // The player message window for the entry at this position of the player list.
     void openPlayercomm(int row);
@@ -42,20 +41,13 @@ public:
 private:
     void listen(quint16 port);
     void startGame(const PlayList &playList, int cycleLength, int speedOffset);
-    void showClock();
-    void showPreviewPicture(const QString &picture);
-    void myloadpicture(const QString &path);
-    void showResults();
-    // Writes the results file of a game that had players; says where, or why not.
-    void saveResults();
+    // Writes the results file of a game that had players into end; says
+    // where, or why not.
+    void saveResults(GameEnd &end);
 
     Master &m_master;
     GameServer m_server;
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;
-    QString m_pictureFolder;
-    QPointer<ResultsPrintForm> m_results;
     QPointer<Playercomm> m_playercomm;
-    QString m_resultsFile;   // where the results were written
-    QString m_resultsError;  // why they were not
 };

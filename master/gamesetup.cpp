@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <QDir>
+
 namespace GameSetup {
 
 int speedValue(AnswerTime time)
@@ -35,6 +37,11 @@ int cycleLength(AnswerTime time)
     return 30 + 12 + speedOffset(time);
 }
 
+int refreshOffset(AnswerTime time)
+{
+    return speedOffset(time) + 12;
+}
+
 std::optional<int> acceptedCount(const QString &text, int questionCount)
 {
     const qint64 n = Numbers::integerValue(text);
@@ -46,6 +53,14 @@ std::optional<int> acceptedCount(const QString &text, int questionCount)
 QString titleWithSlot(const QString &title, int slot)
 {
     return title + QLatin1Char('-') + Numbers::blankSigned(slot);
+}
+
+QString slotFileProblem(const QString &file, const QString &error)
+{
+    return QStringLiteral("The game file\n") + QDir::toNativeSeparators(file) + QStringLiteral("\ncannot be written (") +
+           error +
+           QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
+                          "or reinstall Tessarin.");
 }
 
 QString gamesListLine(const QString &titleWithSlot, const QString &teacher, const QDateTime &when)

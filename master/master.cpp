@@ -4,27 +4,29 @@
 #include "captionfit.h"
 #include "choosefile.h"
 #include "clicklabel.h"
+#include "clockpanel.h"
 #include "collector_main.h"
+#include "controlkit.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "gamesetup.h"
 #include "helpwindow.h"
 #include "logo.h"
 #include "mainform.h"
+#include "mastercaption.h"
 #include "masterpassword.h"
 #include "networksettings.h"
 #include "numbers.h"
 #include "programstart.h"
-#include "progressbox.h"
 #include "questionshuffle.h"
 #include "randomsource.h"
+#include "resultsprintform.h"
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
 #include "teachercheck.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDir>
@@ -33,59 +35,20 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
-#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStorageInfo>
 #include <QUrl>
 
-const QString Master::caption = QStringLiteral("Tessarin - Master");
-
 namespace {
 
-using ScreenScale::designPx;
+using ControlKit::label;
+using ControlKit::setBackground;
+using ControlKit::setPointSize;
 
 const QColor darkGreen(0, 128, 0);
 const QColor darkBlue(0, 0, 192);
-
-constexpr auto place = ScreenScale::setDesignGeometry;
-
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
-{
-    auto *result = named(new QLabel(text, parent), name);
-    result->setTextFormat(Qt::PlainText);
-    return result;
-}
-
-void setBackground(QWidget *widget, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    // Text on the background only: what the controls draw on their own white
-    // (the player list, the skip box) keeps its black text.
-    palette.setColor(QPalette::WindowText, Qt::white);
-    widget->setPalette(palette);
-    // A check box fills with the button colour otherwise, under its white text.
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setAutoFillBackground(true);
-}
-
-void setPointSize(QWidget *widget, int size, bool bold = false)
-{
-    QFont font = widget->font();
-    font.setPointSize(size);
-    font.setBold(bold);
-    widget->setFont(font);
-}
 
 QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
 {
@@ -144,134 +107,77 @@ Master::Master(const MasterOptions &options, QWidget *parent)
     , m_options(options)
 {
     setObjectName(QStringLiteral("Master"));
-    setWindowTitle(caption);
+    setWindowTitle(masterCaption);
     setWindowIcon(QIcon(Logo::pixmap(QSize(64, 64))));
     m_state.programFolder = options.programFolder;
     buildControls();
     buildMenus();
-    resize(designPx(7290), designPx(3015));
+    resize(ScreenScale::designPx(7290), ScreenScale::designPx(3015));
 }
 
 Master::~Master() = default;
 
-Choosefile *Master::choosefile() const
+ResultsPrintForm *Master::resultsWindow() const
 {
-    return m_choosefile;
-}
-
-Setup *Master::setupWindow() const
-{
-    return m_setup;
+    return m_results;
 }
 
 void Master::buildControls()
 {
-    auto *central = named(new QWidget(this), QStringLiteral("centralwidget"));
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(central);
 
-    Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Tessarin (4.0) - Master"));
+    // The clock panel's box reaches under the big labels; it lies below them,
+    // so they keep their clicks.
+    m_clockPanel = new ClockPanel(central);
+
+    Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Tessarin (4.0) - Master"), {0, 0, 7290, 420});
     Label2->setAlignment(Qt::AlignCenter);
     setPointSize(Label2, 12, true);
-    place(Label2, 0, 0, 7290, 420);
 
-    gamelist = label(central, QStringLiteral("gamelist"));
+    gamelist = label(central, QStringLiteral("gamelist"), {}, {120, 480, 4050, 1440});
     gamelist->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     gamelist->setWordWrap(true);
-    place(gamelist, 120, 480, 4050, 1440);
 
     // Each big label lies on its black shadow, 60 twips lower and to the right.
     const QString captions[] = {QStringLiteral("&Quick Start"), QStringLiteral("&Start the Game")};
     for (int i = 0; i < 2; ++i) {
-        shadow[i] = label(central, QStringLiteral("shadow(%1)").arg(i));
-        shadow[i]->setAutoFillBackground(true);
-        QPalette black = shadow[i]->palette();
-        black.setColor(QPalette::Window, Qt::black);
-        shadow[i]->setPalette(black);
+        shadow[i] = label(central, QStringLiteral("shadow(%1)").arg(i), {}, {3640, 940, 3400, 600});
+        setBackground(shadow[i], Qt::black);
         // Wide enough for "Start the Game" in 14 point bold.
-        place(shadow[i], 3640, 940, 3400, 600);
 
-        menubutton[i] = named(new ClickLabel(captions[i], central), QStringLiteral("menubutton(%1)").arg(i));
+        menubutton[i] = new ClickLabel(captions[i], central);
+        ControlKit::place(menubutton[i], QStringLiteral("menubutton(%1)").arg(i), {3580, 880, 3400, 600});
         menubutton[i]->setAlignment(Qt::AlignCenter);
-        menubutton[i]->setAutoFillBackground(true);
-        QPalette blue = menubutton[i]->palette();
-        blue.setColor(QPalette::Window, Qt::blue);
-        blue.setColor(QPalette::WindowText, Qt::white);
-        menubutton[i]->setPalette(blue);
+        setBackground(menubutton[i], Qt::blue);
         menubutton[i]->setCursor(Qt::PointingHandCursor);
         setPointSize(menubutton[i], 14, true);
-        place(menubutton[i], 3580, 880, 3400, 600);
     }
     connect(menubutton[0], &ClickLabel::clicked, this, &Master::chooseagame);
     connect(menubutton[1], &ClickLabel::clicked, this, &Master::startagame);
 
-    Image1 = label(central, QStringLiteral("Image1"));
-    place(Image1, 5700, 1600, 1240, 440);
+    Image1 = label(central, QStringLiteral("Image1"), {}, {5700, 1600, 1240, 440});
     Image1->setPixmap(Logo::pixmap(Image1->size()));
     Image1->setScaledContents(true);
 
-    theGame = label(central, QStringLiteral("theGame"));
+    theGame = label(central, QStringLiteral("theGame"), {}, {120, 2040, 7050, 300});
     setPointSize(theGame, 10, true);
-    place(theGame, 120, 2040, 7050, 300);
-    status = label(central, QStringLiteral("status"));
-    place(status, 120, 2360, 7050, 300);
+    status = label(central, QStringLiteral("status"), {}, {120, 2360, 7050, 300});
 
     // The player list and its headers, shown from the setup on.
-    listheader = label(central, QStringLiteral("listheader"), QStringLiteral("Player List"));
+    listheader = label(central, QStringLiteral("listheader"), QStringLiteral("Player List"), {120, 2760, 2600, 300});
     setPointSize(listheader, 10, true);
-    place(listheader, 120, 2760, 2600, 300);
-    listheader2 = label(central, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"));
-    place(listheader2, 2800, 2760, 2600, 300);
-    standlist = named(new QListWidget(central), QStringLiteral("standlist"));
-    place(standlist, 120, 3080, 5300, 6200);
-    currentnumplayers = label(central, QStringLiteral("currentnumplayers"));
-    place(currentnumplayers, 120, 9360, 5300, 300);
+    listheader2 = label(central, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"),
+                        {2800, 2760, 2600, 300});
+    standlist = new QListWidget(central);
+    ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
+    currentnumplayers = label(central, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
+    connect(standlist, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 
-    // The question clock and the preview of the coming questions.
-    Question_NUmber = label(central, QStringLiteral("Question_NUmber"));
-    setPointSize(Question_NUmber, 14, true);
-    place(Question_NUmber, 7300, 480, 3900, 480);
-    timeleft = label(central, QStringLiteral("timeleft"));
-    place(timeleft, 7300, 1000, 3900, 330);
-    total_time = label(central, QStringLiteral("total_time"), QStringLiteral("Total Game time"));
-    place(total_time, 11400, 480, 3500, 300);
-    gametime = label(central, QStringLiteral("gametime"));
-    setPointSize(gametime, 14, true);
-    place(gametime, 11400, 800, 3500, 480);
-    progressbar = named(new ProgressBox(central), QStringLiteral("progressbar"));
-    place(progressbar, 7300, 1420, 7600, 220);
-    gameprogressbar = named(new ProgressBox(central), QStringLiteral("gameprogressbar"));
-    place(gameprogressbar, 7300, 1720, 7600, 220);
-    advance1secbutton = named(new QPushButton(QStringLiteral("Advance one second -->"), central),
-                              QStringLiteral("advance1secbutton"));
-    place(advance1secbutton, 7300, 2080, 3600, 420);
-    advanceonequestion = named(new QPushButton(QStringLiteral("Advance Question -->"), central),
-                               QStringLiteral("advanceonequestion"));
-    place(advanceonequestion, 11300, 2080, 3600, 420);
-    txtnextquestion = label(central, QStringLiteral("txtnextquestion"));
-    place(txtnextquestion, 5700, 2760, 3900, 300);
-    tempquest = label(central, QStringLiteral("tempquest"));
-    tempquest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    tempquest->setWordWrap(true);
-    tempquest->setAutoFillBackground(true);
-    QPalette preview = tempquest->palette();
-    preview.setColor(QPalette::Window, Qt::black);
-    preview.setColor(QPalette::WindowText, Qt::white);
-    tempquest->setPalette(preview);
-    place(tempquest, 5700, 3080, 3650, 4200);
-    VScroll1 = named(new QScrollBar(Qt::Vertical, central), QStringLiteral("VScroll1"));
-    place(VScroll1, 9370, 3080, 240, 4200);
-    Check1 = named(new QCheckBox(QStringLiteral("Skip this question"), central), QStringLiteral("Check1"));
-    place(Check1, 5700, 7310, 3600, 300);
-    imgpic = label(central, QStringLiteral("imgpic"));
-    imgpic->setScaledContents(true);
-    place(imgpic, 12000, 2760, 2500, 2500);
-    Picture1 = label(central, QStringLiteral("Picture1"));
-    Picture1->hide();
-
-    for (QWidget *hidden : std::initializer_list<QWidget *>{
-             Question_NUmber, timeleft, advance1secbutton, advanceonequestion, txtnextquestion, tempquest, VScroll1,
-             Check1, imgpic, menubutton[0], shadow[0]})
-        hidden->hide();
+    menubutton[0]->hide();
+    shadow[0]->hide();
 
     // Ctrl+Q on the main screen also opens the chooser.
     auto *ctrlQ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
@@ -287,7 +193,7 @@ void Master::buildControls()
     connect(f1, &QShortcut::activated, this, [this] {
         const QString help = Paths::resolve(m_state.programFolder, {QStringLiteral("master.html")});
         if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
-            Dialogs::instance().message(this, QMessageBox::Warning, caption,
+            Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
                                         QStringLiteral("The help file ") + QDir::toNativeSeparators(help) +
                                             QStringLiteral(" cannot be shown."));
     });
@@ -295,7 +201,8 @@ void Master::buildControls()
 
 void Master::buildMenus()
 {
-    mnufile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnufile"));
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuChoose = action(mnufile, QStringLiteral("mnuChoose"), QStringLiteral("Ch&oose questions"),
                        QKeySequence(Qt::CTRL | Qt::Key_O));
     mnustrt = action(mnufile, QStringLiteral("mnustrt"), QStringLiteral("&Start a game"),
@@ -304,7 +211,8 @@ void Master::buildMenus()
     mnucreatedisk = action(mnufile, QStringLiteral("mnucreatedisk"), QStringLiteral("Create a &Teacher disk"));
     mnuquit = action(mnufile, QStringLiteral("mnuquit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnugameplay = named(menuBar()->addMenu(QStringLiteral("&Game Play")), QStringLiteral("mnugameplay"));
+    mnugameplay = menuBar()->addMenu(QStringLiteral("&Game Play"));
+    mnugameplay->setObjectName(QStringLiteral("mnugameplay"));
     mnupause = action(mnugameplay, QStringLiteral("mnupause"), QStringLiteral("&Pause the game"));
     mnucontinue = action(mnugameplay, QStringLiteral("mnucontinue"), QStringLiteral("Continue the game"));
     separator = action(mnugameplay, QStringLiteral("separator"), QStringLiteral("______________________"));
@@ -312,13 +220,15 @@ void Master::buildMenus()
     mnuadvance = action(mnugameplay, QStringLiteral("mnuadvance"), QStringLiteral("&Advance One Question"));
     mnugotolast = action(mnugameplay, QStringLiteral("mnugotolast"), QStringLiteral("&Jump to the last question"));
 
-    mnuedit = named(menuBar()->addMenu(QStringLiteral("&Tools")), QStringLiteral("mnuedit"));
+    mnuedit = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuedit->setObjectName(QStringLiteral("mnuedit"));
     mnucollect2 = action(mnuedit, QStringLiteral("mnucollect2"), QStringLiteral("&Collect Questions"));
     mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
     mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
     mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
 
-    helpmain = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("helpmain"));
+    helpmain = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpmain->setObjectName(QStringLiteral("helpmain"));
     mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), QStringLiteral("Starting a Game"));
     mnumakequestions = action(helpmain, QStringLiteral("mnumakequestions"), QStringLiteral("Making your own questions"));
     mnucreatetest = action(helpmain, QStringLiteral("mnucreatetest"), QStringLiteral("Create a Test"));
@@ -343,7 +253,6 @@ bool Master::load()
     using ScreenScale::px;
     ScreenScale::scaletoscreen(this);
     setcolors();
-    m_state.connectionCheck = false;
     setGeometry(px(100), px(100), px(7290), px(3015));
     for (QAction *off : {mnustrt, mnupause, mnuadvance, mnugotolast, mnucontinue})
         off->setEnabled(false);
@@ -369,7 +278,7 @@ bool Master::load()
     gamelist->setText(choice.gamesText);
     m_state.gamesInProgress = choice.inProgress;
     if (choice.twoGamesInProgress())
-        Dialogs::instance().message(this, QMessageBox::Critical, caption,
+        Dialogs::instance().message(this, QMessageBox::Critical, masterCaption,
                                     QStringLiteral("There are already two games in progress"));
     m_state.slot = choice.slot;
     mnuChoose->setEnabled(m_state.ownsSlot());
@@ -406,23 +315,22 @@ bool Master::passwordAccepted()
 void Master::setcolors()
 {
     setBackground(this, darkGreen);
-    for (QWidget *widget : std::initializer_list<QWidget *>{status, listheader, listheader2, Question_NUmber, timeleft,
-                                                            txtnextquestion, theGame, currentnumplayers, gamelist,
-                                                            total_time, gametime, Check1})
+    for (QWidget *widget :
+         std::initializer_list<QWidget *>{status, listheader, listheader2, theGame, currentnumplayers, gamelist})
         setBackground(widget, darkGreen);
     setBackground(Label2, darkBlue);
+    // The window's white text would vanish on the player list's white ground.
+    QPalette list = standlist->palette();
+    list.setColor(QPalette::Text, Qt::black);
+    standlist->setPalette(list);
 }
 
 void Master::setupredscreen()
 {
-    m_state.lastQuestion = false;
-    for (QWidget *widget : std::initializer_list<QWidget *>{menubutton[1], shadow[1], total_time, standlist, listheader,
-                                                            listheader2, gametime, gameprogressbar, progressbar})
+    for (QWidget *widget : std::initializer_list<QWidget *>{menubutton[1], shadow[1], standlist, listheader, listheader2})
         widget->hide();
     m_state.running = false;
-    m_state.paused = false;
     m_state.setUp = false;
-    m_state.cycleLength = 20;
 }
 
 void Master::setStatus(const QString &text)
@@ -447,7 +355,13 @@ void Master::chooseagame()
         shadow[1]->hide();
     }
     if (!m_choosefile) {
-        m_choosefile = new Choosefile(this);
+        m_choosefile = new Choosefile(m_state.programFolder, m_state.gameSlot(), this);
+        connect(m_choosefile, &Choosefile::chosen, this, &Master::opensetup);
+        connect(m_choosefile, &Choosefile::cancelled, this, [this] {
+            setStatus(QString());
+            unsetCursor();
+        });
+        connect(m_choosefile, &Choosefile::dismissed, this, [this] { unsetCursor(); });
         m_choosefile->open();
     }
     m_choosefile->show();
@@ -455,27 +369,33 @@ void Master::chooseagame()
     m_choosefile->activateWindow();
 }
 
-void Master::opensetup()
+void Master::opensetup(const QString &fileName, const QuestionFile &questions)
 {
-    if (!m_setup)
+    m_state.questionFileName = fileName;
+    m_state.questions = questions;
+    if (!m_setup) {
         m_setup = new Setup(this);
+        connect(m_setup, &Setup::confirmed, this, &Master::announcegame);
+    }
     m_setup->open(int(m_state.questions.records.size()), m_state.questions.title);
     unsetCursor();
 }
 
-bool Master::announcegame(int questionsToPlay, const QString &teacher)
+bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime)
 {
     using ScreenScale::px;
     const QString title = m_state.questions.title;
     const QString address = NetworkSettings::hostAddress();
     const QDateTime when = GameClock::now();
     QString error;
-    if (!GameSetup::announce(m_state.gameSlot(), title, address, teacher, when, m_state.speedValue, &error)) {
+    if (!GameSetup::announce(m_state.gameSlot(), title, address, teacher, when, GameSetup::speedValue(answerTime),
+                             &error)) {
         slotFileProblem(m_state.slotFolder(), error);
         return false;
     }
 
     m_state.questionsToPlay = questionsToPlay;
+    m_state.answerTime = answerTime;
     mnustrt->setEnabled(true);
     mnucontinue->setEnabled(false);
     menubutton[0]->hide();
@@ -527,11 +447,6 @@ void Master::startagame()
         return;
     }
 
-    m_state.connectionCheck = true;
-    gameprogressbar->show();
-    progressbar->show();
-    advance1secbutton->show();
-    advanceonequestion->show();
     mnustrt->setEnabled(false);
     mnupause->setEnabled(true);
     mnuadvance->setEnabled(true);
@@ -547,17 +462,10 @@ void Master::startagame()
     menubutton[1]->hide();
     shadow[1]->hide();
 
-    m_state.cycleLength = 30 + 12 + m_state.speedOffset;
-    m_state.speedOffset += 12;
-    Question_NUmber->show();
-    timeleft->show();
-    VScroll1->setMinimum(1);
-    VScroll1->setMaximum(std::max(1, m_state.questionsToPlay));
-    m_state.playList = playList;
+    m_clockPanel->startGame(m_state.questionsToPlay,
+                            Paths::pictureFolder(Paths::questionsFolder(m_state.programFolder), playList.fileName));
     m_state.running = true;
-    gametime->show();
-    total_time->show();
-    emit gameStarted(playList, m_state.cycleLength, m_state.speedOffset);
+    emit gameStarted(playList, GameSetup::cycleLength(m_state.answerTime), GameSetup::refreshOffset(m_state.answerTime));
 }
 
 void Master::resetgame()
@@ -567,7 +475,7 @@ void Master::resetgame()
                         QStringLiteral("This will reset all games and will cancel any games currently in progress"),
                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
-    if (dialogs.message(this, QMessageBox::Question, caption,
+    if (dialogs.message(this, QMessageBox::Question, masterCaption,
                         QStringLiteral("There are ") + Numbers::blankSigned(m_state.gamesInProgress) +
                             QStringLiteral(" games in progress ..are you sure?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -608,12 +516,79 @@ void Master::deltefromgamefile()
 
 void Master::slotFileProblem(const QString &file, const QString &error)
 {
-    Dialogs::instance().message(
-        this, QMessageBox::Critical, QStringLiteral("Game file error"),
-        QStringLiteral("The game file\n") + QDir::toNativeSeparators(file) +
-            QStringLiteral("\ncannot be written (") + error +
-            QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
-                           "or reinstall Tessarin."));
+    Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Game file error"),
+                                GameSetup::slotFileProblem(file, error));
+}
+
+void Master::showGamePlayMenus(const QuestionClock::Menus &menus)
+{
+    mnupause->setEnabled(menus.pause);
+    mnucontinue->setEnabled(menus.continueGame);
+    mnuadvance->setEnabled(menus.advance);
+    mnugotolast->setEnabled(menus.gotoLast);
+}
+
+void Master::addPlayerLine(const QString &line)
+{
+    standlist->addItem(line);
+}
+
+void Master::replacePlayerLines(const QStringList &lines)
+{
+    standlist->clear();
+    standlist->addItems(lines);
+}
+
+void Master::showPlayerCount(const QString &text)
+{
+    currentnumplayers->setText(text);
+}
+
+int Master::selectedPlayerLine() const
+{
+    return standlist->currentRow();
+}
+
+void Master::endofgame(const GameEnd &end)
+{
+    m_state.running = false;
+    // Without a slot of its own there is nothing to empty or free: the run ends here.
+    if (!m_state.ownsSlot()) {
+        endprogram();
+        return;
+    }
+    const GameSlot slot = m_state.gameSlot();
+    QString error;
+    if (!slot.writeTopic({QStringLiteral("No Game")}, &error) || !slot.writeGeneral({QStringLiteral("No Game")}, &error))
+        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Game file error"),
+                                    QStringLiteral("The game files in\n") + QDir::toNativeSeparators(slot.folder()) +
+                                        QStringLiteral("\ncould not be emptied (") + error +
+                                        QStringLiteral(").\nChoose \"Reset Game Files\" before the next game."));
+    if (end.offerResults &&
+        Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Print Results"),
+                                    QStringLiteral("Would you like to view the results of this game?"),
+                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        showResults(end);
+        return;
+    }
+    deltefromgamefile();
+    endprogram();
+}
+
+void Master::showResults(const GameEnd &end)
+{
+    m_results = new ResultsPrintForm(m_state.gameTitleWithSlot, end.finalStandings, end.results, this);
+    if (!end.resultsFile.isEmpty())
+        m_results->setSavedFile(end.resultsFile);
+    else if (!end.resultsError.isEmpty())
+        m_results->setSaveFailed(end.resultsError);
+    m_results->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_results, &ResultsPrintForm::quitRequested, this, [this] {
+        deltefromgamefile();
+        m_results->close();
+        endprogram();
+    });
+    m_results->show();
 }
 
 void Master::createteacherdisk()
@@ -662,14 +637,14 @@ void Master::createteacherdisk()
 void Master::startcreator()
 {
     if (!ProgramStart::start(m_state.programFolder, QStringLiteral("creator")))
-        Dialogs::instance().message(this, QMessageBox::Warning, caption,
+        Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
                                     QStringLiteral("The Question Creator has not been installed"));
 }
 
 void Master::startstudent()
 {
     if (!ProgramStart::start(m_state.programFolder, QStringLiteral("student")))
-        Dialogs::instance().message(this, QMessageBox::Warning, caption,
+        Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
                                     QStringLiteral("The Student program has not been installed"));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "gameresults.h"
 #include "masterstate.h"
 #include "paths.h"
 #include "playlist.h"
+#include "questionclock.h"
+#include "standings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,17 +13,24 @@
 #include <array>
 
 class ClickLabel;
+class ClockPanel;
 class Choosefile;
-class ProgressBox;
 class QAction;
-class QCheckBox;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPushButton;
-class QScrollBar;
 class QSettings;
+class ResultsPrintForm;
 class Setup;
+
+// What the game server hands the main screen at the end of a game.
+struct GameEnd {
+    bool offerResults = false;  // a game was played and somebody is still there to see it
+    QList<PlayerEntry> finalStandings;
+    GameResults results;        // each player's points question by question
+    QString resultsFile;        // where the results were kept, when they were
+    QString resultsError;       // why they were not, when they were not
+};
 
 struct MasterOptions {
     // The installation folder; tests give a temporary one.
@@ -30,42 +40,32 @@ struct MasterOptions {
 };
 
 // The main screen of the master: the teacher's console from start-up until
-// the game is started, and the frame the game server draws the running game
-// into.
+// the game is started, and the screen the running game is shown on.
 //
-// The game server (listening, player sockets, the question clock, the
-// standings, the end of game and the results) is not part of this window.
-// It plugs in here:
-//   - It connects to the signals below and reacts:
+// The game server is not part of this window; GameServerView connects it:
+//   - to the signals below:
 //       gameSetUp(port)        "&Ok" of the setup window has written game.txt
 //                              and speed.txt: listen on port (all interfaces).
 //                              A second setup in one run signals again; the
 //                              listener and its sockets are then kept.
 //       gameStarted(playList, cycleLength, speedOffset)
 //                              startagame has written general.txt: run the
-//                              question clock over playList (next question 1,
-//                              preview position 1). speedOffset is already
-//                              raised by 12 (the refresh second is offset + 2).
+//                              question clock over playList. speedOffset is
+//                              the refresh second's offset (GameSetup::refreshOffset).
 //       closetcpRequested()    closetcp(): send "End of game" to every player
 //                              socket; emitted by the reset between the writes
-//                              of slot 1, and for the game server's own use.
-//       quitRequested()        "E&xit" (Ctrl+X): run quitgame.
-//   - It reads and changes the shared state through state(): the owned slot
-//     (ownsSlot(), gameSlot()), the flags running, paused, lastQuestion and
-//     connectionCheck, cycleLength, gameTitleWithSlot and the play list.
-//   - It drives the public controls below (the clock's labels, bars,
-//     buttons, preview, standings list and the "&Game Play" menu items); this
-//     window only creates them, shows them at game start and enables the menu
-//     items as the game's steps require.
-//   - It frees the slot with deltefromgamefile() and ends the run with
-//     endprogram().
+//                              of slot 1.
+//       quitRequested()        "E&xit" (Ctrl+X): end the game.
+//       playerLineOpened(row)  a double click on the player list.
+//   - to the "&Game Play" items' triggered() and the clock panel's signals;
+//   - to the calls below that show the game: the clock panel, the "&Game
+//     Play" items, the player list, and endofgame().
+// Only this window writes its controls and its state.
 class Master : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    static const QString caption;  // "Tessarin - Master", also the title of untitled messages
-
     explicit Master(const MasterOptions &options = {}, QWidget *parent = nullptr);
     ~Master() override;
 
@@ -75,7 +75,6 @@ public:
     // the user may not write into questions/).
     bool load();
 
-    MasterState &state() { return m_state; }
     const MasterState &state() const { return m_state; }
 
     // The procedures of the main screen.
@@ -94,48 +93,24 @@ public:
     // Closes the windows and reports programEnded(); main() then quits.
     void endprogram();
 
-    // okbutton's steps after the number and the teacher name were accepted:
-    // announces the game in the owned slot and switches the screen to
-    // "waiting for players". False, with a message shown, when the slot
-    // files could not be written.
-    bool announcegame(int questionsToPlay, const QString &teacher);
+    // What the game server shows here.
+    ClockPanel &clockPanel() { return *m_clockPanel; }
+    void showGamePlayMenus(const QuestionClock::Menus &menus);
+    void addPlayerLine(const QString &line);
+    void replacePlayerLines(const QStringList &lines);
+    void showPlayerCount(const QString &text);
+    // The player list's selected line (-1: none).
+    int selectedPlayerLine() const;
+    // The end of the game on this screen: empties the slot files and, when
+    // end.offerResults, offers the results; frees the slot and ends the run
+    // unless the results window stays open.
+    void endofgame(const GameEnd &end);
+    // The results window while it is open.
+    ResultsPrintForm *resultsWindow() const;
 
-    // Opens the setup window for the chosen question set (setgametopic's
-    // last step).
-    void opensetup();
-
-    // The chooser and the setup while they are open.
-    Choosefile *choosefile() const;
-    Setup *setupWindow() const;
-
-    // The controls; each one's objectName is its member name, and members of
-    // an array carry the index: "menubutton(0)".
-    QLabel *Label2;
-    QLabel *status;
-    QLabel *gamelist;
-    QLabel *theGame;
-    std::array<ClickLabel *, 2> menubutton;
-    std::array<QLabel *, 2> shadow;
-    QListWidget *standlist;
-    QLabel *listheader;
-    QLabel *listheader2;
-    QLabel *currentnumplayers;
-    QLabel *Question_NUmber;
-    QLabel *timeleft;
-    QLabel *gametime;
-    QLabel *total_time;
-    ProgressBox *progressbar;
-    ProgressBox *gameprogressbar;
-    QPushButton *advanceonequestion;
-    QPushButton *advance1secbutton;
-    QLabel *txtnextquestion;
-    QLabel *tempquest;
-    QScrollBar *VScroll1;
-    QCheckBox *Check1;
-    QLabel *imgpic;
-    QLabel *Picture1;
-    QLabel *Image1;
-
+    // The menus and their items. Other parts of the master connect to their
+    // triggered() (the game server, the teacher tools); only this window
+    // enables or disables them.
     QMenu *mnufile;
     QAction *mnuChoose;
     QAction *mnustrt;
@@ -163,6 +138,7 @@ signals:
     void gameStarted(const PlayList &playList, int cycleLength, int speedOffset);
     void closetcpRequested();
     void quitRequested();
+    void playerLineOpened(int row);
     void programEnded();
 
 protected:
@@ -175,13 +151,36 @@ private:
     void buildMenus();
     void showhelp(int which);
     void maximize();
-    // "The file ... is missing or cannot be written" with what to do.
     void slotFileProblem(const QString &file, const QString &error);
     bool passwordAccepted();
+    // The chooser took a question file into the game: the setup window opens.
+    void opensetup(const QString &fileName, const QuestionFile &questions);
+    // okbutton's steps after the number and the teacher name were accepted:
+    // announces the game in the owned slot and switches the screen to
+    // "waiting for players". False, with a message shown, when the slot
+    // files could not be written.
+    bool announcegame(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime);
+    void showResults(const GameEnd &end);
+
+    // The controls; each one's objectName is its member name, and members of
+    // an array carry the index: "menubutton(0)".
+    QLabel *Label2;
+    QLabel *status;
+    QLabel *gamelist;
+    QLabel *theGame;
+    std::array<ClickLabel *, 2> menubutton;
+    std::array<QLabel *, 2> shadow;
+    QListWidget *standlist;
+    QLabel *listheader;
+    QLabel *listheader2;
+    QLabel *currentnumplayers;
+    QLabel *Image1;
+    ClockPanel *m_clockPanel;
 
     MasterOptions m_options;
     MasterState m_state;
     QPointer<Choosefile> m_choosefile;
     QPointer<Setup> m_setup;
+    QPointer<ResultsPrintForm> m_results;
     bool m_ending = false;
 };

@@ -1,5 +1,6 @@
 #include "playercomm.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "gameserver.h"
 #include "numbers.h"
@@ -11,52 +12,31 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using ScreenScale::designPx;
-
 Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::function<int()> selectedRow,
                        QWidget *parent)
     : QWidget(parent, Qt::Tool)
-    , txtPlayername(new QLabel(this))
-    , socketnum(new QLabel(this))
-    , chkremoveply(new QCheckBox(QStringLiteral("Remove Player from the game"), this))
-    , txtmessage(new QLineEdit(this))
-    , cmdOK(new QPushButton(QStringLiteral("&Ok"), this))
-    , cmdcancel(new QPushButton(QStringLiteral("&Cancel"), this))
     , m_server(server)
     , m_selectedRow(std::move(selectedRow))
 {
+    using ControlKit::label;
     setObjectName(QStringLiteral("Playercomm"));
-    txtPlayername->setObjectName(QStringLiteral("txtPlayername"));
-    socketnum->setObjectName(QStringLiteral("socketnum"));
-    chkremoveply->setObjectName(QStringLiteral("chkremoveply"));
-    txtmessage->setObjectName(QStringLiteral("txtmessage"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdcancel->setObjectName(QStringLiteral("cmdcancel"));
     setWindowTitle(QStringLiteral("Player Message"));
     setAttribute(Qt::WA_DeleteOnClose);
-
-    resize(designPx(5400), designPx(4080));
-    txtPlayername->setGeometry(0, designPx(120), designPx(5400), designPx(600));
-    auto *socketLabel = new QLabel(QStringLiteral("Socket #"), this);
-    socketLabel->setGeometry(designPx(360), designPx(840), designPx(1080), designPx(300));
-    socketnum->setGeometry(designPx(1440), designPx(840), designPx(1200), designPx(300));
-    chkremoveply->setGeometry(designPx(360), designPx(1320), designPx(4680), designPx(360));
-    auto *messageLabel = new QLabel(QStringLiteral("Send a message"), this);
-    messageLabel->setGeometry(designPx(360), designPx(1860), designPx(4680), designPx(300));
-    txtmessage->setGeometry(designPx(360), designPx(2220), designPx(4680), designPx(405));
-    cmdOK->setGeometry(designPx(840), designPx(3000), designPx(1560), designPx(495));
-    cmdcancel->setGeometry(designPx(3000), designPx(3000), designPx(1560), designPx(495));
+    resize(ScreenScale::designPx(5400), ScreenScale::designPx(4080));
 
     // The name came from the network: plain text, never markup.
-    txtPlayername->setTextFormat(Qt::PlainText);
+    txtPlayername = label(this, QStringLiteral("txtPlayername"), player.name, {0, 120, 5400, 600});
     txtPlayername->setAlignment(Qt::AlignCenter);
-    QFont big = txtPlayername->font();
-    big.setPointSize(18);
-    big.setBold(true);
-    txtPlayername->setFont(big);
-    txtPlayername->setText(player.name);
-    socketnum->setTextFormat(Qt::PlainText);
-    socketnum->setText(QString::number(player.socket));
+    ControlKit::setPointSize(txtPlayername, 18, true);
+    label(this, QStringLiteral("socketLabel"), QStringLiteral("Socket #"), {360, 840, 1080, 300});
+    socketnum = label(this, QStringLiteral("socketnum"), QString::number(player.socket), {1440, 840, 1200, 300});
+    chkremoveply = new QCheckBox(QStringLiteral("Remove Player from the game"), this);
+    ControlKit::place(chkremoveply, QStringLiteral("chkremoveply"), {360, 1320, 4680, 360});
+    label(this, QStringLiteral("messageLabel"), QStringLiteral("Send a message"), {360, 1860, 4680, 300});
+    txtmessage = new QLineEdit(this);
+    ControlKit::place(txtmessage, QStringLiteral("txtmessage"), {360, 2220, 4680, 405});
+    cmdOK = ControlKit::button(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"), {840, 3000, 1560, 495});
+    cmdcancel = ControlKit::button(this, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), {3000, 3000, 1560, 495});
 
     ScreenScale::scaletoscreen(this);
 

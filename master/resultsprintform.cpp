@@ -235,14 +235,15 @@ void ResultsPrintForm::savecsv()
 void ResultsPrintForm::printresults()
 {
     const bool withQuestions = chkprintquestions->isChecked();
-    const bool printed = TextPrinter::printWithDialog(this, QStringLiteral("Print"), [this, withQuestions](TextPrinter &printer) {
-        printPage(printer);
-        if (withQuestions) {
-            printer.newPage();
-            printQuestionPage(printer);
-        }
-    });
-    if (!printed)
+    const TextPrinter::Outcome printed =
+        TextPrinter::printWithDialog(this, QStringLiteral("Print"), [this, withQuestions](TextPrinter &printer) {
+            printPage(printer);
+            if (withQuestions) {
+                printer.newPage();
+                printQuestionPage(printer);
+            }
+        });
+    if (printed != TextPrinter::Outcome::Printed)
         return;
     Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Printing completed"),
                                 QStringLiteral("The results have been sent to the printer"));

@@ -1,7 +1,7 @@
 #include "setup.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
-#include "master.h"
 #include "screenscale.h"
 
 #include <QGroupBox>
@@ -11,59 +11,35 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace {
-
-using ScreenScale::designPx;
-
-constexpr auto place = ScreenScale::setDesignGeometry;
-
-}  // namespace
-
-Setup::Setup(Master *master)
-    : QWidget(master, Qt::Tool)
-    , m_master(master)
+Setup::Setup(QWidget *parent)
+    : QWidget(parent, Qt::Tool)
 {
+    using ControlKit::place;
     setObjectName(QStringLiteral("Setup"));
     setWindowTitle(QStringLiteral("Game Setup"));
-    setFixedSize(designPx(4800), designPx(3240));
+    setFixedSize(ScreenScale::designPx(4800), ScreenScale::designPx(3240));
 
-    gmetopic = new QLabel(this);
-    gmetopic->setObjectName(QStringLiteral("gmetopic"));
-    gmetopic->setTextFormat(Qt::PlainText);
+    gmetopic = ControlKit::label(this, QStringLiteral("gmetopic"), {}, {120, 120, 4560, 420});
     gmetopic->setAlignment(Qt::AlignCenter);
-    QFont bold = gmetopic->font();
-    bold.setPointSize(12);
-    bold.setBold(true);
-    gmetopic->setFont(bold);
-    place(gmetopic, 120, 120, 4560, 420);
+    ControlKit::setPointSize(gmetopic, 12, true);
 
-    Label1 = new QLabel(QStringLiteral("Number of Questions"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    place(Label1, 360, 720, 2400, 330);
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Number of Questions"),
+                               {360, 720, 2400, 330});
     setnumquests = new QLineEdit(this);
-    setnumquests->setObjectName(QStringLiteral("setnumquests"));
+    place(setnumquests, QStringLiteral("setnumquests"), {2880, 680, 1200, 380});
     setnumquests->setAlignment(Qt::AlignCenter);
-    place(setnumquests, 2880, 680, 1200, 380);
 
     Frame1 = new QGroupBox(QStringLiteral("Answer Time"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    place(Frame1, 360, 1200, 4080, 900);
+    place(Frame1, QStringLiteral("Frame1"), {360, 1200, 4080, 900});
     Option1 = new QRadioButton(QStringLiteral("Slow"), Frame1);
-    Option1->setObjectName(QStringLiteral("Option1"));
-    place(Option1, 240, 360, 1200, 360);
+    place(Option1, QStringLiteral("Option1"), {240, 360, 1200, 360});
     Option2 = new QRadioButton(QStringLiteral("Medium"), Frame1);
-    Option2->setObjectName(QStringLiteral("Option2"));
-    place(Option2, 1500, 360, 1300, 360);
+    place(Option2, QStringLiteral("Option2"), {1500, 360, 1300, 360});
     Option3 = new QRadioButton(QStringLiteral("Fast"), Frame1);
-    Option3->setObjectName(QStringLiteral("Option3"));
-    place(Option3, 2880, 360, 1100, 360);
+    place(Option3, QStringLiteral("Option3"), {2880, 360, 1100, 360});
 
-    Command1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    place(Command1, 840, 2400, 1400, 420);
-    Command2 = new QPushButton(QStringLiteral("&Cancel"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    place(Command2, 2560, 2400, 1400, 420);
+    Command1 = ControlKit::button(this, QStringLiteral("Command1"), QStringLiteral("&Ok"), {840, 2400, 1400, 420});
+    Command2 = ControlKit::button(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"), {2560, 2400, 1400, 420});
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -100,9 +76,7 @@ void Setup::open(int count, const QString &title)
 
 void Setup::setAnswerTime(GameSetup::AnswerTime time)
 {
-    MasterState &state = m_master->state();
-    state.speedValue = GameSetup::speedValue(time);
-    state.speedOffset = GameSetup::speedOffset(time);
+    m_answerTime = time;
 }
 
 void Setup::okbutton()
@@ -121,7 +95,7 @@ void Setup::okbutton()
         close();
         return;
     }
-    m_master->announcegame(*n, *teacher);
+    emit confirmed(*n, *teacher, m_answerTime);
 }
 
 void Setup::keyPressEvent(QKeyEvent *event)

@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class Master;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -12,13 +11,14 @@ class QPushButton;
 class QRadioButton;
 
 // The setup window: how many questions to play, the answer time, and the
-// teacher's confirmation that announces the game.
+// teacher's name. It reports the teacher's choice by confirmed(); the main
+// screen then announces the game.
 class Setup : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit Setup(Master *master);
+    explicit Setup(QWidget *parent = nullptr);
 
     // Shows the window for a question set of count questions titled title,
     // with "Medium" chosen and the count in the number box.
@@ -37,10 +37,13 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
 
+signals:
+    void confirmed(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime);
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Master *m_master;
     int m_count = 0;
+    GameSetup::AnswerTime m_answerTime = GameSetup::AnswerTime::Medium;
 };

@@ -18,15 +18,15 @@ class AnnouncementEffect
 {
 public:
     enum class Kind {
-        NewLeaderA,   // showleader
-        NewLeaderB,   // Timer5
-        NewLeaderC,   // tmrnewleader3
-        SameLeaderA,  // tmrsameleader
-        SameLeaderB,  // tmrsameleader2
-        SameLeaderC,  // tmrsameleader3
-        Winner,       // tmrshowwinner
-        Countdown,    // Timer4
-        DoOrDie,
+        NewLeaderA,   // a new leader: one of three effects
+        NewLeaderB,
+        NewLeaderC,
+        SameLeaderA,  // the leader stays: one of three effects
+        SameLeaderB,
+        SameLeaderC,
+        Winner,       // the winner at the end of the game
+        Countdown,    // the words before a question
+        DoOrDie,      // the banner before the last question
     };
 
     // Size and place of go1 between effects, in design twips.

@@ -49,7 +49,7 @@ protected:
     // The game's own step of a tick.
     virtual void tickGame() = 0;
 
-    // whichanswer: the chosen answer's points and number in the bottom band.
+    // The chosen answer's points and number in the bottom band.
     void choose(int position);
     // The strips and the counter as the question round has them.
     void syncRound();

@@ -74,14 +74,6 @@ bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, cons
     return true;
 }
 
-QString NetworkGame::picturePath(const PlayListQuestion &question) const
-{
-    if (question.picture == QStringLiteral("blank_picture") || m_pictureFolder.isEmpty() ||
-        !Paths::isBareFileName(question.picture))
-        return {};
-    return Paths::resolve(m_pictureFolder, {question.picture});
-}
-
 void NetworkGame::begin()
 {
     enter(Phase::WaitingForQuestion);
@@ -192,7 +184,8 @@ void NetworkGame::startquestion(int question)
                    Numbers::blankSigned(numQuestions());
     changed();
 
-    // startherewego
+    // The announcement before the question: the banner before the last one,
+    // otherwise the countdown words (one of three sets, by chance).
     const int pick = m_random.pick(3);
     m_animTick = 0;
     const Scoring::Kind kind = kindOf(question);
@@ -259,7 +252,7 @@ void NetworkGame::showQuestion()
     const PlayListQuestion &q = current();
     m_view.questionVisible = true;
     m_view.questionText = q.question;
-    m_view.picturePath = picturePath(q);
+    m_view.picturePath = Paths::picturePath(m_pictureFolder, q.picture);
     m_view.picture = m_view.picturePath.isEmpty() ? GameView::Picture::None : GameView::Picture::Large;
     m_view.stripVisible.fill(false);
     m_view.answerBoxVisible.fill(false);

@@ -82,7 +82,6 @@ private:
     void drawNextRow();
     void playEffect();
     void effectEnded();
-    QString picturePath(const PlayListQuestion &question) const;
     const PlayListQuestion &current() const { return m_playList.questions[m_question - 1]; }
     Scoring::Kind kindOf(int question) const { return Scoring::kindOf(question, numQuestions()); }
     int elapsed() const { return m_now - m_questionStart; }

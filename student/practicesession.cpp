@@ -2,7 +2,6 @@
 
 #include "numbers.h"
 #include "paths.h"
-#include "questionfile.h"
 #include "scoring.h"
 
 #include <algorithm>
@@ -92,11 +91,9 @@ void PracticeSession::practicegame()
     m_view.counter.clear();
     m_view.questionText = q.question;
     m_view.questionVisible = true;
-    // Only the small picture in practice; a name from the file must stay
-    // inside the picture folder.
-    const bool picture = q.picture != QuestionFile::noPicture && Paths::isBareFileName(q.picture);
-    m_view.picturePath = picture ? Paths::resolve(m_pictureFolder, {q.picture}) : QString();
-    m_view.picture = picture ? GameView::Picture::Small : GameView::Picture::None;
+    // Only the small picture in practice.
+    m_view.picturePath = Paths::picturePath(m_pictureFolder, q.picture);
+    m_view.picture = m_view.picturePath.isEmpty() ? GameView::Picture::None : GameView::Picture::Small;
     m_view.stripVisible.fill(false);
     m_view.answerBoxVisible.fill(false);
     m_view.answerBoxHighlighted = -1;

@@ -40,7 +40,7 @@ public:
     void start(const Setup &setup);
     void tick();
 
-    // whichanswer: a different choice takes the counter's value now.
+    // A different choice takes the counter's value now.
     // Returns true when the choice changed.
     bool choose(int position);
     // A digit key: 1 up to the number of answers shown.

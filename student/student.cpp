@@ -9,6 +9,7 @@
 #include "lastquestion.h"
 #include "logo.h"
 #include "networkgame.h"
+#include "picturefit.h"
 #include "scalefactor.h"
 #include "screenscale.h"
 
@@ -268,14 +269,14 @@ void student::showPicture()
         return;
     }
     if (view.picture == GameView::Picture::Large) {
-        // myloadbigpicture: stretched into a square centred on the screen.
+        // The large picture: stretched into a square centred on the screen.
         const int side = ScreenScale::px(3000);
         imgpic->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
     } else {
-        // myloadpicture: the longer side 2500 twips, the shape kept.
-        const double ratio = 2500.0 / std::max(m_pixmap.width(), m_pixmap.height());
-        imgpic->setGeometry(ScreenScale::px(12360), ScreenScale::px(3000), ScreenScale::px(m_pixmap.width() * ratio),
-                            ScreenScale::px(m_pixmap.height() * ratio));
+        // The small picture keeps its longer side at 2500 twips of the design,
+        // whatever the screen's scale factor.
+        const QSize size = PictureFit::fitted(m_pixmap.size(), 2500, PictureFit::Scaling::Design);
+        imgpic->setGeometry(QRect(QPoint(ScreenScale::px(12360), ScreenScale::px(3000)), size));
     }
     imgpic->setPixmap(m_pixmap);
     imgpic->show();

@@ -8,8 +8,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace {
@@ -91,16 +89,12 @@ void wrong::printTestResult(TextPrinter &out) const
 
 void wrong::Command1_Click()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    dialog.setWindowTitle(QStringLiteral("Print Test Result"));
-    if (dialog.exec() != QDialog::Accepted)
+    const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
+        this, QStringLiteral("Print Test Result"), [this](TextPrinter &out) { printTestResult(out); });
+    if (printed == TextPrinter::Outcome::Cancelled)
         return;
-    TextPrinter out(&printer);
-    if (out.isActive())
-        printTestResult(out);
     // A failed job is said so, never reported as printed.
-    if (!out.finish()) {
+    if (printed == TextPrinter::Outcome::Failed) {
         Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Print Test Result"),
                                     QStringLiteral("The test result could not be printed"));
         return;

@@ -142,8 +142,8 @@ bool TextPrinter::finish()
     return m_painter->end();
 }
 
-bool TextPrinter::printWithDialog(QWidget *parent, const QString &title,
-                                  const std::function<void(TextPrinter &)> &body)
+TextPrinter::Outcome TextPrinter::printWithDialog(QWidget *parent, const QString &title,
+                                                  const std::function<void(TextPrinter &)> &body)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
@@ -151,12 +151,11 @@ bool TextPrinter::printWithDialog(QWidget *parent, const QString &title,
     // The body prints every page; a page range would be ignored.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     if (dialog.exec() != QDialog::Accepted)
-        return false;
+        return Outcome::Cancelled;
     TextPrinter out(&printer);
-    if (!out.isActive())
-        return false;
-    body(out);
-    return out.finish();
+    if (out.isActive())
+        body(out);
+    return out.finish() ? Outcome::Printed : Outcome::Failed;
 }
 
 bool TextPrinter::printToPdf(const QString &path, const std::function<void(TextPrinter &)> &body)

@@ -43,10 +43,12 @@ public:
 
     bool isActive() const;
 
+    enum class Outcome { Printed, Cancelled, Failed };
     // Shows the system's print dialog (title as given) and, unless it is
-    // cancelled, prints through body. Returns false when cancelled or failed.
-    static bool printWithDialog(QWidget *parent, const QString &title,
-                                const std::function<void(TextPrinter &)> &body);
+    // cancelled, prints through body. Failed: the printer could not be
+    // opened or reported an error, so nothing may be reported as printed.
+    static Outcome printWithDialog(QWidget *parent, const QString &title,
+                                   const std::function<void(TextPrinter &)> &body);
     // Prints through body into a PDF file (tests, "print to file").
     static bool printToPdf(const QString &path, const std::function<void(TextPrinter &)> &body);
 

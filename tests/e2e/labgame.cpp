@@ -183,12 +183,12 @@ bool LabGame::play(QString *why)
         return false;
 
     // The teacher starts the game.
-    QTest::mouseClick(m_master->menubutton[1], Qt::LeftButton);
+    QTest::mouseClick(m_master->findChild<ClickLabel *>(QStringLiteral("menubutton(1)")), Qt::LeftButton);
     if (!m_master->state().running) {
         *why = QStringLiteral("the game did not start");
         return false;
     }
-    cycleLength = m_master->state().cycleLength;
+    cycleLength = m_view->server().clock().cycleLength();
 
     if (!waitFor([this] { return questionsSent.contains(messageQuestion); }, questionTimeoutMs,
                  QStringLiteral("question %1").arg(messageQuestion), why))
@@ -203,12 +203,12 @@ bool LabGame::play(QString *why)
         return false;
     if (!sendMessage(PlayersOptions::generatedName(removedPlayer), removalMessage, true, why))
         return false;
-    for (int row = 0; row < m_master->standlist->count(); ++row)
-        listAfterRemoval.append(m_master->standlist->item(row)->text());
+    for (int row = 0; row < playerList()->count(); ++row)
+        listAfterRemoval.append(playerList()->item(row)->text());
 
     // At the end the teacher wants to see the results.
     m_dialogs.buttons = {QMessageBox::Yes};
-    if (!waitFor([this] { return m_view->resultsWindow() != nullptr; }, gameTimeoutMs,
+    if (!waitFor([this] { return m_master->resultsWindow() != nullptr; }, gameTimeoutMs,
                  QStringLiteral("the results window"), why))
         return false;
     if (!waitFor(
@@ -223,7 +223,7 @@ bool LabGame::play(QString *why)
     m_dropper->waitForFinished();
     dropperExit = m_dropper->exitStatus();
 
-    ResultsPrintForm *resultsWindow = m_view->resultsWindow();
+    ResultsPrintForm *resultsWindow = m_master->resultsWindow();
     resultsTitle = resultsWindow->lblstandings->text();
     results = resultsWindow->results->toPlainText().split(QLatin1Char('\n'));
     connect(m_master.get(), &Master::programEnded, this, [this] { programEnded = true; });
@@ -233,12 +233,17 @@ bool LabGame::play(QString *why)
     return true;
 }
 
+QListWidget *LabGame::playerList() const
+{
+    return m_master->findChild<QListWidget *>(QStringLiteral("standlist"));
+}
+
 bool LabGame::setUpMaster(QString *why)
 {
     MasterOptions options;
     options.programFolder = folder();
     m_master = std::make_unique<Master>(options);
-    m_view = new GameServerView(*m_master);
+    m_view = new GameServerView(*m_master, m_master.get());
 
     GameServer &server = m_view->server();
     PlayerServer &players = server.players();
@@ -263,7 +268,7 @@ bool LabGame::setUpMaster(QString *why)
 
     // The teacher chooses the sample file, six questions at the "Slow" answer time.
     m_master->mnuChoose->trigger();
-    Choosefile *chooser = m_master->choosefile();
+    auto *chooser = m_master->findChild<Choosefile *>();
     const QList<QListWidgetItem *> titles = chooser ? chooser->List1->findItems(sampleTitle, Qt::MatchExactly)
                                                     : QList<QListWidgetItem *>{};
     if (titles.size() != 1) {
@@ -272,7 +277,7 @@ bool LabGame::setUpMaster(QString *why)
     }
     chooser->List1->setCurrentItem(titles.first());
     QTest::mouseClick(chooser->filechoser, Qt::LeftButton);
-    Setup *setup = m_master->setupWindow();
+    auto *setup = m_master->findChild<Setup *>();
     if (!setup || !setup->isVisible()) {
         *why = QStringLiteral("the setup window did not open");
         return false;
@@ -340,8 +345,8 @@ void LabGame::recordStep()
         if (server.players().isConnected(socket))
             step.connected.insert(socket);
     step.entries = server.standings().entries();
-    for (int row = 0; row < m_master->standlist->count(); ++row)
-        step.list.append(m_master->standlist->item(row)->text());
+    for (int row = 0; row < playerList()->count(); ++row)
+        step.list.append(playerList()->item(row)->text());
     steps.append(step);
 }
 
@@ -350,7 +355,7 @@ bool LabGame::sendMessage(const QString &name, const QString &text, bool remove,
     // The teacher double-clicks the player's line: its position is the entry's.
     const QList<PlayerEntry> &entries = m_view->server().standings().entries();
     const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const PlayerEntry &e) { return e.name == name; });
-    QListWidget *list = m_master->standlist;
+    QListWidget *list = playerList();
     QListWidgetItem *item = entry == entries.cend() ? nullptr : list->item(int(entry - entries.cbegin()));
     if (!item) {
         *why = QStringLiteral("%1 is not in the master's player list").arg(name);

@@ -22,6 +22,7 @@
 class GameServerView;
 class Master;
 class PlayersEngine;
+class QListWidget;
 
 // One lesson's game on loopback, from the teacher's first click to the freed
 // slot, at the "Slow" answer time: a temporary installation holding a sample
@@ -104,6 +105,7 @@ public:
 
 private:
     bool setUpMaster(QString *why);
+    QListWidget *playerList() const;
     bool startPlayers(QString *why);
     void recordStep();
     bool sendMessage(const QString &name, const QString &text, bool remove, QString *why);

@@ -51,9 +51,10 @@ void TestGameSetup::answerTimes_data()
     QTest::addColumn<int>("speed");
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("cycle");
-    QTest::newRow("Slow") << GameSetup::AnswerTime::Slow << 2500 << 3 << 45;
-    QTest::newRow("Medium") << GameSetup::AnswerTime::Medium << 2000 << 0 << 42;
-    QTest::newRow("Fast") << GameSetup::AnswerTime::Fast << 1500 << -3 << 39;
+    QTest::addColumn<int>("refresh");
+    QTest::newRow("Slow") << GameSetup::AnswerTime::Slow << 2500 << 3 << 45 << 15;
+    QTest::newRow("Medium") << GameSetup::AnswerTime::Medium << 2000 << 0 << 42 << 12;
+    QTest::newRow("Fast") << GameSetup::AnswerTime::Fast << 1500 << -3 << 39 << 9;
 }
 
 void TestGameSetup::answerTimes()
@@ -62,6 +63,7 @@ void TestGameSetup::answerTimes()
     QTEST(GameSetup::speedValue(time), "speed");
     QTEST(GameSetup::speedOffset(time), "offset");
     QTEST(GameSetup::cycleLength(time), "cycle");
+    QTEST(GameSetup::refreshOffset(time), "refresh");
 }
 
 void TestGameSetup::announcementBytes()

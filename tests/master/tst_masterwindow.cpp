@@ -11,6 +11,7 @@
 #include "scripteddialogs.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "testinstallation.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,32 +39,15 @@ QByteArray bytesOf(const QString &path)
 
 const QByteArray freeGame("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n");
 
-// A demo installation: questions/ with one question file, both slots free.
-class Installation
+// A question file of count questions in the installation's questions/.
+void writeQuestionFile(const TestInstallation &inst, const QString &name, const QString &title, int count)
 {
-public:
-    Installation()
-    {
-        QDir(dir.path()).mkpath(QStringLiteral("questions"));
-        for (int slot : {1, 2})
-            GameSlot(dir.path(), slot).reset([] {});
-    }
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-    void busy(int slot, const QString &title) const
-    {
-        GameSlot(dir.path(), slot).writeAnnouncement(title, QStringLiteral("10.0.0.9"), QStringLiteral("T"),
-                                                     QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
-    }
-    void questionFile(const QString &name, const QString &title, int count) const
-    {
-        QStringList lines{title};
-        for (int q = 1; q <= count; ++q)
-            lines << QStringLiteral("Question %1").arg(q) << QStringLiteral("right %1").arg(q) << "wrong a"
-                  << "wrong b" << "*****" << "wrong c" << "blank_picture";
-        AnsiText::writeLines(path(QStringLiteral("questions/") + name), lines);
-    }
-    QTemporaryDir dir;
-};
+    QStringList lines{title};
+    for (int q = 1; q <= count; ++q)
+        lines << QStringLiteral("Question %1").arg(q) << QStringLiteral("right %1").arg(q) << "wrong a" << "wrong b"
+              << "*****" << "wrong c" << "blank_picture";
+    AnsiText::writeLines(inst.filePath(QStringLiteral("questions/") + name), lines);
+}
 
 }  // namespace
 
@@ -117,13 +101,13 @@ void TestMasterWindow::slotStates()
     QFETCH(int, slot);
     QFETCH(bool, quickStart);
     QFETCH(QString, message);
-    Installation inst;
+    TestInstallation inst;
     if (busy1)
-        inst.busy(1, QStringLiteral("ROCK"));
+        inst.announce(1, QStringLiteral("ROCK"));
     if (busy2)
-        inst.busy(2, QStringLiteral("SEA"));
+        inst.announce(2, QStringLiteral("SEA"));
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
 
     QCOMPARE(master.state().slot, slot);
@@ -137,19 +121,19 @@ void TestMasterWindow::slotStates()
     QCOMPARE(games.startsWith(QStringLiteral("    Games in Progress\n")), busy1 || busy2);
     QCOMPARE(games.contains(QStringLiteral("ROCK- 1\n  Created by T   ")), busy1);
     QCOMPARE(games.contains(QStringLiteral("SEA- 2\n  Created by T   ")), busy2);
-    QCOMPARE(bytesOf(inst.path("questions/test.jnk")), QByteArray("Test\r\n"));
+    QCOMPARE(bytesOf(inst.filePath("questions/test.jnk")), QByteArray("Test\r\n"));
 }
 
 void TestMasterWindow::missingGameFiles()
 {
-    Installation inst;
-    QVERIFY(QDir(inst.path("gamedata")).removeRecursively());
+    TestInstallation inst;
+    QVERIFY(QDir(inst.filePath("gamedata")).removeRecursively());
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].title, QStringLiteral("Game files missing"));
-    QVERIFY(dialogs.shown[0].text.contains(QDir::toNativeSeparators(inst.path("gamedata/game1/game.txt"))));
+    QVERIFY(dialogs.shown[0].text.contains(QDir::toNativeSeparators(inst.filePath("gamedata/game1/game.txt"))));
     QVERIFY(dialogs.shown[0].text.contains(QStringLiteral("Reset Game Files")));
     QCOMPARE(master.state().slot, 0);
     QVERIFY(!master.findChild<QAction *>("mnuChoose")->isEnabled());
@@ -157,16 +141,16 @@ void TestMasterWindow::missingGameFiles()
     // The reset lays the files out again.
     dialogs.buttons = {QMessageBox::Ok, QMessageBox::Yes};
     master.resetgame();
-    QCOMPARE(bytesOf(inst.path("gamedata/game1/game.txt")), freeGame);
-    QCOMPARE(bytesOf(inst.path("gamedata/game2/game.txt")), freeGame);
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game1/game.txt")), freeGame);
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game2/game.txt")), freeGame);
 }
 
 void TestMasterWindow::notATeacher()
 {
-    Installation inst;
-    QVERIFY(QDir(inst.path("questions")).removeRecursively());
+    TestInstallation inst;
+    QVERIFY(QDir(inst.filePath("questions")).removeRecursively());
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(!master.load());
     QCOMPARE(dialogs.shown.size(), 1);
     QCOMPARE(dialogs.shown[0].title, QStringLiteral("Abort"));
@@ -205,12 +189,12 @@ void TestMasterWindow::passwordOnDriveH()
 
 void TestMasterWindow::resetRewritesBothSlotsAndEnds()
 {
-    Installation inst;
-    inst.busy(1, QStringLiteral("ROCK"));
-    QVERIFY(GameSlot(inst.dir.path(), 1).writeSpeed(2000));
-    QVERIFY(QDir(inst.path("gamedata/game2")).removeRecursively());
+    TestInstallation inst;
+    inst.announce(1, QStringLiteral("ROCK"));
+    QVERIFY(GameSlot(inst.path(), 1).writeSpeed(2000));
+    QVERIFY(QDir(inst.filePath("gamedata/game2")).removeRecursively());
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     dialogs.shown.clear();
 
@@ -218,8 +202,8 @@ void TestMasterWindow::resetRewritesBothSlotsAndEnds()
     QByteArray speedAtSend;
     QSignalSpy ended(&master, &Master::programEnded);
     connect(&master, &Master::closetcpRequested, this, [&] {
-        generalAtSend += bytesOf(inst.path("gamedata/game1/general.txt"));
-        speedAtSend += bytesOf(inst.path("gamedata/game1/speed.txt"));
+        generalAtSend += bytesOf(inst.filePath("gamedata/game1/general.txt"));
+        speedAtSend += bytesOf(inst.filePath("gamedata/game1/speed.txt"));
     });
     dialogs.buttons = {QMessageBox::Ok, QMessageBox::Yes};
     master.findChild<QAction *>("mnureset")->trigger();
@@ -233,7 +217,7 @@ void TestMasterWindow::resetRewritesBothSlotsAndEnds()
     QCOMPARE(generalAtSend, QByteArray("No game\r\n"));
     QCOMPARE(speedAtSend, QByteArray(" 2000 \r\n"));
     for (const char *slot : {"gamedata/game1/", "gamedata/game2/"}) {
-        const QString folder = inst.path(QLatin1String(slot));
+        const QString folder = inst.filePath(QLatin1String(slot));
         QCOMPARE(bytesOf(folder + "game.txt"), freeGame);
         QCOMPARE(bytesOf(folder + "time.txt"), QByteArray(" 41 \r\n"));
         QCOMPARE(bytesOf(folder + "general.txt"), QByteArray("No game\r\n"));
@@ -245,30 +229,30 @@ void TestMasterWindow::resetRewritesBothSlotsAndEnds()
 
 void TestMasterWindow::resetCanBeDeclined()
 {
-    Installation inst;
-    inst.busy(2, QStringLiteral("SEA"));
+    TestInstallation inst;
+    inst.announce(2, QStringLiteral("SEA"));
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     QSignalSpy ended(&master, &Master::programEnded);
-    const QByteArray before = bytesOf(inst.path("gamedata/game2/game.txt"));
+    const QByteArray before = bytesOf(inst.filePath("gamedata/game2/game.txt"));
     dialogs.buttons = {QMessageBox::Ok, QMessageBox::No};
     master.resetgame();
     dialogs.buttons = {QMessageBox::Cancel};
     master.resetgame();
-    QCOMPARE(bytesOf(inst.path("gamedata/game2/game.txt")), before);
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game2/game.txt")), before);
     QCOMPARE(ended.size(), 0);
 }
 
 void TestMasterWindow::chooseSetUpAndStart()
 {
-    Installation inst;
-    inst.questionFile(QStringLiteral("rock.que"), QStringLiteral("ROCK"), 5);
-    inst.questionFile(QStringLiteral("apples.que"), QStringLiteral("APPLES"), 2);
+    TestInstallation inst;
+    writeQuestionFile(inst, QStringLiteral("rock.que"), QStringLiteral("ROCK"), 5);
+    writeQuestionFile(inst, QStringLiteral("apples.que"), QStringLiteral("APPLES"), 2);
     GameClock::setNowForTesting(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)));
     RandomSource::shared().useSequence({0.3, 0.8, 0.1, 0.65, 0.45, 0.95, 0.2});
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     QSignalSpy setUp(&master, &Master::gameSetUp);
     QSignalSpy started(&master, &Master::gameStarted);
@@ -278,7 +262,7 @@ void TestMasterWindow::chooseSetUpAndStart()
     QTest::keyClick(&master, Qt::Key_Q, Qt::ControlModifier);
     auto *chooser = master.findChild<Choosefile *>();
     QVERIFY(chooser);
-    QCOMPARE(master.status->text(), QStringLiteral("Loading Question Files"));
+    QCOMPARE(master.findChild<QLabel *>("status")->text(), QStringLiteral("Loading Question Files"));
     auto *list = chooser->findChild<QListWidget *>("List1");
     QCOMPARE(list->count(), 2);
     QCOMPARE(list->item(0)->text(), QStringLiteral("APPLES"));
@@ -289,7 +273,7 @@ void TestMasterWindow::chooseSetUpAndStart()
              QStringLiteral("Question 1\nright 1\nwrong a\nwrong b\n*****\nwrong c"));
     QTest::mouseClick(chooser->findChild<QPushButton *>("filechoser"), Qt::LeftButton);
 
-    QCOMPARE(bytesOf(inst.path("gamedata/game1/topic.txt")), bytesOf(inst.path("questions/rock.que")));
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game1/topic.txt")), bytesOf(inst.filePath("questions/rock.que")));
     auto *setup = master.findChild<Setup *>();
     QVERIFY(setup && setup->isVisible());
     QCOMPARE(setup->findChild<QLabel *>("gmetopic")->text(), QStringLiteral("ROCK"));
@@ -308,7 +292,7 @@ void TestMasterWindow::chooseSetUpAndStart()
     QTest::mouseClick(setup->findChild<QPushButton *>("Command1"), Qt::LeftButton);
     QVERIFY(!setup->isVisible());
     QVERIFY(chooser->isVisible());
-    QCOMPARE(bytesOf(inst.path("gamedata/game1/game.txt")), freeGame);
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game1/game.txt")), freeGame);
 
     QTest::mouseClick(chooser->findChild<QPushButton *>("filechoser"), Qt::LeftButton);
     setup->findChild<QRadioButton *>("Option3")->setChecked(true);
@@ -317,22 +301,22 @@ void TestMasterWindow::chooseSetUpAndStart()
     QTest::mouseClick(setup->findChild<QPushButton *>("Command1"), Qt::LeftButton);
 
     QCOMPARE(dialogs.shown.last().title, QStringLiteral("Teacher Verification"));
-    QCOMPARE(bytesOf(inst.path("gamedata/game1/game.txt")),
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game1/game.txt")),
              QByteArray("ROCK- 1\r\n127.0.0.1\r\n  Created by Ms Vale   12/13/26  02:05:09 PM\r\n"));
-    QCOMPARE(bytesOf(inst.path("gamedata/game1/speed.txt")), QByteArray(" 1500 \r\n"));
+    QCOMPARE(bytesOf(inst.filePath("gamedata/game1/speed.txt")), QByteArray(" 1500 \r\n"));
     QCOMPARE(setUp.size(), 1);
     QCOMPARE(setUp[0][0].value<quint16>(), quint16(41001));
     QVERIFY(!master.findChild<Choosefile *>() || !master.findChild<Choosefile *>()->isVisible());
-    QCOMPARE(master.Label2->text(), QStringLiteral("Tessarin - Master ... Game  1"));
-    QCOMPARE(master.theGame->text(), QStringLiteral("ROCK    4 questions"));
-    QCOMPARE(master.status->text(), QStringLiteral("Waiting for Players to join"));
-    QVERIFY(master.gamelist->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
-    QVERIFY(master.menubutton[1]->isVisibleTo(&master));
-    QVERIFY(!master.menubutton[0]->isVisibleTo(&master));
+    QCOMPARE(master.findChild<QLabel *>("Label2")->text(), QStringLiteral("Tessarin - Master ... Game  1"));
+    QCOMPARE(master.findChild<QLabel *>("theGame")->text(), QStringLiteral("ROCK    4 questions"));
+    QCOMPARE(master.findChild<QLabel *>("status")->text(), QStringLiteral("Waiting for Players to join"));
+    QVERIFY(master.findChild<QLabel *>("gamelist")->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
+    QVERIFY(master.findChild<ClickLabel *>("menubutton(1)")->isVisibleTo(&master));
+    QVERIFY(!master.findChild<ClickLabel *>("menubutton(0)")->isVisibleTo(&master));
     QVERIFY(master.mnustrt->isEnabled());
-    QVERIFY(master.standlist->isVisibleTo(&master));
+    QVERIFY(master.findChild<QListWidget *>("standlist")->isVisibleTo(&master));
 
-    QTest::mouseClick(master.menubutton[1], Qt::LeftButton);
+    QTest::mouseClick(master.findChild<ClickLabel *>("menubutton(1)"), Qt::LeftButton);
     QCOMPARE(started.size(), 1);
     QCOMPARE(started[0][1].toInt(), 39);
     QCOMPARE(started[0][2].toInt(), 9);
@@ -341,7 +325,7 @@ void TestMasterWindow::chooseSetUpAndStart()
     QVERIFY(master.mnupause->isEnabled());
     QVERIFY(!master.mnuChoose->isEnabled());
 
-    const AnsiText::ReadResult general = AnsiText::readLines(inst.path("gamedata/game1/general.txt"));
+    const AnsiText::ReadResult general = AnsiText::readLines(inst.filePath("gamedata/game1/general.txt"));
     QVERIFY(general.ok);
     QCOMPARE(general.lines.size(), 2 + 4 * 8);
     QCOMPARE(general.lines[0], QStringLiteral("rock.que"));
@@ -360,9 +344,9 @@ void TestMasterWindow::chooseSetUpAndStart()
 
 void TestMasterWindow::helpWindows()
 {
-    Installation inst;
+    TestInstallation inst;
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     master.mnusimpgame->trigger();
     auto *help = master.findChild<HelpWindow *>("helpwindow0");
@@ -396,14 +380,14 @@ void TestMasterWindow::helpWindows()
 // on screens whose factor is not 1; the big labels are then set to 14 points.
 void TestMasterWindow::fontsScaledOnce()
 {
-    Installation inst;
+    TestInstallation inst;
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
-    const double before = master.gamelist->font().pointSizeF();
+    Master master({inst.path()});
+    const double before = master.findChild<QLabel *>("gamelist")->font().pointSizeF();
     QVERIFY(master.load());
     const double f = ScreenScale::factor();
-    QCOMPARE(master.gamelist->font().pointSizeF(), ScaleFactor::fontSize(f, before));
-    QCOMPARE(master.menubutton[0]->font().pointSizeF(), 14.0);
+    QCOMPARE(master.findChild<QLabel *>("gamelist")->font().pointSizeF(), ScaleFactor::fontSize(f, before));
+    QCOMPARE(master.findChild<ClickLabel *>("menubutton(0)")->font().pointSizeF(), 14.0);
 }
 
 // Every control draws its text in a colour that stands out from what it is
@@ -411,21 +395,26 @@ void TestMasterWindow::fontsScaledOnce()
 // in the white box of "Skip this question".
 void TestMasterWindow::textIsReadable()
 {
-    Installation inst;
+    TestInstallation inst;
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     const auto readable = [](QWidget *widget, QPalette::ColorRole text, QPalette::ColorRole ground) {
         const QPalette palette = widget->palette();
         return std::abs(palette.color(text).lightness() - palette.color(ground).lightness()) >= 128;
     };
+    auto *standlist = master.findChild<QListWidget *>("standlist");
+    auto *check1 = master.findChild<QCheckBox *>("Check1");
+    QVERIFY(standlist && check1);
     // A check box's label is drawn on its background role.
-    QCOMPARE(master.Check1->backgroundRole(), QPalette::Window);
-    QVERIFY(readable(master.standlist, QPalette::Text, QPalette::Base));
-    QVERIFY(readable(master.Check1, QPalette::Text, QPalette::Base));
-    for (QWidget *label : std::initializer_list<QWidget *>{master.status, master.Check1, master.currentnumplayers,
-                                                           master.listheader, master.Label2})
-        QVERIFY2(readable(label, QPalette::WindowText, QPalette::Window), qPrintable(label->objectName()));
+    QCOMPARE(check1->backgroundRole(), QPalette::Window);
+    QVERIFY(readable(standlist, QPalette::Text, QPalette::Base));
+    QVERIFY(readable(check1, QPalette::Text, QPalette::Base));
+    for (const char *name : {"status", "Check1", "currentnumplayers", "listheader", "Label2"}) {
+        QWidget *label = master.findChild<QWidget *>(name);
+        QVERIFY2(label, name);
+        QVERIFY2(readable(label, QPalette::WindowText, QPalette::Window), name);
+    }
 }
 
 void TestMasterWindow::splashEndsOnClick()
@@ -443,10 +432,10 @@ void TestMasterWindow::splashEndsOnClick()
 
 void TestMasterWindow::teacherDiskAndCompanions()
 {
-    Installation inst;
+    TestInstallation inst;
     QTemporaryDir disk;
     ScriptedDialogs dialogs;
-    Master master({inst.dir.path()});
+    Master master({inst.path()});
     QVERIFY(master.load());
     const QString target = disk.filePath(QStringLiteral("creator.exe"));
 
@@ -460,7 +449,7 @@ void TestMasterWindow::teacherDiskAndCompanions()
     QCOMPARE(dialogs.shown[2].title, QStringLiteral("No creator.exe"));
     dialogs.shown.clear();
 
-    QFile creator(Paths::programPath(inst.dir.path(), QStringLiteral("creator")));
+    QFile creator(Paths::programPath(inst.path(), QStringLiteral("creator")));
     QVERIFY(creator.open(QIODevice::WriteOnly));
     creator.write("program bytes");
     creator.close();

@@ -1,5 +1,6 @@
 #include "ansitext.h"
 #include "questioncatalog.h"
+#include "testinstallation.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,12 +40,10 @@ void makeOld(const QString &path)
     QVERIFY(file.setFileTime(QDateTime(QDate(2005, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
 }
 
-class Installation
+class Installation : public TestInstallation
 {
 public:
-    Installation() { QDir(dir.path()).mkpath(QStringLiteral("questions")); }
-    QString questions(const QString &name = {}) const { return dir.filePath(QStringLiteral("questions/") + name); }
-    QTemporaryDir dir;
+    QString questions(const QString &name = {}) const { return filePath(QStringLiteral("questions/") + name); }
 };
 
 }  // namespace
@@ -74,7 +73,7 @@ void TestQuestionCatalog::categoriesByCharacterCode()
     writeBytes(inst.questions("d.QUE"), questionFile("Apple", 3));
     writeBytes(inst.questions("empty.que"), {});
     writeBytes(inst.questions("other.txt"), questionFile("Aardvark", 1));
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
     QCOMPARE(catalog.update(), 0);
     QStringList titles;
     for (const TitleEntry &entry : catalog.entries())
@@ -110,7 +109,7 @@ void TestQuestionCatalog::deleteTakesPicturesAndFolder()
     const QString pictures = inst.questions("tessarinimages/rock.queimages/");
     for (const char *name : {"324112205.JPG", "a.bmp", "b.gif"})
         writeBytes(pictures + QLatin1String(name), "picture");
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
     const QuestionCatalog::Deletion deletion = catalog.deleteFile(QStringLiteral("rock.que"));
     QVERIFY(deletion.pictureFolderExisted);
     QVERIFY(deletion.pictureFolderRemoved);
@@ -133,7 +132,7 @@ void TestQuestionCatalog::deleteKeepsAFolderWithOtherFiles()
     const QString pictures = inst.questions("tessarinimages/rock.queimages/");
     writeBytes(pictures + "a.jpg", "picture");
     writeBytes(pictures + "notes.png", "kept");
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
     const QuestionCatalog::Deletion deletion = catalog.deleteFile(QStringLiteral("rock.que"));
     QVERIFY(deletion.pictureFolderExisted);
     QVERIFY(!deletion.pictureFolderRemoved);
@@ -146,9 +145,9 @@ void TestQuestionCatalog::setgametopicCopiesAndLoads()
     Installation inst;
     // LF-only lines are read and written back with CR LF.
     writeBytes(inst.questions("rock.que"), questionFile("ROCK", 3).replace("\r\n", "\n"));
-    const GameSlot slot(inst.dir.path(), 2);
+    const GameSlot slot(inst.path(), 2);
     QVERIFY(slot.reset([] {}));
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
     QuestionFile loaded;
     QCOMPARE(catalog.setgametopic(QStringLiteral("rock.que"), slot, &loaded).kind, QuestionCatalog::Topic::Ok);
     QCOMPARE(bytesOf(slot.filePath("topic.txt")), questionFile("ROCK", 3));
@@ -164,10 +163,11 @@ void TestQuestionCatalog::setgametopicReportsDamageAndMissingSlot()
     torn.chop(QByteArray("*****\r\nblank_picture\r\n").size());
     writeBytes(inst.questions("torn.que"), torn);
     writeBytes(inst.questions("rock.que"), questionFile("ROCK", 2));
-    const GameSlot slot(inst.dir.path(), 1);
-    QuestionCatalog catalog(inst.dir.path());
+    const GameSlot slot(inst.path(), 1);
+    QuestionCatalog catalog(inst.path());
     QuestionFile loaded;
     // No gamedata folder yet.
+    QVERIFY(QDir(inst.filePath(QStringLiteral("gamedata"))).removeRecursively());
     QCOMPARE(catalog.setgametopic(QStringLiteral("rock.que"), slot, &loaded).kind,
              QuestionCatalog::Topic::TopicNotWritten);
     QVERIFY(slot.reset([] {}));
@@ -182,7 +182,7 @@ void TestQuestionCatalog::oldFileIsConverted()
     writeBytes(inst.questions("old.que"),
                AnsiText::joinLines({"OLD", "Q1", "right", "w1", "w2", "*****", "*****", "Q2", "r", "a", "b", "c", "d"}));
     makeOld(inst.questions("old.que"));
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
     QCOMPARE(catalog.preview(QStringLiteral("old.que")).count, 2);
     QVERIFY(catalog.needsConversion(QStringLiteral("old.que")));
     QString error;
@@ -202,7 +202,7 @@ void TestQuestionCatalog::importNeverOverwrites()
     writeBytes(elsewhere.filePath("ROCK.que"), questionFile("OTHER ROCK", 4));
     writeBytes(elsewhere.filePath("tessarinimages/ROCK.queimages/1.JPG"), "picture");
     makeOld(elsewhere.filePath("ROCK.que"));
-    QuestionCatalog catalog(inst.dir.path());
+    QuestionCatalog catalog(inst.path());
 
     const QuestionCatalog::Import copied = catalog.importFile(elsewhere.filePath("ROCK.que"));
     QVERIFY2(copied.ok, qPrintable(copied.error));

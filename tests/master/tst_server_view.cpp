@@ -3,6 +3,7 @@
 #include "playercomm.h"
 #include "resultsprintform.h"
 #include "scripteddialogs.h"
+#include "testinstallation.h"
 #include "tst_serverstudent.h"
 
 #include <QAction>
@@ -57,9 +58,11 @@ private:
     // the clock runs to the end of the game.
     void playThreeQuestions();
     QString resultsFolder() const { return dir->filePath("results"); }
+    QString text(const char *label) const { return master->findChild<QLabel *>(label)->text(); }
+    QListWidget *list() const { return master->findChild<QListWidget *>("standlist"); }
     QString slotFile(const QString &name) const { return dir->filePath("gamedata/game1/" + name); }
 
-    std::unique_ptr<QTemporaryDir> dir;
+    std::unique_ptr<TestInstallation> dir;
     std::unique_ptr<ScriptedDialogs> dialogs;
     std::unique_ptr<Master> master;
     GameServerView *view = nullptr;
@@ -67,22 +70,18 @@ private:
 
 void TestServerView::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
-    QDir(dir->path()).mkpath("questions");
-    for (int slot : {1, 2})
-        GameSlot(dir->path(), slot).reset([] {});
+    dir = std::make_unique<TestInstallation>();
+    QVERIFY(dir->isValid());
     dialogs = std::make_unique<ScriptedDialogs>();
     // Results go into the test's folder, never into the documents folder.
     qputenv("TESSARIN_RESULTS_DIR", resultsFolder().toLocal8Bit());
     MasterOptions options;
     options.programFolder = dir->path();
     master = std::make_unique<Master>(options);
-    view = new GameServerView(*master);
+    view = new GameServerView(*master, master.get());
     QVERIFY(master->load());
     QCOMPARE(master->state().slot, 1);
-    GameSlot(dir->path(), 1).writeAnnouncement("ROCK", "127.0.0.1", "T", QDateTime(QDate(2026, 1, 2), QTime(9, 0)));
-    master->state().gameTitleWithSlot = "ROCK- 1";
-    master->state().setUp = true;
+    QVERIFY(dir->announce(1, "ROCK", "127.0.0.1"));
     emit master->gameSetUp(0);
     QVERIFY(view->server().players().isListening());
 }
@@ -111,47 +110,46 @@ void TestServerView::wholeGameOnTheScreen()
     auto ann = join("Ann");
     auto bob = join("Bob");
     QVERIFY(ann && bob);
-    QCOMPARE(master->standlist->item(0)->text(), QStringLiteral("Ann has joined the game"));
+    QCOMPARE(list()->item(0)->text(), QStringLiteral("Ann has joined the game"));
     ann->step = 800;
     bob->step = 1000;
 
-    master->state().running = true;
     emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
     view->sendquestion();
-    QCOMPARE(master->Question_NUmber->text(), QStringLiteral("Question  1"));
-    QCOMPARE(master->gametime->text(), QStringLiteral("00:00"));
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 38 seconds left"));
-    QVERIFY(master->tempquest->text().startsWith(" 1) Q1?"));
-    QVERIFY(master->tempquest->isVisibleTo(master.get()));
+    QCOMPARE(text("Question_NUmber"), QStringLiteral("Question  1"));
+    QCOMPARE(text("gametime"), QStringLiteral("00:00"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 38 seconds left"));
+    QVERIFY(text("tempquest").startsWith(" 1) Q1?"));
+    QVERIFY(master->findChild<QLabel *>("tempquest")->isVisibleTo(master.get()));
     view->chktcpconnections();
-    QCOMPARE(master->currentnumplayers->text(), QStringLiteral(" 2 Players connected"));
+    QCOMPARE(text("currentnumplayers"), QStringLiteral(" 2 Players connected"));
 
     master->mnupause->trigger();
-    QVERIFY(master->state().paused);
+    QVERIFY(view->server().clock().isPaused());
     QVERIFY(master->mnucontinue->isEnabled() && !master->mnupause->isEnabled());
     view->sendquestion();
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 38 seconds left"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 38 seconds left"));
     master->mnucontinue->trigger();
-    QCOMPARE(master->timeleft->text(), QStringLiteral(" 37 seconds left"));
+    QCOMPARE(text("timeleft"), QStringLiteral(" 37 seconds left"));
 
     QTRY_VERIFY(view->server().players().hasAnswered(1) && view->server().players().hasAnswered(2));
     while (view->server().clock().tickInCycle() != QuestionClock::standingsSecond)
         view->sendquestion();
-    QCOMPARE(master->standlist->count(), 2);
-    QCOMPARE(master->standlist->item(0)->text(), Standings::listLine(PlayerEntry{"Bob", 1000, 1000, 2}));
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(list()->item(0)->text(), Standings::listLine(PlayerEntry{"Bob", 1000, 1000, 2}));
 
     dialogs->buttons = {QMessageBox::Yes};
     QSignalSpy ended(master.get(), &Master::programEnded);
     while (view->server().clock().isRunning())
         view->sendquestion();
-    QTRY_VERIFY(view->resultsWindow());
+    QTRY_VERIFY(master->resultsWindow());
     QCOMPARE(dialogs->texts().last(), QStringLiteral("Would you like to view the results of this game?"));
     QTRY_VERIFY(ann->received.endsWith("END"));
     QCOMPARE(bytesOf(slotFile("topic.txt")), QByteArray("No Game\r\n"));
     QCOMPARE(bytesOf(slotFile("general.txt")), QByteArray("No Game\r\n"));
     // The slot stays in use while the results are shown.
     QVERIFY(bytesOf(slotFile("game.txt")).startsWith("ROCK- 1\r\n"));
-    const QStringList lines = view->resultsWindow()->results->toPlainText().split('\n');
+    const QStringList lines = master->resultsWindow()->results->toPlainText().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith("Bob "));
     // The results were kept before the question, and the window says where.
@@ -159,21 +157,27 @@ void TestServerView::wholeGameOnTheScreen()
     QCOMPARE(files.size(), 1);
     QVERIFY2(files.first().endsWith(" ROCK- 1.csv"), qPrintable(files.first()));
     const QString path = QDir(resultsFolder()).filePath(files.first());
-    QCOMPARE(view->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(path));
+    QCOMPARE(master->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(path));
     // The answers to questions 2 and 3 never came: no points there.
     QVERIFY(bytesOf(path).endsWith("\r\n1,Bob,1000,1000,0,0\r\n2,Ann,800,800,0,0\r\n"));
 
-    view->resultsWindow()->Command3->click();
+    master->resultsWindow()->Command3->click();
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     QCOMPARE(ended.count(), 1);
 }
 
 void TestServerView::exitWithoutSlotEndsTheRun()
 {
-    master->state().slot = 0;
-    master->state().gamesInProgress = 2;
-    QSignalSpy ended(master.get(), &Master::programEnded);
-    master->mnuquit->trigger();
+    // A master that found both slots taken owns none.
+    QVERIFY(dir->announce(2, "SEA"));
+    Master second(MasterOptions{dir->path()});
+    new GameServerView(second, &second);
+    QVERIFY(second.load());
+    QCOMPARE(second.state().slot, 0);
+    QCOMPARE(second.state().gamesInProgress, 2);
+    dialogs->shown.clear();
+    QSignalSpy ended(&second, &Master::programEnded);
+    second.mnuquit->trigger();
     QCOMPARE(ended.count(), 1);
     QVERIFY(dialogs->shown.isEmpty());
 }
@@ -190,7 +194,7 @@ void TestServerView::exitBeforeTheStart()
     master->mnuquit->trigger();
     QCOMPARE(dialogs->texts(), (QStringList{"This will end the current game?", "This will end the current game?"}));
     QCOMPARE(ended.count(), 1);
-    QVERIFY(!view->resultsWindow());
+    QVERIFY(!master->resultsWindow());
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     // The program ends right away; the player is told all the same.
     master.reset();
@@ -206,7 +210,7 @@ void TestServerView::playerMessages()
     QVERIFY(ann && markup && cid);
 
     // A double click on the second line addresses the second player who joined.
-    QListWidget *list = master->standlist;
+    QListWidget *list = this->list();
     list->setCurrentRow(1);
     view->openPlayercomm(1);
     Playercomm *window = view->playerMessageWindow();
@@ -263,7 +267,7 @@ void TestServerView::resultsKeptWhenTheTeacherDeclines()
     QSignalSpy ended(master.get(), &Master::programEnded);
     playThreeQuestions();
     QTRY_COMPARE(ended.count(), 1);
-    QVERIFY(!view->resultsWindow());
+    QVERIFY(!master->resultsWindow());
     QCOMPARE(dialogs->texts(), QStringList{"Would you like to view the results of this game?"});
 
     const QStringList files = resultFiles(resultsFolder());
@@ -283,21 +287,21 @@ void TestServerView::resultsThatCannotBeSavedDoNotStopTheEnd()
     blocker.close();
     dialogs->buttons = {QMessageBox::Yes};
     playThreeQuestions();
-    QTRY_VERIFY(view->resultsWindow());
+    QTRY_VERIFY(master->resultsWindow());
     QCOMPARE(dialogs->shown.size(), 2);
     QCOMPARE(dialogs->shown[0].title, QStringLiteral("Results not saved"));
     QVERIFY(dialogs->shown[0].text.startsWith("The results of this game could not be saved in\n"));
     QCOMPARE(dialogs->shown[1].title, QStringLiteral("Print Results"));
-    QVERIFY(view->resultsWindow()->lblsaved->text().startsWith("The results could not be saved ("));
+    QVERIFY(master->resultsWindow()->lblsaved->text().startsWith("The results could not be saved ("));
 
     // Saved where the teacher chooses instead.
     const QString chosen = dir->filePath("elsewhere");
     dialogs->files = {chosen};
-    view->resultsWindow()->cmdsavecsv->click();
+    master->resultsWindow()->cmdsavecsv->click();
     QVERIFY(bytesOf(chosen + ".csv").contains("\r\n1,Ann,2400,800,800,800\r\n"));
-    QCOMPARE(view->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(chosen + ".csv"));
+    QCOMPARE(master->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(chosen + ".csv"));
     QSignalSpy ended(master.get(), &Master::programEnded);
-    view->resultsWindow()->Command3->click();
+    master->resultsWindow()->Command3->click();
     QCOMPARE(ended.count(), 1);
 }
 

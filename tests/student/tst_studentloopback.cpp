@@ -9,6 +9,7 @@
 #include "playlist.h"
 #include "rcvmessage.h"
 #include "student.h"
+#include "testinstallation.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -22,9 +23,9 @@ namespace {
 
 constexpr int patience = 20000;
 
-// An installation with one game of three questions in slot 1, announced at
-// 127.0.0.1; the correct answer is always 3.
-bool makeInstallation(const QString &folder)
+// An installation with one game of three questions started in slot 1,
+// announced at 127.0.0.1; the correct answer is always 3.
+bool makeInstallation(const TestInstallation &inst)
 {
     PlayList list;
     list.fileName = QStringLiteral("birds.que");
@@ -35,17 +36,9 @@ bool makeInstallation(const QString &folder)
                                 QStringLiteral("Kite"), QStringLiteral("*****")},
                                QStringLiteral("blank_picture"),
                                3});
-    const QString slot1 = Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game1")});
-    const QString slot2 = Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game2")});
-    return AnsiText::writeLines(slot1 + QStringLiteral("/game.txt"),
-                                {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"),
-                                 QStringLiteral("  Created by Teacher")}) &&
-           AnsiText::writeLines(slot1 + QStringLiteral("/general.txt"), list.toLines()) &&
-           AnsiText::writeLines(slot1 + QStringLiteral("/speed.txt"), {QStringLiteral(" 1500 ")}) &&
-           AnsiText::writeLines(slot1 + QStringLiteral("/time.txt"), {QStringLiteral(" 41 ")}) &&
-           AnsiText::writeLines(slot2 + QStringLiteral("/game.txt"),
-                                {QStringLiteral("NO GAMES"), QStringLiteral("dummy ip"),
-                                 QStringLiteral("dummy gameinfo")});
+    return inst.isValid() &&
+           inst.startGame(1, {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"), QStringLiteral("  Created by Teacher")},
+                          1500, list);
 }
 
 // The master's side of one player connection.
@@ -144,8 +137,8 @@ void TestStudentLoopback::join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMa
 
 void TestStudentLoopback::wholeGame()
 {
-    QTemporaryDir dir;
-    QVERIFY(makeInstallation(dir.path()));
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
     ScriptedMaster master;
     QVERIFY(master.listen());
     ScriptedDialogs dialogs;
@@ -241,8 +234,8 @@ void TestStudentLoopback::quitQuestionGainsNoTime()
 
 void TestStudentLoopback::removal()
 {
-    QTemporaryDir dir;
-    QVERIFY(makeInstallation(dir.path()));
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
     ScriptedMaster master;
     QVERIFY(master.listen());
     ScriptedDialogs dialogs;
@@ -264,8 +257,8 @@ void TestStudentLoopback::removal()
 
 void TestStudentLoopback::masterUnreachable()
 {
-    QTemporaryDir dir;
-    QVERIFY(makeInstallation(dir.path()));
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
     quint16 closedPort = 0;
     {
         QTcpServer probe;
@@ -287,8 +280,8 @@ void TestStudentLoopback::masterUnreachable()
 
 void TestStudentLoopback::connectionDropped()
 {
-    QTemporaryDir dir;
-    QVERIFY(makeInstallation(dir.path()));
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
     ScriptedMaster master;
     QVERIFY(master.listen());
     ScriptedDialogs dialogs;

@@ -9,6 +9,7 @@
 #include "playlist.h"
 #include "protocol.h"
 #include "simulatedplayer.h"
+#include "testinstallation.h"
 
 #include <QDir>
 #include <QSet>
@@ -26,7 +27,7 @@ constexpr int questionCount = 3;
 constexpr int timeout = 20000;
 
 // Writes an installation with a game of three questions in slot 1.
-bool writeGame(const QString &folder)
+bool writeGame(const TestInstallation &inst)
 {
     PlayList list;
     list.fileName = QStringLiteral("quiz.que");
@@ -40,12 +41,11 @@ bool writeGame(const QString &folder)
         q.correctPosition = 3;
         list.questions.append(q);
     }
-    const GameSlot slot(folder, 1);
-    return QDir().mkpath(slot.folder()) && QDir().mkpath(GameSlot(folder, 2).folder())
-        && slot.writeAnnouncement(list.title, QStringLiteral("127.0.0.1"), QStringLiteral("Teacher"),
-                                  QDateTime::currentDateTime())
-        && slot.writeSpeed(1500) && slot.writeTime(GameSlot::resetTime) && slot.writeGeneral(list.toLines())
-        && GameSlot(folder, 2).writeFree();
+    return inst.isValid() &&
+           inst.startGame(1,
+                          {list.title + QStringLiteral("- 1"), QStringLiteral("127.0.0.1"),
+                           GameSlot::announcementInfo(QStringLiteral("Teacher"), QDateTime::currentDateTime())},
+                          1500, list);
 }
 
 // The master's side of the wire, scripted by the test: keeps the latest
@@ -239,8 +239,8 @@ void TestPlayers::playsAndScores()
     QFETCH(double, right);
     QFETCH(double, wager);
     QFETCH(QList<qint64>, points);
-    QTemporaryDir dir;
-    QVERIFY(writeGame(dir.path()));
+    TestInstallation dir;
+    QVERIFY(writeGame(dir));
     FakeMaster master;
     const std::unique_ptr<PlayersEngine> engine = startPlayers(dir.path(), master, {delay, delay, right, wager});
     QVERIFY(QTest::qWaitFor([&] { return master.joined() == 3; }, timeout));
@@ -292,8 +292,8 @@ void TestPlayers::reportsFaults()
     QFETCH(QList<int>, answers);
     QFETCH(int, exitCode);
     QFETCH(QString, problem);
-    QTemporaryDir dir;
-    QVERIFY(writeGame(dir.path()));
+    TestInstallation dir;
+    QVERIFY(writeGame(dir));
     FakeMaster master;
     const std::unique_ptr<PlayersEngine> engine = startPlayers(dir.path(), master, {0, 0, 1, 1});
     QVERIFY(QTest::qWaitFor([&] { return master.joined() == 3; }, timeout));
