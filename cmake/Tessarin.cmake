@@ -23,5 +23,8 @@ function(tessarin_add_test name)
                                              TESSARIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+  # A game's results go into the build folder, never into the user's documents.
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARIN_RESULTS_DIR=${CMAKE_BINARY_DIR}/tests/results"
+    TIMEOUT 300)
 endfunction()

@@ -2,6 +2,7 @@
 # standings, results and player messages. A library of its own, so the tests
 # link it without the main window.
 add_library(tessarin_master_game STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/gameresults.cpp ${CMAKE_CURRENT_LIST_DIR}/gameresults.h
   ${CMAKE_CURRENT_LIST_DIR}/gameserver.cpp ${CMAKE_CURRENT_LIST_DIR}/gameserver.h
   ${CMAKE_CURRENT_LIST_DIR}/gameservertimer.cpp ${CMAKE_CURRENT_LIST_DIR}/gameservertimer.h
   ${CMAKE_CURRENT_LIST_DIR}/playercomm.cpp ${CMAKE_CURRENT_LIST_DIR}/playercomm.h

@@ -32,6 +32,7 @@ void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength
 {
     m_players.setConnectionCheck(true);
     m_running = true;
+    m_results.start(questions);
     m_clock.start(questions, cycleLength, speedOffset);
 }
 
@@ -53,6 +54,8 @@ void GameServer::standingsStep()
     m_standings.chopuplongline(longLine, m_players.waitingPlayers());
     emit statusChanged(QStringLiteral("Sorting  standings"));
     m_standings.rank();
+    m_results.record(m_clock.currentQuestion(), m_standings.entries(),
+                     [this](int socket) { return m_players.hasAnswered(socket); });
     emit statusChanged(QStringLiteral("Finished Sorting Standings"));
     emit listReplaced(m_standings.listLines());
     emit statusChanged(QStringLiteral("Sending standings to players"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gameresults.h"
 #include "playerserver.h"
 #include "questionclock.h"
 #include "standings.h"
@@ -21,6 +22,8 @@ public:
     PlayerServer &players() { return m_players; }
     QuestionClock &clock() { return m_clock; }
     const Standings &standings() const { return m_standings; }
+    // What every player did with every question, kept at each standings step.
+    const GameResults &results() const { return m_results; }
 
     // Set-up: listening for players (a listener already open stays open).
     bool listen(const QHostAddress &address, quint16 port);
@@ -56,5 +59,6 @@ private:
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
+    GameResults m_results;
     bool m_running = false;
 };

@@ -1,6 +1,7 @@
 #include "gameserverview.h"
 
 #include "dialogs.h"
+#include "gameclock.h"
 #include "master.h"
 #include "paths.h"
 #include "playercomm.h"
@@ -208,6 +209,8 @@ void GameServerView::endofgame()
                                     QStringLiteral("The game files in\n") + QDir::toNativeSeparators(slot.folder())
                                         + QStringLiteral("\ncould not be emptied (") + error
                                         + QStringLiteral(").\nChoose \"Reset Game Files\" before the next game."));
+    if (wasRunning)
+        saveResults();
     if (wasRunning && m_server.players().connectedCount() > 0
         && Dialogs::instance().message(&m_master, QMessageBox::Question, QStringLiteral("Print Results"),
                                        QStringLiteral("Would you like to view the results of this game?"),
@@ -219,9 +222,33 @@ void GameServerView::endofgame()
     m_master.endprogram();
 }
 
+void GameServerView::saveResults()
+{
+    const QList<PlayerEntry> &final = m_server.standings().entries();
+    if (final.isEmpty())
+        return;
+    const QString folder = GameResults::resultsFolder();
+    m_resultsFile = m_server.results().saveIn(folder, m_master.state().gameTitleWithSlot, GameClock::now(), final,
+                                              &m_resultsError);
+    if (!m_resultsFile.isEmpty()) {
+        m_master.setStatus(QStringLiteral("Results saved as ") + QDir::toNativeSeparators(m_resultsFile));
+        return;
+    }
+    // Reported, and the end of the game goes on.
+    Dialogs::instance().message(&m_master, QMessageBox::Warning, QStringLiteral("Results not saved"),
+                                QStringLiteral("The results of this game could not be saved in\n")
+                                    + QDir::toNativeSeparators(folder) + QStringLiteral("\n(") + m_resultsError
+                                    + QStringLiteral(").\nView them now to print them or to save them elsewhere."));
+}
+
 void GameServerView::showResults()
 {
-    m_results = new ResultsPrintForm(m_master.state().gameTitleWithSlot, m_server.standings().entries(), &m_master);
+    m_results = new ResultsPrintForm(m_master.state().gameTitleWithSlot, m_server.standings().entries(),
+                                     m_server.results(), &m_master);
+    if (!m_resultsFile.isEmpty())
+        m_results->setSavedFile(m_resultsFile);
+    else if (!m_resultsError.isEmpty())
+        m_results->setSaveFailed(m_resultsError);
     m_results->setAttribute(Qt::WA_DeleteOnClose);
     connect(m_results, &ResultsPrintForm::quitRequested, this, [this] {
         m_master.deltefromgamefile();

@@ -46,6 +46,8 @@ private:
     void showPreviewPicture(const QString &picture);
     void myloadpicture(const QString &path);
     void showResults();
+    // Writes the results file of a game that had players; says where, or why not.
+    void saveResults();
 
     Master &m_master;
     GameServer m_server;
@@ -54,4 +56,6 @@ private:
     QString m_pictureFolder;
     QPointer<ResultsPrintForm> m_results;
     QPointer<Playercomm> m_playercomm;
+    QString m_resultsFile;   // where the results were written
+    QString m_resultsError;  // why they were not
 };

@@ -6,24 +6,35 @@
 #include "screenscale.h"
 #include "textprinter.h"
 
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using ScreenScale::designPx;
 
 ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList<PlayerEntry> &finalStandings,
-                                   QWidget *parent)
+                                   const GameResults &gameResults, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , lblstandings(new QLabel(this))
     , results(new QPlainTextEdit(this))
+    , questiontable(new QTableWidget(this))
+    , lblsaved(new QLabel(this))
+    , chkprintquestions(new QCheckBox(QStringLiteral("Print the questions on a second page"), this))
+    , cmdquestions(new QPushButton(QStringLiteral("By &Question"), this))
+    , cmdsavecsv(new QPushButton(QStringLiteral("Save as &CSV..."), this))
     , Command2(new QPushButton(QStringLiteral("&Print"), this))
     , Command3(new QPushButton(QStringLiteral("&Quit"), this))
     , Timer1(new QTimer(this))
     , m_title(gameTitleWithSlot)
     , m_standings(finalStandings)
+    , m_gameResults(gameResults)
 {
     setObjectName(QStringLiteral("resultsprintform"));
     lblstandings->setObjectName(QStringLiteral("lblstandings"));
@@ -31,6 +42,11 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     Command2->setObjectName(QStringLiteral("Command2"));
     Command3->setObjectName(QStringLiteral("Command3"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
+    questiontable->setObjectName(QStringLiteral("questiontable"));
+    lblsaved->setObjectName(QStringLiteral("lblsaved"));
+    chkprintquestions->setObjectName(QStringLiteral("chkprintquestions"));
+    cmdquestions->setObjectName(QStringLiteral("cmdquestions"));
+    cmdsavecsv->setObjectName(QStringLiteral("cmdsavecsv"));
 
     setWindowTitle(QStringLiteral("Final Standings"));
     setAutoFillBackground(true);
@@ -43,11 +59,17 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     bold.setBold(true);
     setFont(bold);
 
-    resize(designPx(9600), designPx(7200));
+    // The standings' window, with one more row below its buttons for the results file.
+    resize(designPx(9600), designPx(8160));
     lblstandings->setGeometry(designPx(120), designPx(120), designPx(9360), designPx(480));
     results->setGeometry(designPx(120), designPx(720), designPx(9360), designPx(5400));
+    questiontable->setGeometry(results->geometry());
+    cmdquestions->setGeometry(designPx(120), designPx(6360), designPx(2040), designPx(495));
     Command2->setGeometry(designPx(2400), designPx(6360), designPx(1800), designPx(495));
     Command3->setGeometry(designPx(5400), designPx(6360), designPx(1800), designPx(495));
+    cmdsavecsv->setGeometry(designPx(7440), designPx(6360), designPx(2040), designPx(495));
+    chkprintquestions->setGeometry(designPx(2400), designPx(6960), designPx(4800), designPx(360));
+    lblsaved->setGeometry(designPx(120), designPx(7380), designPx(9360), designPx(720));
 
     // Names come from the network: shown as plain text, padded in a fixed pitch.
     lblstandings->setTextFormat(Qt::PlainText);
@@ -69,6 +91,49 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
         lines.append(resultLine(entry));
     results->setPlainText(lines.join(u'\n'));
 
+    QFont small = font();
+    small.setPointSize(9);
+    small.setBold(false);
+    for (QWidget *control : {static_cast<QWidget *>(questiontable), static_cast<QWidget *>(lblsaved),
+                             static_cast<QWidget *>(chkprintquestions)})
+        control->setFont(small);
+    lblsaved->setTextFormat(Qt::PlainText);
+    lblsaved->setWordWrap(true);
+    const QList<GameResults::QuestionCount> counts = m_gameResults.hardestFirst();
+    questiontable->hide();
+    questiontable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    questiontable->setSelectionMode(QAbstractItemView::NoSelection);
+    questiontable->verticalHeader()->hide();
+    questiontable->setColumnCount(5);
+    questiontable->setHorizontalHeaderLabels(
+        {QStringLiteral("No."), QStringLiteral("Right"), QStringLiteral("Wrong"), QStringLiteral("No answer"),
+         QStringLiteral("Question")});
+    questiontable->setRowCount(int(counts.size()));
+    for (int row = 0; row < counts.size(); ++row) {
+        const GameResults::QuestionCount &count = counts[row];
+        const QList<qint64> numbers{count.question, count.right, count.wrong, count.noAnswer};
+        for (int column = 0; column < numbers.size(); ++column) {
+            auto *item = new QTableWidgetItem(QString::number(numbers[column]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            questiontable->setItem(row, column, item);
+        }
+        auto *text = new QTableWidgetItem(count.text);
+        text->setToolTip(count.text);
+        questiontable->setItem(row, 4, text);
+    }
+    // The numbers as wide as they need, the question text in the rest, wrapped.
+    questiontable->setFocusPolicy(Qt::NoFocus);
+    questiontable->setWordWrap(true);
+    for (int column = 0; column < 4; ++column)
+        questiontable->resizeColumnToContents(column);
+    questiontable->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    questiontable->resizeRowsToContents();
+    cmdquestions->setCheckable(true);
+    cmdquestions->setEnabled(!counts.isEmpty());
+    chkprintquestions->setEnabled(!counts.isEmpty());
+
+    connect(cmdquestions, &QPushButton::toggled, this, &ResultsPrintForm::showquestions);
+    connect(cmdsavecsv, &QPushButton::clicked, this, &ResultsPrintForm::savecsv);
     connect(Command2, &QPushButton::clicked, this, &ResultsPrintForm::printresults);
     connect(Command3, &QPushButton::clicked, this, &ResultsPrintForm::quitRequested);
     GameClock::setUp(*Timer1, 1000);
@@ -98,10 +163,84 @@ void ResultsPrintForm::printPage(TextPrinter &printer) const
         printer.printLine(printedLine(entry));
 }
 
+void ResultsPrintForm::printQuestionPage(TextPrinter &printer) const
+{
+    printer.setFont(14);
+    printer.printLine(QStringLiteral("Questions, hardest first  -  ") + m_title);
+    printer.setFont(10);
+    printer.printLine();
+    printer.print(QStringLiteral("No."));
+    printer.tab(6);
+    printer.print(QStringLiteral("Right"));
+    printer.tab(14);
+    printer.print(QStringLiteral("Wrong"));
+    printer.tab(22);
+    printer.print(QStringLiteral("No answer"));
+    printer.tab(34);
+    printer.printLine(QStringLiteral("Question"));
+    for (const GameResults::QuestionCount &count : m_gameResults.hardestFirst()) {
+        printer.print(QString::number(count.question));
+        printer.tab(6);
+        printer.print(QString::number(count.right));
+        printer.tab(14);
+        printer.print(QString::number(count.wrong));
+        printer.tab(22);
+        printer.print(QString::number(count.noAnswer));
+        printer.tab(34);
+        printer.printLine(count.text);
+    }
+}
+
+void ResultsPrintForm::setSavedFile(const QString &path)
+{
+    m_savedPath = path;
+    lblsaved->setText(QStringLiteral("Results saved as ") + QDir::toNativeSeparators(path));
+}
+
+void ResultsPrintForm::setSaveFailed(const QString &reason)
+{
+    lblsaved->setText(QStringLiteral("The results could not be saved (") + reason + u')');
+}
+
+void ResultsPrintForm::showquestions(bool byQuestion)
+{
+    results->setVisible(!byQuestion);
+    questiontable->setVisible(byQuestion);
+    cmdquestions->setChecked(byQuestion);
+    cmdquestions->setText(byQuestion ? QStringLiteral("&Standings") : QStringLiteral("By &Question"));
+}
+
+void ResultsPrintForm::savecsv()
+{
+    const QString start = m_savedPath.isEmpty()
+        ? QDir(GameResults::resultsFolder()).filePath(GameResults::fileName(GameClock::now(), m_title))
+        : m_savedPath;
+    QString path = Dialogs::instance().saveFileName(this, QStringLiteral("Save as CSV"), start,
+                                                    QStringLiteral("CSV files (*.csv);;All Files (*.*)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    QString error;
+    if (!m_gameResults.writeCsv(path, m_standings, &error)) {
+        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Results not saved"),
+                                    QStringLiteral("The results could not be saved as\n") + QDir::toNativeSeparators(path)
+                                        + QStringLiteral("\n(") + error + QStringLiteral(")."));
+        return;
+    }
+    setSavedFile(path);
+}
+
 void ResultsPrintForm::printresults()
 {
-    const bool printed = TextPrinter::printWithDialog(this, QStringLiteral("Print"),
-                                                      [this](TextPrinter &printer) { printPage(printer); });
+    const bool withQuestions = chkprintquestions->isChecked();
+    const bool printed = TextPrinter::printWithDialog(this, QStringLiteral("Print"), [this, withQuestions](TextPrinter &printer) {
+        printPage(printer);
+        if (withQuestions) {
+            printer.newPage();
+            printQuestionPage(printer);
+        }
+    });
     if (!printed)
         return;
     Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Printing completed"),

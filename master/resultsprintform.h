@@ -1,18 +1,22 @@
 #pragma once
 
+#include "gameresults.h"
 #include "standings.h"
 
 #include <QList>
 #include <QWidget>
 
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTableWidget;
 class QTimer;
 class TextPrinter;
 
-// The final standings of a game on screen and on paper. "&Quit" hands the
-// end of the run back to the main screen (quitRequested); closing the window
+// The final standings of a game on screen and on paper, with the results
+// kept as a spreadsheet file and a view by question. "&Quit" hands the end
+// of the run back to the main screen (quitRequested); closing the window
 // with its close box only closes it.
 class ResultsPrintForm : public QWidget
 {
@@ -20,7 +24,7 @@ class ResultsPrintForm : public QWidget
 
 public:
     ResultsPrintForm(const QString &gameTitleWithSlot, const QList<PlayerEntry> &finalStandings,
-                     QWidget *parent = nullptr);
+                     const GameResults &gameResults = GameResults(), QWidget *parent = nullptr);
 
     // On screen: the name to 41, the total, blanks up to 69.
     static QString resultLine(const PlayerEntry &entry);
@@ -30,16 +34,32 @@ public:
     // The printed page: the title centred about column 40, two empty lines,
     // one line a player.
     void printPage(TextPrinter &printer) const;
+    // The second page, printed when chkprintquestions is ticked: every
+    // question with its right, wrong and missing answers, hardest first.
+    void printQuestionPage(TextPrinter &printer) const;
+
+    // Where the results file was written, or why it was not, for lblsaved.
+    void setSavedFile(const QString &path);
+    void setSaveFailed(const QString &reason);
 
     QLabel *lblstandings;
     QPlainTextEdit *results;
-    QPushButton *Command2;  // "&Print"
-    QPushButton *Command3;  // "&Quit"
-    QTimer *Timer1;         // repaints the results every second
+    QTableWidget *questiontable;  // the view by question, in place of results
+    QLabel *lblsaved;
+    QCheckBox *chkprintquestions;  // "Print the questions on a second page"
+    QPushButton *cmdquestions;     // "By &Question" / "&Standings"
+    QPushButton *cmdsavecsv;       // "Save as &CSV..."
+    QPushButton *Command2;         // "&Print"
+    QPushButton *Command3;         // "&Quit"
+    QTimer *Timer1;                // repaints the results every second
 
 public slots:
     // Through the system's print dialog; a cancel or a printer error ends the step silently.
     void printresults();
+    // The CSV where the teacher chooses; a failure is reported and changes nothing.
+    void savecsv();
+    // Switches between the standings and the view by question.
+    void showquestions(bool byQuestion);
 
 signals:
     void quitRequested();
@@ -47,4 +67,6 @@ signals:
 private:
     QString m_title;
     QList<PlayerEntry> m_standings;
+    GameResults m_gameResults;
+    QString m_savedPath;
 };

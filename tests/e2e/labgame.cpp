@@ -78,6 +78,7 @@ LabGame::LabGame()
     qputenv("TESSARIN_TIME_SCALE", "0.05");
     qputenv("TESSARIN_HOST_ADDRESS", "127.0.0.1");
     qputenv("TESSARIN_PORT", QByteArray::number(freePort()));
+    qputenv("TESSARIN_RESULTS_DIR", resultsFolder().toLocal8Bit());
 
     // The installation as the installer lays it out, with one sample question
     // file and its pictures.

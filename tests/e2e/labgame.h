@@ -72,6 +72,8 @@ public:
     bool play(QString *why);
 
     QString folder() const { return m_dir.path(); }
+    // Where the master keeps the game's results.
+    QString resultsFolder() const { return m_dir.filePath(QStringLiteral("results")); }
     GameServerView &view() { return *m_view; }
     PlayersEngine &players() { return *m_players; }
     ScriptedStudent &student() { return *m_student; }

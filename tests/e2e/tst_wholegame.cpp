@@ -9,6 +9,8 @@
 #include "simulatedplayer.h"
 #include "student.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 #include <algorithm>
@@ -51,6 +53,7 @@ private slots:
     void everyQuestionReachesEveryPlayerOnceInOrder();
     void standingsEqualTheReportedTotals();
     void masterListsTheStandingsAndTheResults();
+    void masterKeepsTheResultsFile();
     void studentScoresWhatThePlayerChose_data();
     void studentScoresWhatThePlayerChose();
     void superCountdownQuestion();
@@ -198,6 +201,44 @@ void TestWholeGame::masterListsTheStandingsAndTheResults()
     for (qsizetype i = 0; i < final.size(); ++i)
         QCOMPARE(m_game->results[i], ResultsPrintForm::resultLine(final[i]));
     QCOMPARE(final.size(), LabGame::simulatedInProcess + LabGame::programNames.size());
+}
+
+void TestWholeGame::masterKeepsTheResultsFile()
+{
+    const QStringList files = QDir(m_game->resultsFolder()).entryList({"*.csv"}, QDir::Files);
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().endsWith(" WORLD GEOGRAPHY- 1.csv"), qPrintable(files.first()));
+    QFile file(QDir(m_game->resultsFolder()).filePath(files.first()));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBFRank,Name,Total,Question 1: "));
+    QVERIFY(bytes.endsWith("\r\n"));
+    // The names and texts of this game hold no comma or quote: each line splits at its commas.
+    QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
+    lines.removeLast();
+    QCOMPARE(lines.first().split(u',').size(), 3 + LabGame::questionCount);
+
+    // One row a player of the final standings, in their order, with each
+    // question's points as that player's answer message gave them, and 0
+    // where no answer came in time.
+    const QList<PlayerEntry> &final = m_game->steps.last().entries;
+    QCOMPARE(lines.size(), 1 + final.size());
+    for (qsizetype i = 0; i < final.size(); ++i) {
+        const QStringList row = lines[i + 1].split(u',');
+        QCOMPARE(row.value(1), final[i].name);
+        QCOMPARE(row.value(2), QString::number(final[i].total));
+        const std::optional<QList<LabGame::Reported>> sent = m_game->reported(final[i].name);
+        if (!sent)
+            continue;
+        int before = 0;
+        for (const LabGame::Step &step : m_game->steps) {
+            const int arrived = step.answersArrived.value(final[i].socket);
+            const QString points = arrived > before ? QString::number(sent->at(arrived - 1).points) : QStringLiteral("0");
+            QCOMPARE(row.value(2 + step.question), points);
+            before = arrived;
+        }
+    }
+    QVERIFY(lines.join(u'\n').contains(u'\n' + QStringLiteral("1,") + final.first().name + u','));
 }
 
 void TestWholeGame::studentScoresWhatThePlayerChose_data()

@@ -1,12 +1,16 @@
 #include "resultsprintform.h"
+#include "scripteddialogs.h"
 #include "textprinter.h"
 
+#include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -14,6 +18,43 @@
 namespace {
 const QList<PlayerEntry> finalStandings{PlayerEntry{"Cid", 3000, 1000, 3}, PlayerEntry{"<b>Ann</b>", 2400, 800, 1},
                                         PlayerEntry{"Bob", -750, -250, 2}};
+
+// Two questions: the first everybody got right; the second Cid right, Ann
+// wrong, and Bob's answer never came.
+GameResults recorded()
+{
+    PlayListQuestion easy;
+    easy.question = QStringLiteral("Easy one?");
+    PlayListQuestion hard;
+    hard.question = QStringLiteral("Hard one?");
+    GameResults results;
+    results.start({easy, hard});
+    results.record(1, {{"Cid", 2000, 1000, 3}, {"<b>Ann</b>", 1600, 1000, 1}, {"Bob", 500, 1000, 2}},
+                   [](int) { return true; });
+    results.record(2, {{"Cid", 3000, 1000, 3}, {"<b>Ann</b>", 2400, -250, 1}, {"Bob", -750, -250, 2}},
+                   [](int socket) { return socket != 2; });
+    return results;
+}
+
+// The text of a PDF, one entry a page, its non-empty lines with blanks
+// simplified and ligatures ("fi") taken apart.
+QList<QStringList> pdfPages(const QString &pdf)
+{
+    QProcess text;
+    text.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return {};
+    QList<QStringList> pages;
+    const QString all = QString::fromUtf8(text.readAllStandardOutput()).normalized(QString::NormalizationForm_KC);
+    for (const QString &page : all.split(u'\f', Qt::SkipEmptyParts)) {
+        QStringList lines;
+        for (const QString &line : page.split(u'\n'))
+            if (!line.trimmed().isEmpty())
+                lines.append(line.simplified());
+        pages.append(lines);
+    }
+    return pages;
+}
 }
 
 class TestResults : public QObject
@@ -23,6 +64,8 @@ class TestResults : public QObject
 private slots:
     void window();
     void printout();
+    void byQuestion();
+    void saveAsCsv();
 };
 
 void TestResults::window()
@@ -50,22 +93,86 @@ void TestResults::window()
 
 void TestResults::printout()
 {
-    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (pdftotext.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed");
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
-    ResultsPrintForm form(QStringLiteral("ROCK- 1"), finalStandings);
+    ResultsPrintForm form(QStringLiteral("ROCK- 1"), finalStandings, recorded());
     QVERIFY(TextPrinter::printToPdf(pdf, [&form](TextPrinter &printer) { form.printPage(printer); }));
+    QCOMPARE(pdfPages(pdf), (QList<QStringList>{{"ROCK- 1", "Cid 3000", "<b>Ann</b> 2400", "Bob -750"}}));
 
-    QProcess text;
-    text.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    QVERIFY(text.waitForFinished(30000));
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split(u'\n'))
-        if (!line.trimmed().isEmpty())
-            lines.append(line.simplified());
-    QCOMPARE(lines, (QStringList{"ROCK- 1", "Cid 3000", "<b>Ann</b> 2400", "Bob -750"}));
+    // The questions on a second page, hardest first.
+    QVERIFY(TextPrinter::printToPdf(pdf, [&form](TextPrinter &printer) {
+        form.printPage(printer);
+        printer.newPage();
+        form.printQuestionPage(printer);
+    }));
+    const QList<QStringList> pages = pdfPages(pdf);
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[1], (QStringList{"Questions, hardest first - ROCK- 1", "No. Right Wrong No answer Question",
+                                    "2 1 1 1 Hard one?", "1 3 0 0 Easy one?"}));
+}
+
+void TestResults::byQuestion()
+{
+    ResultsPrintForm form(QStringLiteral("ROCK- 1"), finalStandings, recorded());
+    auto *table = form.findChild<QTableWidget *>("questiontable");
+    auto *toggle = form.findChild<QPushButton *>("cmdquestions");
+    QVERIFY(table && toggle);
+    form.show();
+    QVERIFY(!table->isVisible() && form.results->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("By &Question"));
+    toggle->click();
+    QVERIFY(table->isVisible() && !form.results->isVisible());
+    QCOMPARE(toggle->text(), QStringLiteral("&Standings"));
+    QCOMPARE(table->rowCount(), 2);
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->item(row, column)->text());
+        rows.append(cells.join(u'|'));
+    }
+    QCOMPARE(rows, (QStringList{"2|1|1|1|Hard one?", "1|3|0|0|Easy one?"}));
+    toggle->click();
+    QVERIFY(!table->isVisible() && form.results->isVisible());
+
+    // Printing adds the second page only when asked; a game without questions played offers neither.
+    QVERIFY(!form.findChild<QCheckBox *>("chkprintquestions")->isChecked());
+    ResultsPrintForm empty(QStringLiteral("ROCK- 1"), finalStandings);
+    QVERIFY(!empty.cmdquestions->isEnabled() && !empty.chkprintquestions->isEnabled());
+}
+
+void TestResults::saveAsCsv()
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    ResultsPrintForm form(QStringLiteral("ROCK- 1"), finalStandings, recorded());
+    auto *save = form.findChild<QPushButton *>("cmdsavecsv");
+    QVERIFY(save);
+    QCOMPARE(save->text(), QStringLiteral("Save as &CSV..."));
+
+    // Cancelled: nothing written.
+    save->click();
+    QVERIFY(QDir(dir.path()).isEmpty());
+
+    const QString path = dir.filePath(QStringLiteral("rock.csv"));
+    dialogs.files = {path};
+    save->click();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("\xEF\xBB\xBFRank,Name,Total,Question 1: Easy one?,Question 2: Hard one?\r\n"
+                                        "1,Cid,3000,1000,1000\r\n"
+                                        "2,<b>Ann</b>,2400,1000,-250\r\n"
+                                        "3,Bob,-750,1000,0\r\n"));
+    QCOMPARE(form.lblsaved->text(), QStringLiteral("Results saved as ") + QDir::toNativeSeparators(path));
+
+    // A folder that is not there: reported, the label unchanged.
+    dialogs.files = {dir.filePath(QStringLiteral("gone/rock.csv"))};
+    save->click();
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Results not saved"));
+    QCOMPARE(form.lblsaved->text(), QStringLiteral("Results saved as ") + QDir::toNativeSeparators(path));
 }
 
 QTEST_MAIN(TestResults)

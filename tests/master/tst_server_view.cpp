@@ -28,6 +28,12 @@ QByteArray bytesOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
+// The results files in a folder.
+QStringList resultFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"*.csv"}, QDir::Files);
+}
+
 }  // namespace
 
 // The game server on the main screen: what the teacher sees and does.
@@ -42,9 +48,15 @@ private slots:
     void exitWithoutSlotEndsTheRun();
     void exitBeforeTheStart();
     void playerMessages();
+    void resultsKeptWhenTheTeacherDeclines();
+    void resultsThatCannotBeSavedDoNotStopTheEnd();
 
 private:
     std::unique_ptr<Student> join(const QString &name);
+    // Ann answers every question of a three-question game right, Bob wrong;
+    // the clock runs to the end of the game.
+    void playThreeQuestions();
+    QString resultsFolder() const { return dir->filePath("results"); }
     QString slotFile(const QString &name) const { return dir->filePath("gamedata/game1/" + name); }
 
     std::unique_ptr<QTemporaryDir> dir;
@@ -60,6 +72,8 @@ void TestServerView::init()
     for (int slot : {1, 2})
         GameSlot(dir->path(), slot).reset([] {});
     dialogs = std::make_unique<ScriptedDialogs>();
+    // Results go into the test's folder, never into the documents folder.
+    qputenv("TESSARIN_RESULTS_DIR", resultsFolder().toLocal8Bit());
     MasterOptions options;
     options.programFolder = dir->path();
     master = std::make_unique<Master>(options);
@@ -140,6 +154,14 @@ void TestServerView::wholeGameOnTheScreen()
     const QStringList lines = view->resultsWindow()->results->toPlainText().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith("Bob "));
+    // The results were kept before the question, and the window says where.
+    const QStringList files = resultFiles(resultsFolder());
+    QCOMPARE(files.size(), 1);
+    QVERIFY2(files.first().endsWith(" ROCK- 1.csv"), qPrintable(files.first()));
+    const QString path = QDir(resultsFolder()).filePath(files.first());
+    QCOMPARE(view->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(path));
+    // The answers to questions 2 and 3 never came: no points there.
+    QVERIFY(bytesOf(path).endsWith("\r\n1,Bob,1000,1000,0,0\r\n2,Ann,800,800,0,0\r\n"));
 
     view->resultsWindow()->Command3->click();
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
@@ -212,6 +234,68 @@ void TestServerView::playerMessages()
     QCOMPARE(view->playerMessageWindow()->txtPlayername->text(), QStringLiteral("Cid"));
     view->playerMessageWindow()->cmdOK->click();
     QCOMPARE(dialogs->texts().last(), QStringLiteral("This player is no longer in the game"));
+}
+
+void TestServerView::playThreeQuestions()
+{
+    auto ann = join("Ann");
+    auto bob = join("Bob");
+    QVERIFY(ann && bob);
+    ann->step = 800;
+    bob->step = -250;
+    master->state().running = true;
+    emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
+    view->chktcpconnections();
+    QuestionClock &clock = view->server().clock();
+    while (clock.isRunning()) {
+        view->sendquestion();
+        QTRY_VERIFY(!clock.isWaitingForAnswers());
+    }
+    QTRY_VERIFY(ann->received.endsWith("END") && bob->received.endsWith("END"));
+}
+
+void TestServerView::resultsKeptWhenTheTeacherDeclines()
+{
+    dialogs->buttons = {QMessageBox::No};
+    QSignalSpy ended(master.get(), &Master::programEnded);
+    playThreeQuestions();
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(!view->resultsWindow());
+    QCOMPARE(dialogs->texts(), QStringList{"Would you like to view the results of this game?"});
+
+    const QStringList files = resultFiles(resultsFolder());
+    QCOMPARE(files.size(), 1);
+    const QString path = QDir(resultsFolder()).filePath(files.first());
+    QCOMPARE(master->status->text(), "Results saved as " + QDir::toNativeSeparators(path));
+    QCOMPARE(bytesOf(path), QByteArray("\xEF\xBB\xBFRank,Name,Total,Question 1: Q1?,Question 2: Q2?,Question 3: Q3?\r\n"
+                                       "1,Ann,2400,800,800,800\r\n"
+                                       "2,Bob,-750,-250,-250,-250\r\n"));
+}
+
+void TestServerView::resultsThatCannotBeSavedDoNotStopTheEnd()
+{
+    // A file stands where the results folder should be.
+    QFile blocker(resultsFolder());
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dialogs->buttons = {QMessageBox::Yes};
+    playThreeQuestions();
+    QTRY_VERIFY(view->resultsWindow());
+    QCOMPARE(dialogs->shown.size(), 2);
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Results not saved"));
+    QVERIFY(dialogs->shown[0].text.startsWith("The results of this game could not be saved in\n"));
+    QCOMPARE(dialogs->shown[1].title, QStringLiteral("Print Results"));
+    QVERIFY(view->resultsWindow()->lblsaved->text().startsWith("The results could not be saved ("));
+
+    // Saved where the teacher chooses instead.
+    const QString chosen = dir->filePath("elsewhere");
+    dialogs->files = {chosen};
+    view->resultsWindow()->cmdsavecsv->click();
+    QVERIFY(bytesOf(chosen + ".csv").contains("\r\n1,Ann,2400,800,800,800\r\n"));
+    QCOMPARE(view->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(chosen + ".csv"));
+    QSignalSpy ended(master.get(), &Master::programEnded);
+    view->resultsWindow()->Command3->click();
+    QCOMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(TestServerView)

@@ -1,0 +1,168 @@
+#include "gameresults.h"
+
+#include "csvwriter.h"
+#include "paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <algorithm>
+
+void GameResults::start(const QList<PlayListQuestion> &questions)
+{
+    m_questions = questions;
+    m_steps.clear();
+}
+
+void GameResults::record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int)> &answered)
+{
+    const bool wager = question == m_questions.size();
+    Step step{question, {}};
+    for (const PlayerEntry &entry : entries) {
+        Answer answer;
+        answer.total = entry.total;
+        if (answered(entry.socket)) {
+            answer.points = entry.points;
+            answer.outcome = outcome(entry.points, entry.total, wager);
+        }
+        step.bySocket.insert(entry.socket, answer);
+    }
+    const auto same = std::find_if(m_steps.begin(), m_steps.end(), [question](const Step &s) { return s.question == question; });
+    if (same != m_steps.end())
+        *same = step;
+    else
+        m_steps.append(step);
+}
+
+GameResults::Outcome GameResults::outcome(qint64 points, qint64 total, bool wagerQuestion)
+{
+    if (wagerQuestion && total == 0 && points > 0)
+        return Outcome::Wrong;
+    if (points > 0)
+        return Outcome::Right;
+    return points < 0 ? Outcome::Wrong : Outcome::NoAnswer;
+}
+
+QList<int> GameResults::questionsPlayed() const
+{
+    QList<int> numbers;
+    numbers.reserve(m_steps.size());
+    for (const Step &step : m_steps)
+        numbers.append(step.question);
+    return numbers;
+}
+
+const GameResults::Answer *GameResults::answer(int question, int socket) const
+{
+    for (const Step &step : m_steps) {
+        if (step.question != question)
+            continue;
+        const auto it = step.bySocket.constFind(socket);
+        return it == step.bySocket.cend() ? nullptr : &it.value();
+    }
+    return nullptr;
+}
+
+QList<GameResults::QuestionCount> GameResults::hardestFirst() const
+{
+    QList<QuestionCount> counts;
+    counts.reserve(m_steps.size());
+    for (const Step &step : m_steps) {
+        QuestionCount count;
+        count.question = step.question;
+        if (step.question >= 1 && step.question <= m_questions.size())
+            count.text = m_questions[step.question - 1].question;
+        for (const Answer &answer : step.bySocket) {
+            switch (answer.outcome) {
+            case Outcome::Right:
+                ++count.right;
+                break;
+            case Outcome::Wrong:
+                ++count.wrong;
+                break;
+            case Outcome::NoAnswer:
+                ++count.noAnswer;
+                break;
+            }
+        }
+        counts.append(count);
+    }
+    // right / players compared without division; a question nobody was listed for counts as share 0.
+    std::stable_sort(counts.begin(), counts.end(), [](const QuestionCount &a, const QuestionCount &b) {
+        const qint64 left = qint64(a.right) * std::max(1, b.players());
+        const qint64 right = qint64(b.right) * std::max(1, a.players());
+        if (left != right)
+            return left < right;
+        return qint64(a.wrong) * std::max(1, b.players()) > qint64(b.wrong) * std::max(1, a.players());
+    });
+    return counts;
+}
+
+QList<QStringList> GameResults::table(const QList<PlayerEntry> &finalStandings) const
+{
+    QList<QStringList> rows;
+    QStringList header{QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Total")};
+    for (const Step &step : m_steps) {
+        const QString text = step.question >= 1 && step.question <= m_questions.size()
+            ? m_questions[step.question - 1].question
+            : QString();
+        header.append(CsvWriter::text(QStringLiteral("Question %1: %2").arg(step.question).arg(text)));
+    }
+    rows.append(header);
+    int rank = 0;
+    for (qsizetype i = 0; i < finalStandings.size(); ++i) {
+        const PlayerEntry &entry = finalStandings[i];
+        if (i == 0 || entry.total != finalStandings[i - 1].total)
+            rank = int(i) + 1;
+        QStringList row{QString::number(rank), CsvWriter::text(entry.name), QString::number(entry.total)};
+        for (const Step &step : m_steps) {
+            const auto it = step.bySocket.constFind(entry.socket);
+            row.append(it == step.bySocket.cend() ? QString() : QString::number(it->points));
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+bool GameResults::writeCsv(const QString &path, const QList<PlayerEntry> &finalStandings, QString *error) const
+{
+    return CsvWriter::write(path, table(finalStandings), error);
+}
+
+QString GameResults::resultsFolder()
+{
+    const QString chosen = qEnvironmentVariable("TESSARIN_RESULTS_DIR");
+    if (!chosen.isEmpty())
+        return QDir::cleanPath(chosen);
+    return Paths::resolve(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                          {QStringLiteral("Tessarin results")});
+}
+
+QString GameResults::fileName(const QDateTime &when, const QString &title)
+{
+    QString name;
+    for (const QChar c : title.simplified())
+        name += c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c) ? QChar(u'_') : c;
+    // Windows drops dots and blanks at the end of a name; the date keeps the name from being a device name.
+    name = name.left(80);
+    while (name.endsWith(u'.') || name.endsWith(u' '))
+        name.chop(1);
+    return when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + (name.isEmpty() ? QString() : u' ' + name)
+        + QStringLiteral(".csv");
+}
+
+QString GameResults::saveIn(const QString &folder, const QString &title, const QDateTime &when,
+                            const QList<PlayerEntry> &finalStandings, QString *error) const
+{
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("the folder cannot be created");
+        return {};
+    }
+    const QString name = fileName(when, title);
+    QString path = Paths::resolve(folder, {name});
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = Paths::resolve(folder, {QFileInfo(name).completeBaseName() + QStringLiteral(" (%1).csv").arg(n)});
+    return writeCsv(path, finalStandings, error) ? path : QString();
+}

@@ -1,0 +1,159 @@
+#include "gameresults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Outcome = GameResults::Outcome;
+
+QList<PlayListQuestion> questions(int count)
+{
+    QList<PlayListQuestion> list;
+    for (int q = 1; q <= count; ++q) {
+        PlayListQuestion question;
+        question.question = QStringLiteral("Q%1, really?").arg(q);
+        list.append(question);
+    }
+    return list;
+}
+
+// A game of three questions (the third the wager): Ann answers everything
+// right; Bob wrong, not at all, then wrong on the wager from below zero;
+// Cid joins for question 2 and loses his wager; Dee leaves after question 1
+// without ever answering.
+GameResults recordedGame()
+{
+    GameResults results;
+    results.start(questions(3));
+    auto answered = [](QSet<int> sockets) { return [sockets](int socket) { return sockets.contains(socket); }; };
+    results.record(1, {{"Ann", 1000, 1000, 1}, {"Dee", 0, 0, 4}, {"Bob", -250, -250, 2}}, answered({1, 2}));
+    results.record(2, {{"Ann", 1800, 800, 1}, {"Cid", 600, 600, 3}, {"Bob", -250, -250, 2}}, answered({1, 3}));
+    results.record(3, {{"Ann", 2700, 900, 1}, {"Bob", 0, 250, 2}, {"Cid", 0, -600, 3}}, answered({1, 2, 3}));
+    return results;
+}
+
+const QList<PlayerEntry> finalStandings{{"Ann", 2700, 900, 1}, {"Bob", 0, 250, 2}, {"Cid", 0, -600, 3}};
+
+}  // namespace
+
+class TestGameResults : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outcome_data();
+    void outcome();
+    void countsHardestFirst();
+    void tableOneRowAPlayer();
+    void fileName_data();
+    void fileName();
+    void saveIn();
+};
+
+void TestGameResults::outcome_data()
+{
+    QTest::addColumn<qint64>("points");
+    QTest::addColumn<qint64>("total");
+    QTest::addColumn<bool>("wager");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("right") << qint64(800) << qint64(1800) << false << int(Outcome::Right);
+    QTest::newRow("wrong") << qint64(-250) << qint64(550) << false << int(Outcome::Wrong);
+    QTest::newRow("no answer") << qint64(0) << qint64(550) << false << int(Outcome::NoAnswer);
+    QTest::newRow("right, total 0 after it, not the wager") << qint64(250) << qint64(0) << false << int(Outcome::Right);
+    QTest::newRow("wager right") << qint64(600) << qint64(1800) << true << int(Outcome::Right);
+    QTest::newRow("wager wrong") << qint64(-600) << qint64(600) << true << int(Outcome::Wrong);
+    QTest::newRow("wager wrong from below zero gains") << qint64(500) << qint64(0) << true << int(Outcome::Wrong);
+    QTest::newRow("wager right from below zero") << qint64(1000) << qint64(500) << true << int(Outcome::Right);
+    QTest::newRow("wager from exactly zero: wrong and none look alike") << qint64(0) << qint64(0) << true
+                                                                       << int(Outcome::NoAnswer);
+}
+
+void TestGameResults::outcome()
+{
+    QFETCH(qint64, points);
+    QFETCH(qint64, total);
+    QFETCH(bool, wager);
+    QFETCH(int, outcome);
+    QCOMPARE(int(GameResults::outcome(points, total, wager)), outcome);
+}
+
+void TestGameResults::countsHardestFirst()
+{
+    const GameResults results = recordedGame();
+    QCOMPARE(results.questionsPlayed(), (QList<int>{1, 2, 3}));
+    // A player who did not answer is counted so, whatever the stale record says.
+    QCOMPARE(results.answer(2, 2)->points, 0);
+    QCOMPARE(int(results.answer(2, 2)->outcome), int(Outcome::NoAnswer));
+    QVERIFY(!results.answer(1, 3));
+    const QList<GameResults::QuestionCount> expected{
+        {3, "Q3, really?", 1, 2, 0},  // one in three right, two wrong
+        {1, "Q1, really?", 1, 1, 1},  // one in three right, one wrong
+        {2, "Q2, really?", 2, 0, 1}};
+    QCOMPARE(results.hardestFirst(), expected);
+
+    // A second step of the same question replaces the first.
+    GameResults again = recordedGame();
+    again.record(2, {{"Ann", 1800, 800, 1}}, [](int) { return false; });
+    QCOMPARE(again.questionsPlayed(), (QList<int>{1, 2, 3}));
+    QCOMPARE(again.hardestFirst().first(), (GameResults::QuestionCount{2, "Q2, really?", 0, 0, 1}));
+}
+
+void TestGameResults::tableOneRowAPlayer()
+{
+    const QList<QStringList> rows = recordedGame().table(finalStandings);
+    const QList<QStringList> expected{
+        {"Rank", "Name", "Total", "Question 1: Q1, really?", "Question 2: Q2, really?", "Question 3: Q3, really?"},
+        {"1", "Ann", "2700", "1000", "800", "900"},
+        {"2", "Bob", "0", "-250", "0", "250"},
+        {"2", "Cid", "0", "", "600", "-600"}};  // equal totals share a rank; Cid came at question 2
+    QCOMPARE(rows, expected);
+}
+
+void TestGameResults::fileName_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain") << "WORLD GEOGRAPHY- 1" << "2026-12-13 14-05-09 WORLD GEOGRAPHY- 1.csv";
+    QTest::newRow("no path from a title") << "../a\\b/c: d?*" << "2026-12-13 14-05-09 .._a_b_c_ d__.csv";
+    QTest::newRow("dots and blanks at the end") << "Maths. . " << "2026-12-13 14-05-09 Maths.csv";
+    QTest::newRow("no title") << "" << "2026-12-13 14-05-09.csv";
+}
+
+void TestGameResults::fileName()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QCOMPARE(GameResults::fileName(QDateTime(QDate(2026, 12, 13), QTime(14, 5, 9)), title), name);
+}
+
+void TestGameResults::saveIn()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("Tessarin results");
+    const QDateTime when(QDate(2026, 12, 13), QTime(14, 5, 9));
+    const GameResults results = recordedGame();
+    QString error;
+    const QString first = results.saveIn(folder, "ROCK- 1", when, finalStandings, &error);
+    QCOMPARE(first, folder + "/2026-12-13 14-05-09 ROCK- 1.csv");
+    const QString second = results.saveIn(folder, "ROCK- 1", when, finalStandings, &error);
+    QCOMPARE(second, folder + "/2026-12-13 14-05-09 ROCK- 1 (2).csv");
+    QFile file(first);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QCOMPARE(lines.value(1), QByteArray("1,Ann,2700,1000,800,900\r"));
+    QCOMPARE(lines.size(), 5);
+
+    // A file where the folder should be: reported, nothing written.
+    QFile blocker(dir.filePath("blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(results.saveIn(blocker.fileName(), "ROCK- 1", when, finalStandings, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_MAIN(TestGameResults)
+#include "tst_gameresults.moc"
