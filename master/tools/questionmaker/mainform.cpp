@@ -78,6 +78,9 @@ mainform::mainform(const QString &programFolder, QWidget *parent)
     , m_programFolder(programFolder)
     , m_moodleFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
+    // A documents folder that does not exist would turn into a file name in the dialog.
+    if (!QFileInfo(m_moodleFolder).isDir())
+        m_moodleFolder = QDir::homePath();
     setObjectName(QStringLiteral("mainform"));
     setWindowTitle(QStringLiteral("Question Maker"));
     buildControls();
@@ -441,8 +444,8 @@ void mainform::saveformoodle()
         dialogs.message(this, QMessageBox::Warning, untitled, QStringLiteral("You have no questions"));
         return;
     }
-    const QString start =
-        QDir(m_moodleFolder).filePath(QFileInfo(m_maker.sourcePath()).completeBaseName() + QStringLiteral(".txt"));
+    // Offered without an extension: the filter chosen adds its own.
+    const QString start = QDir(m_moodleFolder).filePath(QFileInfo(m_maker.sourcePath()).completeBaseName());
     QString filter;
     const QString chosen =
         dialogs.saveFileName(this, QStringLiteral("Save for Moodle"), start, MoodleExport::filters(), &filter);
