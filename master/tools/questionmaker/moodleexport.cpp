@@ -52,7 +52,7 @@ QString leftOutText(int left)
         return {};
     return (left == 1 ? QStringLiteral("1 question was") : QString::number(left) + QStringLiteral(" questions were")) +
            QStringLiteral(" left out: Moodle takes a multiple-choice question only with its text, its right answer"
-                          " and at least one wrong answer.");
+                          " and at least one wrong answer, and an Aiken question cannot begin with \"ANSWER:\".");
 }
 
 }  // namespace MoodleExport

@@ -367,7 +367,8 @@ void TestQuestionMakerWindow::moodleRoundTrip()
     QCOMPARE(dialogs.fileBoxes.last().title, QStringLiteral("Save for Moodle"));
     QCOMPARE(dialogs.fileBoxes.last().filter, QStringLiteral("Aiken (*.txt);;GIFT (*.gift)"));
     const QString leftOut = "1 question was left out: Moodle takes a multiple-choice question only with its text, its "
-                            "right answer and at least one wrong answer.";
+                            "right answer and at least one wrong answer, and an Aiken question cannot begin with "
+                            "\"ANSWER:\".";
     QCOMPARE(dialogs.shown.last().title, QStringLiteral("File saved"));
     QCOMPARE(dialogs.shown.last().text,
              "Your file has been saved as " + QDir::toNativeSeparators(inst.path("unit.txt")) + "\n\n" + leftOut);
