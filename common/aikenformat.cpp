@@ -12,6 +12,14 @@ struct Option {
     QString text;
 };
 
+// "ANSWER: B", in any case; captures what follows the colon.
+const QRegularExpression &answerLine()
+{
+    static const QRegularExpression line(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return line;
+}
+
 }  // namespace
 
 namespace AikenFormat {
@@ -31,8 +39,6 @@ QuestionImport read(const QString &path)
 QuestionImport parse(const QStringList &lines, const QString &title)
 {
     static const QRegularExpression optionLine(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
-    static const QRegularExpression answerLine(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
-                                               QRegularExpression::CaseInsensitiveOption);
     QuestionImport result;
     result.title = title;
     auto fail = [&result](int line, const QString &error) {
@@ -51,7 +57,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
-        const QRegularExpressionMatch answer = answerLine.match(line);
+        const QRegularExpressionMatch answer = answerLine().match(line);
         if (question.isEmpty()) {
             if (answer.hasMatch())
                 return fail(lineNumber, QStringLiteral("an ANSWER line without a question"));
@@ -115,7 +121,10 @@ QStringList toLines(const QList<QuestionRecord> &records, int *left)
     for (const QuestionRecord &record : records) {
         const QStringList wrong = QuestionImportText::wrongAnswers(record);
         const QString question = record.question.trimmed();
-        if (question.isEmpty() || record.answers[0].trimmed().isEmpty() || wrong.isEmpty()) {
+        // A question that begins like the ANSWER line would be read as one,
+        // and the whole file refused.
+        if (question.isEmpty() || record.answers[0].trimmed().isEmpty() || wrong.isEmpty() ||
+            answerLine().match(question).hasMatch()) {
             ++leftOut;
             continue;
         }

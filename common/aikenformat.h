@@ -20,8 +20,9 @@ QuestionImport read(const QString &path);
 QuestionImport parse(const QStringList &lines, const QString &title);
 
 // Each question with its correct answer as "A." and its non-empty wrong
-// answers after it. A question without a wrong answer cannot be written and
-// is left out; left, when given, receives how many were. The title has no
+// answers after it. A question without a wrong answer, or one that begins
+// like the ANSWER line, cannot be written and is left out; left, when given,
+// receives how many were. The title has no
 // place in the format (the file's name carries it).
 QStringList toLines(const QList<QuestionRecord> &records, int *left = nullptr);
 bool write(const QString &path, const QString &title, const QList<QuestionRecord> &records,

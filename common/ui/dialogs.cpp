@@ -43,7 +43,8 @@ QString Dialogs::openFileName(QWidget *parent, const QString &title, const QStri
     return QFileDialog::getOpenFileName(parent, title, start, filter);
 }
 
-QString Dialogs::saveFileName(QWidget *parent, const QString &title, const QString &start, const QString &filter)
+QString Dialogs::saveFileName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
+                              QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, title, start, filter);
+    return QFileDialog::getSaveFileName(parent, title, start, filter, selectedFilter);
 }

@@ -25,9 +25,11 @@ public:
     // An input box; nullopt when it was cancelled. secret hides the typing.
     virtual std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
                                              const QString &defaultText, bool secret = false);
-    // File dialogs; an empty result means cancelled.
+    // File dialogs; an empty result means cancelled. filter may hold several
+    // filters apart by ";;"; selectedFilter, when given, receives the one
+    // chosen (a save in one of several formats needs it).
     virtual QString openFileName(QWidget *parent, const QString &title, const QString &start,
                                  const QString &filter);
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &start,
-                                 const QString &filter);
+                                 const QString &filter, QString *selectedFilter = nullptr);
 };

@@ -256,13 +256,16 @@ void TestQuestionFormats::roundTrip()
 
 void TestQuestionFormats::writersLeaveOutWhatCannotBeRead()
 {
-    const QList<QuestionRecord> records{record("Only right?", {"yes"}), record("Fine?", {"yes", "*****", "no"})};
+    const QList<QuestionRecord> records{record("Only right?", {"yes"}), record("Fine?", {"yes", "*****", "no"}),
+                                        record("Answer: which is it?", {"this", "that"})};
     int left = -1;
+    // Aiken would read a question that begins "Answer:" as the ANSWER line.
     QCOMPARE(AikenFormat::toLines(records, &left),
              (QStringList{"Fine?", "A. yes", "B. no", "ANSWER: A", ""}));
-    QCOMPARE(left, 1);
+    QCOMPARE(left, 2);
     QCOMPARE(GiftFormat::toLines(QString(), records, &left),
-             (QStringList{"[plain]Fine? {", "\t=yes", "\t~no", "}", ""}));
+             (QStringList{"[plain]Fine? {", "\t=yes", "\t~no", "}", "", "[plain]Answer\\: which is it? {", "\t=this",
+                          "\t~that", "}", ""}));
     QCOMPARE(left, 1);
 }
 

@@ -30,6 +30,8 @@ public:
     QList<QMessageBox::StandardButton> buttons;  // for boxes with a choice
     QList<std::optional<QString>> inputs;
     QStringList files;
+    // The filter each save box reports chosen; without one, the box's first.
+    QStringList selectedFilters;
 
     QMessageBox::StandardButton message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
                                         QMessageBox::StandardButtons choices) override
@@ -50,9 +52,13 @@ public:
         fileBoxes.append({title, start, filter});
         return files.isEmpty() ? QString() : files.takeFirst();
     }
-    QString saveFileName(QWidget *, const QString &title, const QString &start, const QString &filter) override
+    QString saveFileName(QWidget *, const QString &title, const QString &start, const QString &filter,
+                         QString *selectedFilter) override
     {
         fileBoxes.append({title, start, filter});
+        if (selectedFilter)
+            *selectedFilter = selectedFilters.isEmpty() ? filter.section(QStringLiteral(";;"), 0, 0)
+                                                        : selectedFilters.takeFirst();
         return files.isEmpty() ? QString() : files.takeFirst();
     }
 

@@ -2,8 +2,10 @@
 
 #include "ansitext.h"
 #include "dialogs.h"
+#include "moodleexport.h"
 #include "paths.h"
 #include "preprint.h"
+#include "questionsource.h"
 #include "screenscale.h"
 #include "showtessfiles.h"
 #include "testarrangement.h"
@@ -74,7 +76,11 @@ mainform *mainform::open(const QString &programFolder, QWidget *parent)
 mainform::mainform(const QString &programFolder, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
     , m_programFolder(programFolder)
+    , m_moodleFolder(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
 {
+    // A documents folder that does not exist would turn into a file name in the dialog.
+    if (!QFileInfo(m_moodleFolder).isDir())
+        m_moodleFolder = QDir::homePath();
     setObjectName(QStringLiteral("mainform"));
     setWindowTitle(QStringLiteral("Question Maker"));
     buildControls();
@@ -170,9 +176,11 @@ void mainform::buildMenus()
     Filemenu = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("Filemenu"));
     OPenfilemenu = action(Filemenu, QStringLiteral("OPenfilemenu"), QStringLiteral("&Open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
+    openmoodlemenu = action(Filemenu, QStringLiteral("openmoodlemenu"), QStringLiteral("Open a Moodle &file..."));
     savefilemenu = action(Filemenu, QStringLiteral("savefilemenu"), QStringLiteral("&Save"),
                           QKeySequence(Qt::CTRL | Qt::Key_S));
     mnesvetext = action(Filemenu, QStringLiteral("mnesvetext"), QStringLiteral("S&ave as a text file"));
+    savemoodlemenu = action(Filemenu, QStringLiteral("savemoodlemenu"), QStringLiteral("Save for &Moodle..."));
     printfilemenu = action(Filemenu, QStringLiteral("printfilemenu"), QStringLiteral("&Print/Create Test"),
                            QKeySequence(Qt::CTRL | Qt::Key_P));
     exitfilemenu = action(Filemenu, QStringLiteral("exitfilemenu"), QStringLiteral("Return/E&xit"),
@@ -180,6 +188,8 @@ void mainform::buildMenus()
     connect(OPenfilemenu, &QAction::triggered, this, &mainform::openfile);
     connect(savefilemenu, &QAction::triggered, this, &mainform::savefile);
     connect(mnesvetext, &QAction::triggered, this, &mainform::savetext);
+    connect(openmoodlemenu, &QAction::triggered, this, &mainform::openmoodle);
+    connect(savemoodlemenu, &QAction::triggered, this, &mainform::saveformoodle);
     connect(printfilemenu, &QAction::triggered, this, &mainform::printtest);
     connect(exitfilemenu, &QAction::triggered, this, &mainform::closeform);
 }
@@ -211,8 +221,8 @@ showtessfiles *mainform::fileList() const
 
 void mainform::fillleftside(const QString &fname)
 {
-    QString title, text;
-    if (!m_maker.fillleftside(fname, &title, &text)) {
+    QString title, text, skipped;
+    if (!m_maker.fillleftside(fname, &title, &text, &skipped)) {
         Dialogs::instance().message(this, QMessageBox::Critical, title, text);
         return;
     }
@@ -221,6 +231,20 @@ void mainform::fillleftside(const QString &fname)
     List1->setCurrentRow(0);
     List1->setEnabled(true);
     moveall->setEnabled(true);
+    if (!skipped.isEmpty())
+        Dialogs::instance().message(this, QMessageBox::Information, untitled, skipped);
+}
+
+void mainform::openmoodle()
+{
+    const QString chosen = Dialogs::instance().openFileName(
+        this, QStringLiteral("Open a Moodle file"), m_moodleFolder,
+        QStringLiteral("Aiken or GIFT (*.txt *.gift);;Aiken (*.txt);;GIFT (*.gift *.txt)"));
+    if (chosen.isEmpty())
+        return;
+    m_moodleFolder = QFileInfo(chosen).absolutePath();
+    Chkshowanswers->setEnabled(true);
+    fillleftside(chosen);
 }
 
 void mainform::showbothsides()
@@ -365,7 +389,8 @@ void mainform::savefile()
     if (m_maker.filesaved())
         return;
     Dialogs &dialogs = Dialogs::instance();
-    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save"), m_maker.sourcePath(),
+    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save"),
+                                                QuestionSource::saveName(m_maker.sourcePath()),
                                                 QStringLiteral("All Files (*.*) (*.que)"));
     if (chosen.isEmpty())
         return;
@@ -384,9 +409,7 @@ void mainform::savefile()
     QuestionFile file = m_maker.fileToSave(*title);
     QString error;
     if (!file.write(path, QuestionFile::TitleCase::AsTyped, &error)) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
+        notSaved(path, error);
         return;
     }
     dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
@@ -407,13 +430,62 @@ void mainform::savetext()
     const QString path = withSuffix(chosen, QStringLiteral("txt"));
     QString error;
     if (!AnsiText::writeLines(path, TestLayout::textTest(test), &error)) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
+        notSaved(path, error);
         return;
     }
     dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
                     QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path));
+}
+
+void mainform::saveformoodle()
+{
+    Dialogs &dialogs = Dialogs::instance();
+    if (m_maker.newFile().isEmpty()) {
+        dialogs.message(this, QMessageBox::Warning, untitled, QStringLiteral("You have no questions"));
+        return;
+    }
+    // Offered without an extension: the filter chosen adds its own.
+    const QString start = QDir(m_moodleFolder).filePath(QFileInfo(m_maker.sourcePath()).completeBaseName());
+    QString filter;
+    const QString chosen =
+        dialogs.saveFileName(this, QStringLiteral("Save for Moodle"), start, MoodleExport::filters(), &filter);
+    if (chosen.isEmpty())
+        return;
+    const MoodleExport::Format format = MoodleExport::formatFor(chosen, filter);
+    const QString path = MoodleExport::withSuffix(chosen, format);
+    // GIFT keeps a category, which Moodle can file the questions under and
+    // which names them when the file is read back; Aiken has no place for one.
+    QString title;
+    if (format == MoodleExport::Format::Gift) {
+        const std::optional<QString> typed =
+            dialogs.inputText(this, QStringLiteral("Question Maker"),
+                              QStringLiteral("Give your questions a category name"), QFileInfo(path).completeBaseName());
+        if (!typed)
+            return;
+        title = *typed;
+    }
+    const MoodleExport::Written written = MoodleExport::write(path, format, title, m_maker.newFile());
+    const QString leftOut = MoodleExport::leftOutText(written.left);
+    if (written.written == 0) {
+        dialogs.message(this, QMessageBox::Warning, QStringLiteral("File not saved"),
+                        QStringLiteral("Nothing was saved. ") + leftOut);
+        return;
+    }
+    if (!written.ok) {
+        notSaved(path, written.error);
+        return;
+    }
+    m_moodleFolder = QFileInfo(path).absolutePath();
+    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
+                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path) +
+                        (leftOut.isEmpty() ? QString() : QStringLiteral("\n\n") + leftOut));
+}
+
+void mainform::notSaved(const QString &path, const QString &error)
+{
+    Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
+                                QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+                                    QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
 }
 
 void mainform::printtest()

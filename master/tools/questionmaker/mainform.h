@@ -41,6 +41,10 @@ public:
     void movequestiontotheleft();
     void savefile();
     void savetext();
+    // Moodle's formats: a source read from an Aiken or GIFT file, and the new
+    // file written as one.
+    void openmoodle();
+    void saveformoodle();
     void printtest();
     void closeform();
 
@@ -69,6 +73,8 @@ public:
     QAction *OPenfilemenu;
     QAction *savefilemenu;
     QAction *mnesvetext;
+    QAction *openmoodlemenu;
+    QAction *savemoodlemenu;
     QAction *printfilemenu;
     QAction *exitfilemenu;
 
@@ -91,11 +97,15 @@ private:
     void afterMoveRight(const QuestionMaker::Moved &moved);
     void afterMoveLeft();
     void showCount();
+    void notSaved(const QString &path, const QString &error);
 
     QString m_programFolder;
     QuestionMaker m_maker;
     RandomSource m_random;
     QPointer<showtessfiles> m_fileList;
     QPointer<preprint> m_preprint;
+    // Where the Moodle file dialogs start: the folder of the Moodle file
+    // opened or saved last, at first the teacher's documents.
+    QString m_moodleFolder;
     bool m_closing = false;
 };

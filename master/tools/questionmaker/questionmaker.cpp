@@ -9,7 +9,7 @@
 const QString QuestionMaker::limitTitle = QStringLiteral("Too many Questions");
 const QString QuestionMaker::limitText = QStringLiteral("You have reched the maximum number of questions in a file");
 
-bool QuestionMaker::fillleftside(const QString &path, QString *errorTitle, QString *errorText)
+bool QuestionMaker::fillleftside(const QString &path, QString *errorTitle, QString *errorText, QString *skipped)
 {
     QuestionSource::Loaded loaded = QuestionSource::load(path);
     if (!loaded.ok()) {
@@ -19,6 +19,8 @@ bool QuestionMaker::fillleftside(const QString &path, QString *errorTitle, QStri
             *errorText = loaded.errorText;
         return false;
     }
+    if (skipped)
+        *skipped = loaded.skippedText;
     m_sourcePath = path;
     m_sourceTitle = loaded.file.title;
     m_source = std::move(loaded.file.records);

@@ -36,7 +36,10 @@ public:
     // fillleftside: the source list becomes the file's questions and the
     // source title and path follow it. The new file is kept. A file that
     // cannot be read whole changes nothing; errorTitle/errorText say why.
-    bool fillleftside(const QString &path, QString *errorTitle = nullptr, QString *errorText = nullptr);
+    // skipped receives what a Moodle file held that did not fit (empty when
+    // nothing was skipped).
+    bool fillleftside(const QString &path, QString *errorTitle = nullptr, QString *errorText = nullptr,
+                      QString *skipped = nullptr);
 
     const QString &sourceTitle() const { return m_sourceTitle; }
     const QString &sourcePath() const { return m_sourcePath; }

@@ -1,12 +1,36 @@
 #include "questionsource.h"
 
+#include "aikenformat.h"
+#include "giftformat.h"
+#include "questionimport.h"
+
 #include <QDir>
+#include <QFileInfo>
 
-namespace QuestionSource {
+namespace {
 
-Loaded load(const QString &path)
+// So many skipped questions are named one by one; the rest are counted.
+constexpr int listedSkips = 10;
+
+QString questions(qsizetype count)
 {
-    Loaded result;
+    return QString::number(count) + (count == 1 ? QStringLiteral(" question") : QStringLiteral(" questions"));
+}
+
+QString skippedList(const QList<QuestionImport::Skipped> &skipped)
+{
+    QStringList lines;
+    for (qsizetype i = 0; i < skipped.size() && i < listedSkips; ++i)
+        lines << QStringLiteral("line ") + QString::number(skipped[i].line) + QStringLiteral(": ") +
+                     QuestionImport::reasonText(skipped[i].reason);
+    if (skipped.size() > listedSkips)
+        lines << QStringLiteral("and ") + QString::number(skipped.size() - listedSkips) + QStringLiteral(" more");
+    return lines.join(u'\n');
+}
+
+QuestionSource::Loaded loadQuestionFile(const QString &path)
+{
+    QuestionSource::Loaded result;
     QuestionFileStatus status;
     result.file = QuestionFile::read(path, QuestionFile::Layout::Current, &status);
     const QString shown = QDir::toNativeSeparators(path);
@@ -23,9 +47,97 @@ Loaded load(const QString &path)
                            status.error + QStringLiteral(")");
         break;
     }
+    return result;
+}
+
+QuestionSource::Loaded loadMoodleFile(const QString &path, bool gift)
+{
+    using Format = QuestionImportText::Format;
+    QuestionSource::Loaded result;
+    const QString shown = QDir::toNativeSeparators(path);
+    const QuestionImportText::Decoded text = QuestionImportText::readFile(path);
+    Format format = gift ? Format::Gift : Format::Aiken;
+    QuestionImport imported;
+    if (!text.ok) {
+        imported.error = text.error;
+        imported.errorLine = text.badLine;
+    }
+    else {
+        const QString title = QFileInfo(path).completeBaseName();
+        auto parse = [&](Format as) {
+            return as == Format::Gift ? GiftFormat::parse(text.lines, title) : AikenFormat::parse(text.lines, title);
+        };
+        // A .txt file may hold either format; its content tells which. The
+        // guess can be misled (an Aiken question may hold a "{"), so when the
+        // guessed format finds no question the other one is tried; the guess
+        // still names the fault when neither fits.
+        if (!gift)
+            format = QuestionImportText::guessFormat(text.lines);
+        imported = parse(format);
+        if (!gift && imported.records.isEmpty()) {
+            const Format other = format == Format::Gift ? Format::Aiken : Format::Gift;
+            QuestionImport second = parse(other);
+            if (!second.records.isEmpty()) {
+                format = other;
+                imported = second;
+            }
+        }
+    }
+    const QString formatName = format == Format::Gift ? QStringLiteral("GIFT") : QStringLiteral("Aiken");
+    if (!imported.ok && imported.errorLine == 0) {
+        result.errorTitle = QStringLiteral("Open");
+        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" cannot be read (") + imported.error +
+                           QStringLiteral(")");
+        return result;
+    }
+    if (!imported.ok) {
+        result.errorTitle = QStringLiteral("Badly structured file");
+        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" is not a valid ") + formatName +
+                           QStringLiteral(" file: line ") + QString::number(imported.errorLine) +
+                           QStringLiteral(", ") + imported.error;
+        return result;
+    }
+    if (imported.records.isEmpty()) {
+        result.errorTitle = QStringLiteral("Open");
+        result.errorText = imported.skipped.isEmpty()
+                               ? QStringLiteral("The file ") + shown + QStringLiteral(" holds no questions")
+                               : QStringLiteral("No question of the file ") + shown +
+                                     QStringLiteral(" fits a question file:\n") + skippedList(imported.skipped);
+        return result;
+    }
+    result.file.title = imported.title;
+    result.file.records = imported.records;
+    if (!imported.skipped.isEmpty())
+        result.skippedText = questions(imported.records.size()) + QStringLiteral(" read from ") +
+                             QFileInfo(path).fileName() + QStringLiteral("; ") + questions(imported.skipped.size()) +
+                             (imported.skipped.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
+                             QStringLiteral(" skipped because a question file cannot hold ") +
+                             (imported.skipped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
+                             QStringLiteral(":\n") + skippedList(imported.skipped);
+    return result;
+}
+
+}  // namespace
+
+namespace QuestionSource {
+
+Loaded load(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    Loaded result = suffix == QLatin1String("gift") || suffix == QLatin1String("txt")
+                        ? loadMoodleFile(path, suffix == QLatin1String("gift"))
+                        : loadQuestionFile(path);
     if (!result.ok())
         result.file = {};
     return result;
+}
+
+QString saveName(const QString &sourcePath)
+{
+    const QFileInfo info(sourcePath);
+    if (sourcePath.isEmpty() || info.suffix().compare(QLatin1String("que"), Qt::CaseInsensitive) == 0)
+        return sourcePath;
+    return QDir(info.path()).filePath(info.completeBaseName() + QStringLiteral(".que"));
 }
 
 }  // namespace QuestionSource

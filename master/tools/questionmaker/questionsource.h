@@ -5,8 +5,10 @@
 #include <QString>
 
 // Where the Question Maker takes its questions from. One call reads one
-// source file into records or says why it cannot; other source formats plug
-// in here beside the question files (.que).
+// source file into records or says why it cannot: a question file (.que),
+// or a multiple-choice file from Moodle, GIFT (.gift) or, for a .txt file,
+// Aiken or GIFT as its content shows. Any other name is read as a question
+// file.
 namespace QuestionSource {
 
 struct Loaded {
@@ -14,13 +16,23 @@ struct Loaded {
     // Empty when the file was read whole; else the message box to show.
     QString errorTitle;
     QString errorText;
+    // A Moodle file whose questions did not all fit: which were skipped and
+    // why, for the teacher. Empty when nothing was skipped.
+    QString skippedText;
 
     bool ok() const { return errorText.isEmpty(); }
 };
 
-// Reads a question file in the current layout (seven lines a record,
-// whatever the file's date). A file that ends inside a record is refused
-// as a whole, so the caller keeps what it had.
+// Reads a source file. A question file is read in the current layout (seven
+// lines a record, whatever the file's date). A file that ends inside a
+// record, a malformed or unreadable Moodle file, and a Moodle file without
+// a question that fits are refused as a whole, so the caller keeps what it had.
 Loaded load(const QString &path);
+
+// The name offered when the new file is saved: the source's own name for a
+// question file, else the source's name with ".que" in place of its
+// extension (saving must never offer to overwrite a Moodle file with a
+// question file).
+QString saveName(const QString &sourcePath);
 
 }  // namespace QuestionSource

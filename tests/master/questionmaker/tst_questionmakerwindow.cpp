@@ -96,6 +96,20 @@ void openThroughList(mainform &form, const QString &title)
     QTest::mouseClick(list->Openbutton, Qt::LeftButton);
 }
 
+// The questions with their answers, empty answers left out.
+QStringList questionsAndAnswers(const QList<QuestionRecord> &records)
+{
+    QStringList result;
+    for (const QuestionRecord &record : records) {
+        QStringList answers;
+        for (const QString &answer : record.answers)
+            if (!QuestionFile::isEmptyAnswer(answer))
+                answers << answer;
+        result << record.question + " | " + answers.join(" | ");
+    }
+    return result;
+}
+
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -120,6 +134,9 @@ private slots:
     void closing();
     void damagedSourceKeepsTheList();
     void saveAsksBeforeItWrites();
+    void moodleRoundTrip();
+    void moodleFileThatDoesNotFit_data();
+    void moodleFileThatDoesNotFit();
     void fromTheToolsMenu();
 };
 
@@ -346,6 +363,136 @@ void TestQuestionMakerWindow::saveAsksBeforeItWrites()
     form.savefilemenu->trigger();
     QVERIFY(dialogs.shown.isEmpty());
     QVERIFY(!form.maker().filesaved());
+}
+
+// The new file saved for Moodle as Aiken and as GIFT opens again as a source
+// with the same questions and answers, special characters and the category
+// included; a question Moodle cannot take is left out and counted.
+void TestQuestionMakerWindow::moodleRoundTrip()
+{
+    Installation inst;
+    const QString source = inst.path("questions/special.que");
+    // Windows-1252, as question files are.
+    AnsiText::writeLines(source, {"SPECIAL",
+                                  "2 + 2 = ? {curly} ~tilde #hash: colon \\ back",
+                                  "4 = four", "~3", "{5}", "*****", "#6: \\", "blank_picture",
+                                  "Caf\u00e9 \u2013 \u201cquoted\u201d \u20ac", "Oui", "*****", "Non", "*****", "*****",
+                                  "blank_picture",
+                                  "Only one answer", "alone", "*****", "*****", "*****", "*****", "blank_picture",
+                                  "A {question} an Aiken file holds", "A. yes", "B) no", "*****", "*****", "*****",
+                                  "blank_picture"});
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.show();
+    form.fillleftside(source);
+    QCOMPARE(form.List1->count(), 4);
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    QStringList expected = questionsAndAnswers(form.maker().newFile());
+    expected.removeAt(2);  // no wrong answer
+
+    // Aiken: a name without extension under the first filter, "Aiken (*.txt)".
+    dialogs.files = {inst.path("unit")};
+    form.savemoodlemenu->trigger();
+    QCOMPARE(dialogs.fileBoxes.last().title, QStringLiteral("Save for Moodle"));
+    QCOMPARE(dialogs.fileBoxes.last().filter, QStringLiteral("Aiken (*.txt);;GIFT (*.gift)"));
+    const QString leftOut = "1 question was left out: Moodle takes a multiple-choice question only with its text, its "
+                            "right answer and at least one wrong answer, and an Aiken question cannot begin with "
+                            "\"ANSWER:\".";
+    QCOMPARE(dialogs.shown.last().title, QStringLiteral("File saved"));
+    QCOMPARE(dialogs.shown.last().text,
+             "Your file has been saved as " + QDir::toNativeSeparators(inst.path("unit.txt")) + "\n\n" + leftOut);
+
+    // GIFT, chosen by its filter, in a .txt file, with a category.
+    const QString category = "Unit 3: {Review} / #1";
+    dialogs.files = {inst.path("unit-gift.txt")};
+    dialogs.selectedFilters = {"GIFT (*.gift)"};
+    dialogs.inputs = {category};
+    form.savemoodlemenu->trigger();
+    QCOMPARE(dialogs.shown.last().text, "Your file has been saved as " +
+                                            QDir::toNativeSeparators(inst.path("unit-gift.txt")) + "\n\n" + leftOut);
+    QVERIFY(AnsiText::readLines(inst.path("unit-gift.txt")).lines.value(0).startsWith("$CATEGORY: "));
+    QVERIFY(!form.maker().filesaved());  // the new file itself is still unsaved
+
+    // Both open again as sources, whatever the guess from their content says.
+    const QList<std::pair<QString, QString>> exported{{inst.path("unit.txt"), "unit"},
+                                                      {inst.path("unit-gift.txt"), category}};
+    for (const auto &[path, title] : exported) {
+        dialogs.shown.clear();
+        dialogs.files = {path};
+        form.openmoodlemenu->trigger();
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
+        QCOMPARE(dialogs.fileBoxes.last().title, QStringLiteral("Open a Moodle file"));
+        QCOMPARE(dialogs.fileBoxes.last().start, inst.dir.path());
+        QCOMPARE(form.category->text(), title);
+        QCOMPARE(questionsAndAnswers(form.maker().source()), expected);
+        QVERIFY(form.moveall->isEnabled());
+    }
+
+    // Saving the new file offers a question file beside the source, never
+    // the Moodle file itself.
+    dialogs.files.clear();
+    form.savefilemenu->trigger();
+    QCOMPARE(dialogs.fileBoxes.last().start, inst.path("unit-gift.que"));
+}
+
+void TestQuestionMakerWindow::moodleFileThatDoesNotFit_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");  // %1: the file's path
+    QTest::addColumn<QStringList>("sourceAfter");
+
+    const QStringList kept{"A1", "A2"};
+    QTest::newRow("GIFT brace never closed")
+        << "broken.gift" << QByteArray("::Q1:: Good? {\n=yes\n~no\n}\n\nBad? {\n=yes\n~no\n") << QMessageBox::Critical
+        << "Badly structured file" << "The file %1 is not a valid GIFT file: line 6, the { is never closed" << kept;
+    QTest::newRow("Aiken question without ANSWER line")
+        << "broken.txt" << QByteArray("Q1?\r\nA. yes\r\nB. no\r\nANSWER: A\r\n\r\nQ2?\r\nA. yes\r\nB. no\r\n")
+        << QMessageBox::Critical << "Badly structured file"
+        << "The file %1 is not a valid Aiken file: line 6, the question has no ANSWER line" << kept;
+    QTest::newRow("not a text file")
+        << "picture.txt" << QByteArray("Q1?\nA. yes\n\0\x01", 13) << QMessageBox::Critical << "Badly structured file"
+        << "The file %1 is not a valid Aiken file: line 3, this is not a text file" << kept;
+    QTest::newRow("no question fits")
+        << "truefalse.gift" << QByteArray("The sky is blue. {T}\n") << QMessageBox::Critical << "Open"
+        << "No question of the file %1 fits a question file:\nline 1: not a multiple-choice question" << kept;
+    QTest::newRow("some skipped, counted")
+        << "mixed.gift"
+        << QByteArray("Good? {=yes ~no}\n\nTrue? {TRUE}\n\nMany? {=a ~b ~c ~d ~e ~f}\n\nFine? {~x =y}\n")
+        << QMessageBox::Information << "Tessarin - Master"
+        << "2 questions read from mixed.gift; 2 questions were skipped because a question file cannot hold them:\n"
+           "line 3: not a multiple-choice question\nline 5: more than five answers"
+        << QStringList{"Good?", "Fine?"};
+}
+
+// A Moodle file is outside input: what is wrong is named with its line and
+// the source list stays as it was; questions that do not fit are counted.
+void TestQuestionMakerWindow::moodleFileThatDoesNotFit()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QByteArray, content);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, sourceAfter);
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 2));
+    const QString path = inst.path(fileName);
+    QVERIFY(AnsiText::saveAtomically(path, content));
+    dialogs.files = {path};
+    form.openmoodlemenu->trigger();
+    QCOMPARE(dialogs.texts(),
+             QStringList{text.contains("%1") ? text.arg(QDir::toNativeSeparators(path)) : text});
+    QCOMPARE(dialogs.shown[0].title, title);
+    QCOMPARE(dialogs.shown[0].icon, icon);
+    QCOMPARE(rowsOf(form.List1), sourceAfter);
+    const bool kept = sourceAfter.first() == "A1";
+    QCOMPARE(form.category->text(), kept ? QStringLiteral("ALPHA") : QFileInfo(path).completeBaseName());
+    QCOMPARE(form.maker().sourcePath(), kept ? inst.path("questions/a.que") : path);
 }
 
 // The teacher's whole way: the Tools menu, two source files, a save that the
