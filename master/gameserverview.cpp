@@ -3,10 +3,12 @@
 #include "clockpanel.h"
 #include "dialogs.h"
 #include "gameclock.h"
+#include "gamesetup.h"
 #include "master.h"
 #include "playercomm.h"
 
 #include <QAction>
+#include <QDir>
 
 GameServerView::GameServerView(Master &master, QObject *parent)
     : QObject(parent)
@@ -72,6 +74,7 @@ void GameServerView::listen(quint16 port)
 
 void GameServerView::startGame(const PlayList &playList, int cycleLength, int speedOffset)
 {
+    m_gameTitle = GameSetup::titleWithSlot(playList.title, m_master.state().slot);
     m_server.start(playList.questions, cycleLength, speedOffset);
     m_sendquestion.start();
 }
@@ -104,6 +107,7 @@ void GameServerView::endofgame()
     m_chktcpconnections.stop();
     const bool wasRunning = m_server.endGame();
     GameEnd end;
+    end.gameTitleWithSlot = m_gameTitle;
     // The results are offered when a game was played and somebody is still there to see them.
     end.offerResults = wasRunning && m_server.players().connectedCount() > 0;
     end.finalStandings = m_server.standings().entries();
@@ -119,7 +123,7 @@ void GameServerView::saveResults(GameEnd &end)
     if (end.finalStandings.isEmpty())
         return;
     const QString folder = GameResults::resultsFolder();
-    end.resultsFile = end.results.saveIn(folder, m_master.state().gameTitleWithSlot, GameClock::now(),
+    end.resultsFile = end.results.saveIn(folder, end.gameTitleWithSlot, GameClock::now(),
                                          end.finalStandings, &end.resultsError);
     if (!end.resultsFile.isEmpty()) {
         m_master.setStatus(QStringLiteral("Results saved as ") + QDir::toNativeSeparators(end.resultsFile));

@@ -50,4 +50,5 @@ private:
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;
     QPointer<Playercomm> m_playercomm;
+    QString m_gameTitle;  // the running game's title with its slot digit
 };

@@ -577,7 +577,7 @@ void Master::endofgame(const GameEnd &end)
 
 void Master::showResults(const GameEnd &end)
 {
-    m_results = new ResultsPrintForm(m_state.gameTitleWithSlot, end.finalStandings, end.results, this);
+    m_results = new ResultsPrintForm(end.gameTitleWithSlot, end.finalStandings, end.results, this);
     if (!end.resultsFile.isEmpty())
         m_results->setSavedFile(end.resultsFile);
     else if (!end.resultsError.isEmpty())

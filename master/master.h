@@ -26,6 +26,7 @@ class Setup;
 // What the game server hands the main screen at the end of a game.
 struct GameEnd {
     bool offerResults = false;  // a game was played and somebody is still there to see it
+    QString gameTitleWithSlot;  // the title the results are kept and shown under
     QList<PlayerEntry> finalStandings;
     GameResults results;        // each player's points question by question
     QString resultsFile;        // where the results were kept, when they were

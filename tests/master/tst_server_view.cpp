@@ -249,8 +249,9 @@ void TestServerView::playThreeQuestions()
     auto bob = join("Bob");
     QVERIFY(ann && bob);
     ann->step = 800;
-    bob->step = -250;
-    master->state().running = true;
+    // Wrong twice; wrong again on the last question, which brings a negative
+    // total back to 0 (the wager rule).
+    bob->steps = {-250, -250, 500};
     emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
     view->chktcpconnections();
     QuestionClock &clock = view->server().clock();
@@ -273,10 +274,10 @@ void TestServerView::resultsKeptWhenTheTeacherDeclines()
     const QStringList files = resultFiles(resultsFolder());
     QCOMPARE(files.size(), 1);
     const QString path = QDir(resultsFolder()).filePath(files.first());
-    QCOMPARE(master->status->text(), "Results saved as " + QDir::toNativeSeparators(path));
+    QCOMPARE(text("status"), "Results saved as " + QDir::toNativeSeparators(path));
     QCOMPARE(bytesOf(path), QByteArray("\xEF\xBB\xBFRank,Name,Total,Question 1: Q1?,Question 2: Q2?,Question 3: Q3?\r\n"
                                        "1,Ann,2400,800,800,800\r\n"
-                                       "2,Bob,-750,-250,-250,-250\r\n"));
+                                       "2,Bob,0,-250,-250,500\r\n"));
 }
 
 void TestServerView::resultsThatCannotBeSavedDoNotStopTheEnd()

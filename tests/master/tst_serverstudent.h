@@ -25,21 +25,23 @@ public:
             if (m.kind == Protocol::Kind::Standings)
                 lastStandings = Protocol::chopLongLine(m.longLine);
             if (m.kind == Protocol::Kind::Question && !late)
-                answer();
+                answer(m.question);
         });
         socket.connectToHost(QHostAddress::LocalHost, port);
     }
     void join() { socket.write(Protocol::joinMessage(name)); }
-    void answer()
+    void answer(int question = 0)
     {
-        total += step;
-        socket.write(Protocol::answerMessage(answerAs.isEmpty() ? name : answerAs, total, step));
+        const qint64 points = question > 0 && question <= steps.size() ? steps.at(question - 1) : step;
+        total += points;
+        socket.write(Protocol::answerMessage(answerAs.isEmpty() ? name : answerAs, total, points));
     }
 
     QString name;
     QString answerAs;  // a name other than its own to report under
     qint64 total = 0;
     qint64 step = 0;
+    QList<qint64> steps;  // when given, the points of question n are steps[n - 1]
     bool late = false;  // answers only when the test says so
     QTcpSocket socket;
     MessageChannel channel;

@@ -205,8 +205,8 @@ void TestStudentLoopback::wholeGame()
 
 void TestStudentLoopback::quitQuestionGainsNoTime()
 {
-    QTemporaryDir dir;
-    QVERIFY(makeInstallation(dir.path()));
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
     ScriptedMaster master;
     QVERIFY(master.listen());
     ThinkingDialogs dialogs;
