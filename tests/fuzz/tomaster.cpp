@@ -21,7 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             FUZZ_CHECK(!text.isEmpty());
             out += AnsiText::encode(text);
             const Protocol::Message message = Protocol::fromStudent(text);
-            if (message.kind != Protocol::Kind::Answer || !message.wellFormed)
+            // Totals are read back with the numeric reading, a double: exact
+            // up to 2^53, far beyond any game's points.
+            constexpr qint64 exact = qint64(1) << 53;
+            const auto small = [](qint64 v) { return v > -exact && v < exact; };
+            if (message.kind != Protocol::Kind::Answer || !message.wellFormed || !small(message.total)
+                || !small(message.points))
                 continue;
             const QList<Protocol::StandingRecord> records =
                 Protocol::chopLongLine(Protocol::makeLongLine({Protocol::answerRecord(text, 7)}));
