@@ -190,6 +190,7 @@ int playOneGame(int players, int questions)
     const QString output = QString::fromLocal8Bit(program.readAll());
 
     QMap<int, double> latencyMs;
+    QMap<int, double> firstMs;
     const QRegularExpression timing(QStringLiteral("^timing: question (\\d+) reached (\\d+) players, the first at "
                                                    "(-?\\d+) ns, the last at (-?\\d+) ns$"),
                                     QRegularExpression::MultilineOption);
@@ -197,8 +198,10 @@ int playOneGame(int players, int questions)
     for (auto it = timing.globalMatch(output); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const int question = m.captured(1).toInt();
-        if (tickNs.contains(question))
+        if (tickNs.contains(question)) {
+            firstMs[question] = (m.captured(3).toLongLong() - tickNs[question]) / 1e6;
             latencyMs[question] = (m.captured(4).toLongLong() - tickNs[question]) / 1e6;
+        }
         reached.append(QStringLiteral("%1:%2").arg(question).arg(m.captured(2)));
     }
     const qsizetype problems = output.count(QStringLiteral("PROBLEMS:"));
@@ -215,10 +218,15 @@ int playOneGame(int players, int questions)
     QStringList latencies;
     double worst = 0;
     for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
-        latencies.append(QStringLiteral("Q%1 %2").arg(it.key()).arg(it.value(), 0, 'f', 1));
+        latencies.append(QStringLiteral("Q%1 %2 (first %3)")
+                             .arg(it.key())
+                             .arg(it.value(), 0, 'f', 1)
+                             .arg(firstMs.value(it.key()), 0, 'f', 1));
         worst = std::max(worst, it.value());
     }
-    say(QStringLiteral("tick to the last player's question, ms: %1 (max %2)").arg(latencies.join(QStringLiteral(", "))).arg(worst, 0, 'f', 1));
+    say(QStringLiteral("tick to the last player's question, ms: %1; max %2")
+            .arg(latencies.join(QStringLiteral(", ")))
+            .arg(worst, 0, 'f', 1));
     say(QStringLiteral("master: %1 % of a core over the game (%2 s), peak memory %3 MB, %4 KB per joined player")
             .arg(100.0 * masterCpu / seconds, 0, 'f', 1)
             .arg(seconds, 0, 'f', 1)
