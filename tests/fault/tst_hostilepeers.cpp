@@ -129,15 +129,23 @@ void TestHostilePeers::peerThatSendsGarbage()
     qint64 written = 0;
     QByteArray chunk(256 * 1024, Qt::Uninitialized);
     const auto refill = [&] {
-        while (written < total && flooder.bytesToWrite() < 1024 * 1024) {
+        while (written < total && flooder.bytesToWrite() < 1024 * 1024
+               && flooder.state() == QAbstractSocket::ConnectedState) {
             QRandomGenerator::global()->fillRange(reinterpret_cast<quint32 *>(chunk.data()), chunk.size() / 4);
-            written += flooder.write(chunk);
+            const qint64 n = flooder.write(chunk);
+            if (n <= 0)
+                break;
+            written += n;
         }
     };
     connect(&flooder, &QTcpSocket::bytesWritten, this, refill);
     const qint64 before = residentKb();
     refill();
-    QTRY_VERIFY_WITH_TIMEOUT(written >= total && flooder.bytesToWrite() == 0, 60000);
+    // All of it went out, or the master closed the connection (it may drop a
+    // peer that never joins).
+    QTRY_VERIFY_WITH_TIMEOUT((written >= total && flooder.bytesToWrite() == 0)
+                                 || flooder.state() != QAbstractSocket::ConnectedState,
+                             60000);
     playQuestion();
     QCOMPARE(m_server->players().joinCount(), 3);  // garbage is no name
     if (before >= 0)
