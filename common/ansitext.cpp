@@ -1,6 +1,8 @@
 #include "ansitext.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
@@ -22,6 +24,21 @@ int encodeChar(char16_t c)
         if (kHighTable[i] == c)
             return int(0x80 + i);
     return -1;
+}
+
+QString &fullDiskFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool onFullDisk(const QString &path)
+{
+    const QString &folder = fullDiskFolder();
+    if (folder.isEmpty())
+        return false;
+    const QString file = QFileInfo(path).absoluteFilePath();
+    return file.startsWith(folder + u'/');
 }
 
 }  // namespace
@@ -125,7 +142,18 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error
             *error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (onFullDisk(path)) {
+        file.write(bytes.left(bytes.size() / 2));
+        if (error)
+            *error = QStringLiteral("No space left on device");
+        file.cancelWriting();
+        return false;
+    }
+    // The bytes may still sit in the file's buffer after write(); a failed
+    // flush at commit() does not stop the rename (seen with Qt 6.4 on a full
+    // disk: the target became an empty file and commit() reported success).
+    // So they are flushed, and checked, before the commit.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
             *error = file.errorString();
         file.cancelWriting();
@@ -137,6 +165,11 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     return true;
+}
+
+void setFullDiskForTesting(const QString &folder)
+{
+    fullDiskFolder() = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
 }
 
 }  // namespace AnsiText

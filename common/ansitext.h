@@ -34,4 +34,9 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 // a write that fails never falls back. Reports the failure in error.
 bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Test seam for machines where a test may not mount a small file system:
+// every save into folder (or below it) then fails in its write as on a full
+// disk, after part of the bytes went out. An empty folder ends it.
+void setFullDiskForTesting(const QString &folder);
+
 }  // namespace AnsiText

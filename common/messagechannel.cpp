@@ -37,8 +37,14 @@ bool MessageChannel::send(const QByteArray &message)
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         return false;
     const bool written = m_socket->write(message) == message.size();
-    if (m_socket->bytesToWrite() > kBacklogLimit)
+    if (m_socket->bytesToWrite() > kBacklogLimit) {
         emit overloaded();
+        return written;
+    }
+    // Handed to the system now rather than on a later turn of the event
+    // loop: a master sending to a thousand players would otherwise wait for
+    // the loop to visit each socket's write notifier in turn.
+    m_socket->flush();
     return written;
 }
 

@@ -18,6 +18,24 @@ bool QuestionRecord::hasPicture() const
     return !picture.isEmpty() && picture != QuestionFile::noPicture;
 }
 
+namespace {
+
+// Upper case letter by letter where the capital is a Windows-1252 character
+// too: "µ" keeps its form (its capital is the Greek "Μ", which the file
+// cannot hold and would become "?"), and "ß" stays one letter.
+QString upperInCodePage(const QString &text)
+{
+    QString upper = text;
+    for (QChar &c : upper) {
+        const QChar capital = c.toUpper();
+        if (AnsiText::canEncode(QString(capital)))
+            c = capital;
+    }
+    return upper;
+}
+
+}  // namespace
+
 bool QuestionRecord::operator==(const QuestionRecord &other) const
 {
     return question == other.question && answers == other.answers && picture == other.picture;
@@ -83,7 +101,7 @@ QStringList QuestionFile::toLines(TitleCase titleCase)
 {
     QStringList lines;
     lines.reserve(1 + records.size() * 7);
-    lines.append(titleCase == TitleCase::Upper ? title.toUpper() : title);
+    lines.append(titleCase == TitleCase::Upper ? upperInCodePage(title) : title);
     for (QuestionRecord &record : records) {
         lines.append(record.question);
         for (QString &answer : record.answers) {

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -16,6 +17,13 @@ namespace {
 // must have been sent that question too (the wait covers the connection
 // being accepted on the master while it sends).
 constexpr qint64 joinMarginMs = 1000;
+
+// The system's monotonic clock, which a benchmark in another process reads too.
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -108,7 +116,14 @@ void PlayersEngine::questionReceived(int number)
 {
     if (m_firstQuestionMs < 0)
         m_firstQuestionMs = GameClock::elapsedMs();
-    ++m_tallies[number].received;
+    Tally &tally = m_tallies[number];
+    if (m_options.timing) {
+        const qint64 now = monotonicNs();
+        if (tally.received == 0)
+            tally.firstNs = now;
+        tally.lastNs = now;
+    }
+    ++tally.received;
     printUpTo(number - 1);
 }
 
@@ -209,6 +224,14 @@ void PlayersEngine::playerDone()
         failed += player->state() == SimulatedPlayer::State::Failed;
         withProblems += !player->problems().isEmpty();
         m_report.append(player->summary());
+    }
+    if (m_options.timing) {
+        for (auto it = m_tallies.cbegin(); it != m_tallies.cend(); ++it)
+            m_report.append(QStringLiteral("timing: question %1 reached %2 players, the first at %3 ns, the last at %4 ns")
+                                .arg(it.key())
+                                .arg(it->received)
+                                .arg(it->firstNs)
+                                .arg(it->lastNs));
     }
     const QString closing = QStringLiteral("%1 players: %2 saw the end of the game, %3 removed, %4 failed; %5")
                                 .arg(m_players.size())

@@ -59,6 +59,8 @@ private:
         int wrong = 0;
         int none = 0;
         int standings = 0;
+        qint64 firstNs = 0;     // first and last receipt, monotonic clock
+        qint64 lastNs = 0;
         QString longLine;       // the first standings seen after the question
         QString standingsDiffer;
         bool printed = false;

@@ -70,6 +70,9 @@ bool PlayersOptions::parse(const QStringList &arguments, PlayersOptions *options
          QStringLiteral("share")},
         {QStringLiteral("wait"), QStringLiteral("Seconds to wait for a game to appear (default 0)."),
          QStringLiteral("seconds")},
+        {QStringLiteral("timing"),
+         QStringLiteral("Report when each question reached the first and the last player, in nanoseconds of the "
+                        "system's monotonic clock (for benchmarks).")},
     });
     *helpText = parser.helpText();
     if (!parser.parse(arguments)) {
@@ -154,6 +157,7 @@ bool PlayersOptions::parse(const QStringList &arguments, PlayersOptions *options
         return false;
     result.waitSeconds = int(wait);
     result.port = NetworkSettings::port();
+    result.timing = parser.isSet(QStringLiteral("timing"));
     *options = result;
     return true;
 }

@@ -13,6 +13,7 @@ struct PlayersOptions {
     SimulatedPlayer::Behaviour behaviour;
     int waitSeconds = 0;     // how long to wait for a game to appear
     quint16 port = 0;        // the master's port (TESSARIN_PORT or 1001)
+    bool timing = false;     // report when each question first and last arrived (for benchmarks)
 
     // Parses the arguments (the program name first). False with error set
     // when they are wrong; helpText then holds the usage.

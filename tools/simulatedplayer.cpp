@@ -239,11 +239,8 @@ void SimulatedPlayer::checkOwnRecord(const QString &longLine)
     const qsizetype sent = m_answers.size();
     if (sent == 0)
         return;
-    const QList<Protocol::StandingRecord> records = Protocol::chopLongLine(longLine);
     bool listed = false;
-    for (const Protocol::StandingRecord &record : records) {
-        if (record.name != m_name)
-            continue;
+    for (const Protocol::StandingRecord &record : ownRecords(longLine)) {
         listed = true;
         for (qsizetype i = std::max<qsizetype>(0, sent - 2); i < sent; ++i) {
             if (record.total == m_answers[i].total && record.points == m_answers[i].points)
@@ -257,6 +254,24 @@ void SimulatedPlayer::checkOwnRecord(const QString &longLine)
                               .arg(m_answers.last().total));
     else if (sent >= 2)
         m_problems.append(QStringLiteral("the standings after question %1 do not list this player").arg(after));
+}
+
+QList<Protocol::StandingRecord> SimulatedPlayer::ownRecords(const QString &longLine) const
+{
+    // Every player gets the same long line: parsing all of it in each of a
+    // thousand players would cost the players program more than the master.
+    // A record starts the line or follows a "*", and names hold no "*" or "/".
+    QList<Protocol::StandingRecord> records;
+    const QString key = m_name + u'/';
+    for (qsizetype at = longLine.indexOf(key); at >= 0; at = longLine.indexOf(key, at + key.size())) {
+        if (at > 0 && longLine[at - 1] != u'*')
+            continue;
+        const qsizetype end = longLine.indexOf(u'*', at);
+        if (end < 0)
+            break;
+        records += Protocol::chopLongLine(longLine.mid(at, end - at + 1));
+    }
+    return records;
 }
 
 void SimulatedPlayer::connectionLost()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol.h"
 #include "scoring.h"
 
 #include <QAbstractSocket>
@@ -91,6 +92,8 @@ private:
     void standingsArrived(const QString &longLine);
     void checkStandingsAfterQuestion();
     void checkOwnRecord(const QString &longLine);
+    // The records of the long line that carry this player's name.
+    QList<Protocol::StandingRecord> ownRecords(const QString &longLine) const;
     void sendAnswer();
     void connectionLost();
     void socketError(QAbstractSocket::SocketError error);

@@ -1,0 +1,339 @@
+// The broadcast at the physical limit (Linux): the game server against a
+// baseline that writes the same bytes with plain send() calls on
+// non-blocking sockets, no Qt at all. Both are timed with the same receivers:
+// plain sockets read through epoll on a thread of their own.
+//
+// For 100, 1000 and 2000 players (--sockets to choose) and several rounds
+// each, it prints the medians of the time from the start of the writing (the
+// baseline's first send(), the server's clock tick) to the moment the last
+// player has the whole question message, and the same for a standings
+// message of every player's record, the ratio of the game server to the
+// baseline, and the master's memory for each joined player.
+#include "eventdispatcher.h"
+#include "gameserver.h"
+#include "procstats.h"
+#include "protocol.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/epoll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int rounds = 9;
+
+void setOptions(int fd)
+{
+    const int one = 1;
+    setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+}
+
+sockaddr_in loopback(quint16 port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// Writes all of bytes to every socket: one send() each, then the rest of any
+// that took less once it can take more.
+void sendToAll(const std::vector<int> &fds, const QByteArray &bytes)
+{
+    std::vector<std::pair<int, qsizetype>> pending;
+    for (int fd : fds) {
+        const ssize_t n = ::send(fd, bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
+        if (n < bytes.size())
+            pending.emplace_back(fd, std::max<qsizetype>(0, n));
+    }
+    while (!pending.empty()) {
+        std::vector<pollfd> polls;
+        for (const auto &p : pending)
+            polls.push_back({p.first, POLLOUT, 0});
+        poll(polls.data(), polls.size(), 100);
+        std::vector<std::pair<int, qsizetype>> still;
+        for (auto [fd, done] : pending) {
+            const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+            done += std::max<ssize_t>(0, n);
+            if (done < bytes.size())
+                still.emplace_back(fd, done);
+        }
+        pending.swap(still);
+    }
+}
+
+// The players' ends: plain sockets read through epoll on their own thread.
+// Each round every socket expects a number of bytes; the time the last byte
+// came is kept per socket.
+class Receivers
+{
+public:
+    explicit Receivers(int count)
+        : m_count(count)
+        , m_got(size_t(count))
+        , m_doneAt(size_t(count))
+    {
+        m_epoll = epoll_create1(0);
+    }
+    ~Receivers()
+    {
+        m_stop = true;
+        if (m_thread.joinable())
+            m_thread.join();
+        for (int fd : fds)
+            ::close(fd);
+        ::close(m_epoll);
+    }
+
+    // Connects every socket (blocking, from a thread: the server accepts on
+    // its own loop meanwhile), sends join names if asked, then reads.
+    void connectAll(quint16 port, bool join)
+    {
+        m_thread = std::thread([this, port, join] {
+            for (int i = 0; i < m_count; ++i) {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                const sockaddr_in address = loopback(port);
+                if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                    std::perror("connect");
+                if (join) {
+                    const QByteArray name = "P" + QByteArray::number(10000 + i);
+                    (void)!::send(fd, name.constData(), size_t(name.size()), MSG_NOSIGNAL);
+                }
+                setOptions(fd);
+                epoll_event event{};
+                event.events = EPOLLIN;
+                event.data.u32 = uint32_t(i);
+                epoll_ctl(m_epoll, EPOLL_CTL_ADD, fd, &event);
+                fds.push_back(fd);
+            }
+            m_connected = true;
+            read();
+        });
+    }
+    bool connected() const { return m_connected; }
+
+    // Before the sender starts: every socket now expects this many bytes.
+    void newRound(qsizetype bytes)
+    {
+        m_expect = bytes;
+        m_complete = 0;
+        ++m_round;
+    }
+    bool complete() const { return m_complete == m_count; }
+    qint64 lastNs() const { return *std::max_element(m_doneAt.begin(), m_doneAt.end()); }
+
+    std::vector<int> fds;
+
+private:
+    void read()
+    {
+        std::vector<epoll_event> events(256);
+        std::vector<char> buffer(1 << 16);
+        int seenRound = -1;
+        while (!m_stop) {
+            const int n = epoll_wait(m_epoll, events.data(), int(events.size()), 5);
+            if (seenRound != m_round) {
+                seenRound = m_round;
+                std::fill(m_got.begin(), m_got.end(), 0);
+            }
+            const qint64 now = ProcStats::monotonicNs();
+            for (int k = 0; k < n; ++k) {
+                const size_t i = events[size_t(k)].data.u32;
+                for (;;) {
+                    const ssize_t got = ::recv(fds[i], buffer.data(), buffer.size(), 0);
+                    if (got <= 0)
+                        break;
+                    const bool before = m_got[i] >= m_expect;
+                    m_got[i] += got;
+                    if (!before && m_got[i] >= m_expect) {
+                        m_doneAt[i] = now;
+                        ++m_complete;
+                    }
+                }
+            }
+        }
+    }
+
+    int m_count;
+    int m_epoll = -1;
+    std::thread m_thread;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_connected{false};
+    std::atomic<qsizetype> m_expect{0};
+    std::atomic<int> m_complete{0};
+    std::atomic<int> m_round{0};
+    std::vector<qsizetype> m_got;
+    std::vector<qint64> m_doneAt;
+};
+
+template <typename Done>
+bool serveUntil(Done done, int timeoutMs = 120000)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done()) {
+        if (waited.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+QByteArray standingsFor(int players)
+{
+    QList<QString> records;
+    for (int i = 0; i < players; ++i)
+        records.append(Protocol::answerRecord(QStringLiteral("Answer/P%1/100/100/").arg(10000 + i), i + 1));
+    return Protocol::standingsMessage(Protocol::makeLongLine(records));
+}
+
+struct Figures {
+    double question = 0;
+    double standings = 0;
+    double kbPerPlayer = 0;
+};
+
+Figures plainBaseline(int players)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int one = 1;
+    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in address = loopback(0);
+    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
+    ::listen(listener, 4096);
+    socklen_t length = sizeof address;
+    getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
+    Receivers receivers(players);
+    receivers.connectAll(ntohs(address.sin_port), false);
+    std::vector<int> fds;
+    while (int(fds.size()) < players) {
+        const int fd = ::accept(listener, nullptr, nullptr);
+        setOptions(fd);
+        fds.push_back(fd);
+    }
+    while (!receivers.connected())
+        std::this_thread::yield();
+    const QByteArray standings = standingsFor(players);
+    std::vector<double> question, stands;
+    for (int round = 1; round <= rounds; ++round) {
+        const QByteArray message = Protocol::questionMessage(round);
+        receivers.newRound(message.size());
+        const qint64 start = ProcStats::monotonicNs();
+        sendToAll(fds, message);
+        while (!receivers.complete())
+            std::this_thread::yield();
+        question.push_back((receivers.lastNs() - start) / 1e6);
+        receivers.newRound(standings.size());
+        const qint64 again = ProcStats::monotonicNs();
+        sendToAll(fds, standings);
+        while (!receivers.complete())
+            std::this_thread::yield();
+        stands.push_back((receivers.lastNs() - again) / 1e6);
+    }
+    for (int fd : fds)
+        ::close(fd);
+    ::close(listener);
+    return {median(question), median(stands), 0};
+}
+
+Figures gameServer(int players)
+{
+    GameServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return {};
+    const qint64 before = ProcStats::residentKb();
+    Receivers receivers(players);
+    receivers.connectAll(server.players().serverPort(), true);
+    if (!serveUntil([&] { return server.players().joinCount() == players; }))
+        return {};
+    const qint64 joined = ProcStats::residentKb();
+    QList<PlayListQuestion> questions(rounds + 1);
+    for (PlayListQuestion &q : questions)
+        q.picture = QStringLiteral("blank_picture");
+    server.start(questions, 39, 9);
+    QuestionClock &clock = server.clock();
+    const qsizetype standingsBytes = standingsFor(players).size();
+    std::vector<double> question, stands;
+    for (int round = 1; round <= rounds; ++round) {
+        receivers.newRound(Protocol::questionMessage(round).size());
+        const qint64 start = ProcStats::monotonicNs();
+        clock.tick();  // second 1: the question
+        serveUntil([&] { return receivers.complete(); });
+        question.push_back((receivers.lastNs() - start) / 1e6);
+        for (int i = 0; i < players; ++i) {
+            const QByteArray answer = "Answer/P" + QByteArray::number(10000 + i) + "/100/100/";
+            (void)!::send(receivers.fds[size_t(i)], answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+        }
+        serveUntil([&] { return server.players().allAnswered(); });
+        while (clock.tickInCycle() != QuestionClock::standingsSecond - 1)
+            clock.tick();
+        receivers.newRound(standingsBytes);
+        const qint64 again = ProcStats::monotonicNs();
+        clock.tick();  // second 29: the standings
+        serveUntil([&] { return receivers.complete(); });
+        stands.push_back((receivers.lastNs() - again) / 1e6);
+        while (clock.tickInCycle() != 0)
+            clock.tick();
+    }
+    return {median(question), median(stands), before >= 0 ? double(joined - before) / players : -1};
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    EventDispatcher::preferPlain();  // as the master program does
+    QCoreApplication app(argc, argv);
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    QList<int> sizes{100, 1000, 2000};
+    const QStringList args = QCoreApplication::arguments();
+    for (qsizetype i = 1; i + 1 < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--sockets")) {
+            sizes.clear();
+            for (const QString &n : args[i + 1].split(u','))
+                sizes.append(n.toInt());
+        }
+        if (args[i] == QStringLiteral("--rounds"))
+            rounds = std::max(1, args[i + 1].toInt());
+    }
+    std::printf("medians of %d rounds, ms; ratio = game server / plain send() baseline\n", rounds);
+    std::printf("%7s  %-28s  %-28s  %s\n", "players", "question: server/plain/ratio", "standings: server/plain/ratio",
+                "master KB per joined player");
+    for (int players : sizes) {
+        const Figures plain = plainBaseline(players);
+        const Figures server = gameServer(players);
+        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %.1f\n", players, server.question,
+                    plain.question, server.question / plain.question, server.standings, plain.standings,
+                    server.standings / plain.standings, server.kbPerPlayer);
+        std::fflush(stdout);
+    }
+    return 0;
+}

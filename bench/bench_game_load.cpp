@@ -1,0 +1,284 @@
+// A whole game against the real master with many simulated players.
+//
+// For each number of players (default 1000 and 2000) this program starts
+// itself again with --one N, so that each game has a process of its own and
+// its own peak memory. That process is the master: the teacher console and
+// its game server (the master program's own windows and engines, offscreen,
+// driven as a teacher would: choose the sample file, "Fast", the number of
+// questions, the name, Ok, then "Start the Game" once every player joined).
+// The players are one tessarin-players process with --timing. At the fast
+// time scale 0.05 it reports:
+//   - what the players found lost or out of order (target: nothing);
+//   - for each question, the time from the master's clock tick that sent it
+//     to the moment the last player had it;
+//   - the master's CPU share of one core over the game and its peak memory,
+//     and the memory each joined player costs it;
+//   - the players program's CPU share over the game (it must stay well
+//     below half a core, so that its verdict is about the master).
+#include "procstats.h"
+#include "scripteddialogs.h"
+
+#include "choosefile.h"
+#include "clicklabel.h"
+#include "eventdispatcher.h"
+#include "gameserverview.h"
+#include "gameslot.h"
+#include "master.h"
+#include "paths.h"
+#include "resultsprintform.h"
+#include "setup.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QListWidget>
+#include <QMap>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString sampleFile = QStringLiteral("geography.que");
+const QString sampleTitle = QStringLiteral("WORLD GEOGRAPHY");
+constexpr const char *timeScale = "0.05";
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + u'\n'), stdout);
+    std::fflush(stdout);
+}
+
+bool waitFor(const std::function<bool()> &condition, int timeoutMs)
+{
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition())
+            loop.quit();
+    });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!condition()) {
+        look.start();
+        loop.exec();
+    }
+    return condition();
+}
+
+// The start of the timer event being handled: the clock's tick that sends a
+// question is the one running when the question falls due.
+class TickWatch : public QObject
+{
+public:
+    qint64 lastTimerNs = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            lastTimerNs = ProcStats::monotonicNs();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+int playOneGame(int players, int questions)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    QDir(folder).mkpath(QStringLiteral("questions"));
+    if (!QFile::copy(QStringLiteral(TESSARIN_DIST_DIR "/questions/") + sampleFile,
+                     QDir(folder).filePath(QStringLiteral("questions/") + sampleFile))) {
+        say(QStringLiteral("cannot copy the sample question file"));
+        return 1;
+    }
+    for (int slot : {1, 2})
+        GameSlot(folder, slot).reset([] {});
+
+    ScriptedDialogs dialogs;
+    MasterOptions options;
+    options.programFolder = folder;
+    Master master(options);
+    auto *view = new GameServerView(master);
+    if (!master.load()) {
+        say(QStringLiteral("the master did not start: ") + dialogs.texts().join(u'|'));
+        return 1;
+    }
+    master.show();
+    const qint64 rssBefore = ProcStats::residentKb();
+    master.mnuChoose->trigger();
+    Choosefile *chooser = master.choosefile();
+    const QList<QListWidgetItem *> titles = chooser->List1->findItems(sampleTitle, Qt::MatchExactly);
+    if (titles.size() != 1) {
+        say(QStringLiteral("the chooser does not list ") + sampleTitle);
+        return 1;
+    }
+    chooser->List1->setCurrentItem(titles.first());
+    QTest::mouseClick(chooser->filechoser, Qt::LeftButton);
+    Setup *setup = master.setupWindow();
+    QTest::mouseClick(setup->Option3, Qt::LeftButton);
+    setup->setnumquests->setText(QString::number(questions));
+    dialogs.inputs.append(QStringLiteral("Bench"));
+    QTest::mouseClick(setup->Command1, Qt::LeftButton);
+    PlayerServer &server = view->server().players();
+    if (!server.isListening()) {
+        say(QStringLiteral("the master does not listen: ") + dialogs.texts().join(u'|'));
+        return 1;
+    }
+    const qint64 rssListening = ProcStats::residentKb();
+
+    QProcess program;
+    program.setProgram(Paths::programPath(QCoreApplication::applicationDirPath(), QStringLiteral("tessarin-players")));
+    program.setArguments({QStringLiteral("--folder"), folder, QStringLiteral("--players"), QString::number(players),
+                          QStringLiteral("--wait"), QStringLiteral("60"), QStringLiteral("--delay-min"),
+                          QStringLiteral("0"), QStringLiteral("--delay-max"), QStringLiteral("6"),
+                          QStringLiteral("--timing")});
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start();
+    if (!program.waitForStarted(10000)) {
+        say(QStringLiteral("tessarin-players did not start: ") + program.errorString());
+        return 1;
+    }
+    if (!waitFor([&] { return server.joinCount() == players; }, 180000)) {
+        say(QStringLiteral("only %1 of %2 players joined").arg(server.joinCount()).arg(players));
+        return 1;
+    }
+    const qint64 rssJoined = ProcStats::residentKb();
+
+    TickWatch ticks;
+    qApp->installEventFilter(&ticks);
+    QMap<int, qint64> tickNs;
+    QObject::connect(&view->server().clock(), &QuestionClock::questionDue, &ticks,
+                     [&](int question) { tickNs[question] = ticks.lastTimerNs; });
+    dialogs.buttons = {QMessageBox::Yes};  // the teacher views the results at the end
+    const double masterCpu0 = ProcStats::cpuSeconds();
+    const double playersCpu0 = ProcStats::cpuSeconds(program.processId());
+    QElapsedTimer wall;
+    wall.start();
+    QTest::mouseClick(master.menubutton[1], Qt::LeftButton);
+    if (!master.state().running) {
+        say(QStringLiteral("the game did not start"));
+        return 1;
+    }
+    const bool ended = waitFor([&] { return view->resultsWindow() != nullptr; }, questions * 45 * 1000 * 3 / 20 + 60000);
+    const double seconds = wall.elapsed() / 1000.0;
+    const double masterCpu = ProcStats::cpuSeconds() - masterCpu0;
+    const double playersCpu = ProcStats::cpuSeconds(program.processId()) - playersCpu0;
+    qApp->removeEventFilter(&ticks);
+    if (!ended)
+        say(QStringLiteral("the game did not end"));
+    const bool finished = program.waitForFinished(120000);
+    const QString output = QString::fromLocal8Bit(program.readAll());
+
+    QMap<int, double> latencyMs;
+    QMap<int, double> firstMs;
+    const QRegularExpression timing(QStringLiteral("^timing: question (\\d+) reached (\\d+) players, the first at "
+                                                   "(-?\\d+) ns, the last at (-?\\d+) ns$"),
+                                    QRegularExpression::MultilineOption);
+    QStringList reached;
+    for (auto it = timing.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const int question = m.captured(1).toInt();
+        if (tickNs.contains(question)) {
+            firstMs[question] = (m.captured(3).toLongLong() - tickNs[question]) / 1e6;
+            latencyMs[question] = (m.captured(4).toLongLong() - tickNs[question]) / 1e6;
+        }
+        reached.append(QStringLiteral("%1:%2").arg(question).arg(m.captured(2)));
+    }
+    const qsizetype problems = output.count(QStringLiteral("PROBLEMS:"));
+    const QRegularExpression closing(QStringLiteral("^\\d+ players: .*$"), QRegularExpression::MultilineOption);
+    const QString verdict = closing.match(output).captured(0);
+
+    say(QStringLiteral("== %1 players, %2 questions, time scale %3").arg(players).arg(questions).arg(QLatin1String(timeScale)));
+    say(QStringLiteral("players program: exit %1, \"%2\"")
+            .arg(finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1)
+            .arg(verdict));
+    say(QStringLiteral("players with something lost or out of order: %1 (target 0); questions reached (question:players) %2")
+            .arg(problems)
+            .arg(reached.join(u' ')));
+    QStringList latencies;
+    double worst = 0;
+    for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
+        latencies.append(QStringLiteral("Q%1 %2 (first %3)")
+                             .arg(it.key())
+                             .arg(it.value(), 0, 'f', 1)
+                             .arg(firstMs.value(it.key()), 0, 'f', 1));
+        worst = std::max(worst, it.value());
+    }
+    say(QStringLiteral("tick to the last player's question, ms: %1; max %2")
+            .arg(latencies.join(QStringLiteral(", ")))
+            .arg(worst, 0, 'f', 1));
+    say(QStringLiteral("master: %1 % of a core over the game (%2 s), peak memory %3 MB, %4 KB per joined player")
+            .arg(100.0 * masterCpu / seconds, 0, 'f', 1)
+            .arg(seconds, 0, 'f', 1)
+            .arg(ProcStats::peakKb() / 1024.0, 0, 'f', 1)
+            .arg(double(rssJoined - rssListening) / players, 0, 'f', 1));
+    say(QStringLiteral("players program: %1 % of a core over the game").arg(100.0 * playersCpu / seconds, 0, 'f', 1));
+    Q_UNUSED(rssBefore);
+    if (problems > 0 || !ended || !finished)
+        say(QStringLiteral("players' report:\n") + output.right(4000));
+    return problems == 0 && ended && finished ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    const QStringList args = [&] {
+        QStringList list;
+        for (int i = 1; i < argc; ++i)
+            list.append(QString::fromLocal8Bit(argv[i]));
+        return list;
+    }();
+    int questions = 6;
+    QList<int> sizes{1000, 2000};
+    for (qsizetype i = 0; i + 1 < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--questions"))
+            questions = std::max(3, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--players")) {
+            sizes.clear();
+            for (const QString &n : args[i + 1].split(u','))
+                sizes.append(n.toInt());
+        }
+    }
+    const qsizetype one = args.indexOf(QStringLiteral("--one"));
+    if (one >= 0 && one + 1 < args.size()) {
+        qputenv("TESSARIN_TIME_SCALE", timeScale);
+        qputenv("TESSARIN_HOST_ADDRESS", "127.0.0.1");
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        EventDispatcher::preferPlain();  // as the master program does
+        QApplication app(argc, argv);
+        qputenv("TESSARIN_PORT", QByteArray::number(freePort()));
+        return playOneGame(args[one + 1].toInt(), questions);
+    }
+    int status = 0;
+    for (int players : sizes) {
+        QProcess game;
+        game.setProcessChannelMode(QProcess::ForwardedChannels);
+        game.start(QString::fromLocal8Bit(argv[0]),
+                   {QStringLiteral("--one"), QString::number(players), QStringLiteral("--questions"),
+                    QString::number(questions)});
+        game.waitForFinished(-1);
+        status |= game.exitStatus() == QProcess::NormalExit ? game.exitCode() : 1;
+    }
+    return status;
+}
