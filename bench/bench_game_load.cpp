@@ -126,15 +126,20 @@ int playOneGame(int players, int questions)
     master.show();
     const qint64 rssBefore = ProcStats::residentKb();
     master.mnuChoose->trigger();
-    Choosefile *chooser = master.choosefile();
-    const QList<QListWidgetItem *> titles = chooser->List1->findItems(sampleTitle, Qt::MatchExactly);
+    auto *chooser = master.findChild<Choosefile *>();
+    const QList<QListWidgetItem *> titles =
+        chooser ? chooser->List1->findItems(sampleTitle, Qt::MatchExactly) : QList<QListWidgetItem *>{};
     if (titles.size() != 1) {
         say(QStringLiteral("the chooser does not list ") + sampleTitle);
         return 1;
     }
     chooser->List1->setCurrentItem(titles.first());
     QTest::mouseClick(chooser->filechoser, Qt::LeftButton);
-    Setup *setup = master.setupWindow();
+    auto *setup = master.findChild<Setup *>();
+    if (!setup) {
+        say(QStringLiteral("the setup window did not open"));
+        return 1;
+    }
     QTest::mouseClick(setup->Option3, Qt::LeftButton);
     setup->setnumquests->setText(QString::number(questions));
     dialogs.inputs.append(QStringLiteral("Bench"));
@@ -174,12 +179,12 @@ int playOneGame(int players, int questions)
     const double playersCpu0 = ProcStats::cpuSeconds(program.processId());
     QElapsedTimer wall;
     wall.start();
-    QTest::mouseClick(master.menubutton[1], Qt::LeftButton);
+    QTest::mouseClick(master.findChild<ClickLabel *>(QStringLiteral("menubutton(1)")), Qt::LeftButton);
     if (!master.state().running) {
         say(QStringLiteral("the game did not start"));
         return 1;
     }
-    const bool ended = waitFor([&] { return view->resultsWindow() != nullptr; }, questions * 45 * 1000 * 3 / 20 + 60000);
+    const bool ended = waitFor([&] { return master.resultsWindow() != nullptr; }, questions * 45 * 1000 * 3 / 20 + 60000);
     const double seconds = wall.elapsed() / 1000.0;
     const double masterCpu = ProcStats::cpuSeconds() - masterCpu0;
     const double playersCpu = ProcStats::cpuSeconds(program.processId()) - playersCpu0;

@@ -83,6 +83,11 @@ public:
     void setupredscreen();
     void chooseagame();
     void startagame();
+    // okbutton's steps after the number and the teacher name were accepted:
+    // announces the game in the owned slot and switches the screen to
+    // "waiting for players". False, with a message shown, when the slot
+    // files could not be written.
+    bool announcegame(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime);
     void resetgame();
     void quitgame();
     void closetcp();
@@ -156,11 +161,6 @@ private:
     bool passwordAccepted();
     // The chooser took a question file into the game: the setup window opens.
     void opensetup(const QString &fileName, const QuestionFile &questions);
-    // okbutton's steps after the number and the teacher name were accepted:
-    // announces the game in the owned slot and switches the screen to
-    // "waiting for players". False, with a message shown, when the slot
-    // files could not be written.
-    bool announcegame(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime);
     void showResults(const GameEnd &end);
 
     // The controls; each one's objectName is its member name, and members of

@@ -213,10 +213,12 @@ void TestWholeGame::masterKeepsTheResultsFile()
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("\xEF\xBB\xBFRank,Name,Total,Question 1: "));
     QVERIFY(bytes.endsWith("\r\n"));
-    // The names and texts of this game hold no comma or quote: each line splits at its commas.
     QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     lines.removeLast();
-    QCOMPARE(lines.first().split(u',').size(), 3 + LabGame::questionCount);
+    // A question text may hold a comma (the field is then quoted); the names
+    // and numbers of the rows hold none.
+    QCOMPARE(lines.first().count(QStringLiteral(",Question ")) + lines.first().count(QStringLiteral(",\"Question ")),
+             LabGame::questionCount);
 
     // One row a player of the final standings, in their order, with each
     // question's points as that player's answer message gave them, and 0

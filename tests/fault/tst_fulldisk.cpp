@@ -179,7 +179,7 @@ void TestFullDisk::masterTellsTheTeacher()
     auto master = std::make_unique<Master>(MasterOptions{folder});
     QVERIFY(master->load());
     if (what == QStringLiteral("general.txt"))
-        QVERIFY(master->announcegame(3, QStringLiteral("Smith")));
+        QVERIFY(master->announcegame(3, QStringLiteral("Smith"), GameSetup::AnswerTime::Medium));
     const QString path = GameSlot(folder, 1).filePath(what);
     const QByteArray old = bytesOf(path);
     const qsizetype shown = dialogs.shown.size();
@@ -187,7 +187,7 @@ void TestFullDisk::masterTellsTheTeacher()
     if (what == QStringLiteral("general.txt"))
         master->startagame();
     else
-        QVERIFY(!master->announcegame(3, QStringLiteral("Smith")));
+        QVERIFY(!master->announcegame(3, QStringLiteral("Smith"), GameSetup::AnswerTime::Medium));
     QCOMPARE(dialogs.shown.size(), shown + 1);
     QCOMPARE(dialogs.shown.last().title, QStringLiteral("Game file error"));
     QVERIFY2(dialogs.shown.last().text.contains(QStringLiteral("cannot be written (")), qPrintable(dialogs.shown.last().text));
