@@ -1,6 +1,5 @@
 #include "aikenformat.h"
 
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -26,14 +25,7 @@ namespace AikenFormat {
 
 QuestionImport read(const QString &path)
 {
-    const QuestionImportText::Decoded text = QuestionImportText::readFile(path);
-    if (!text.ok) {
-        QuestionImport failed;
-        failed.error = text.error;
-        failed.errorLine = text.badLine;
-        return failed;
-    }
-    return parse(text.lines, QFileInfo(path).completeBaseName());
+    return QuestionImportText::readWith(path, parse);
 }
 
 QuestionImport parse(const QStringList &lines, const QString &title)

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 
 QString QuestionImport::reasonText(Skip reason)
@@ -39,6 +40,18 @@ Format guessFormat(const QStringList &lines)
             return Format::Gift;
     }
     return Format::Aiken;
+}
+
+QuestionImport readWith(const QString &path, Parser parse)
+{
+    const Decoded text = readFile(path);
+    if (!text.ok) {
+        QuestionImport failed;
+        failed.error = text.error;
+        failed.errorLine = text.badLine;
+        return failed;
+    }
+    return parse(text.lines, QFileInfo(path).completeBaseName());
 }
 
 Decoded readFile(const QString &path)

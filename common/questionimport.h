@@ -67,6 +67,12 @@ struct Decoded {
 Decoded readFile(const QString &path);
 Decoded decode(const QByteArray &bytes);
 
+// Reads the file at path as text and parses its lines with parse, the
+// title taken from the file's name; a file that cannot be read as text
+// gives the reason and takes nothing.
+using Parser = QuestionImport (*)(const QStringList &lines, const QString &title);
+QuestionImport readWith(const QString &path, Parser parse);
+
 // Turns a question (answer 1 correct, then the wrong ones) into a record with
 // five answers, or says why it does not fit.
 bool makeRecord(const QString &question, const QStringList &right, const QStringList &wrong,
