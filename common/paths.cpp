@@ -60,7 +60,7 @@ bool isBareFileName(const QString &name)
     // Windows opens a device, not a file, for these names, whatever the
     // extension and with trailing blanks ("nul.jpg", "COM1 .gif").
     static const QRegularExpression device(
-        QStringLiteral("^(con|prn|aux|nul|com[1-9]|lpt[1-9]|conin\\$|conout\\$) *(\\..*)?$"),
+        QStringLiteral("^(con|prn|aux|nul|com[0-9]|lpt[0-9]|conin\\$|conout\\$) *(\\..*)?$"),
         QRegularExpression::CaseInsensitiveOption);
     return !device.match(name).hasMatch();
 }

@@ -1,21 +1,11 @@
 #include "setuplist.h"
 
 #include "ansitext.h"
+#include "paths.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-bool isDeviceName(const QString &name)
-{
-    // Windows opens a device for these names whatever extension follows.
-    static const QRegularExpression device(QStringLiteral("^(con|prn|aux|nul|conin\\$|conout\\$|com[0-9]|lpt[0-9])$"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    QString base = name.section(QLatin1Char('.'), 0, 0);
-    while (base.endsWith(QLatin1Char(' ')))
-        base.chop(1);
-    return device.match(base).hasMatch();
-}
 
 QString refusalFor(const QString &line, const QStringList &parts)
 {
@@ -31,8 +21,10 @@ QString refusalFor(const QString &line, const QStringList &parts)
         for (const QChar c : part)
             if (c.unicode() < 0x20)
                 return QStringLiteral("it holds a control character");
-        if (isDeviceName(part))
-            return QStringLiteral("it names a device");
+        // Devices of Windows ("nul.txt") and names of only dots and blanks,
+        // which Windows trims to nothing: the one rule for names from files.
+        if (!Paths::isBareFileName(part))
+            return QStringLiteral("it names a device or a name of dots and blanks only");
     }
     return {};
 }

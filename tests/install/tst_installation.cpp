@@ -180,6 +180,7 @@ void TestInstallation::refusesEntries_data()
     QTest::newRow("empty name") << QStringLiteral("questns\\\\evil");
     QTest::newRow("folder only") << QStringLiteral("questns\\");
     QTest::newRow("dot") << QStringLiteral(".");
+    QTest::newRow("dots only") << QStringLiteral("questns\\....");
     QTest::newRow("control character") << QStringLiteral("ev\til");
 }
 
