@@ -96,6 +96,13 @@ frmMain::frmMain(const QString &programFolder, QWidget *parent)
     m_doc.lastSaveSucceeded = true;
 }
 
+frmMain::~frmMain()
+{
+    // The editor stores its boxes into the document when they lose the focus,
+    // which they do as they are deleted: the editor goes first.
+    delete m_editorWindow;
+}
+
 void frmMain::buildMenus()
 {
     mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));

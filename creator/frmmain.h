@@ -26,6 +26,8 @@ class frmMain : public QMainWindow
 
 public:
     explicit frmMain(const QString &programFolder, QWidget *parent = nullptr);
+    // Removes the editor while the document it stores into still exists.
+    ~frmMain() override;
 
     QuestionDocument &document() { return m_doc; }
     frmDocument *editor() const { return m_editor; }
