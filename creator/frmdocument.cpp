@@ -4,7 +4,6 @@
 #include "gameclock.h"
 #include "numbers.h"
 #include "picturefit.h"
-#include "questiondocument.h"
 #include "scalefactor.h"
 #include "screenscale.h"
 
@@ -242,25 +241,18 @@ void frmDocument::scrolled(int value)
 void frmDocument::first()
 {
     updateboxes();
-    switch (m_doc.first()) {
-    case QuestionDocument::Move::StartNewFile:
-        Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
-        break;
-    case QuestionDocument::Move::Moved:
-        scrollTo(1, m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
-        Question_Box->setFocus();
-        break;
-    default:
-        break;
-    }
+    showMove(m_doc.first());
 }
 
 void frmDocument::last()
 {
     updateboxes();
-    switch (m_doc.last()) {
+    showMove(m_doc.last());
+}
+
+void frmDocument::showMove(QuestionDocument::Move move)
+{
+    switch (move) {
     case QuestionDocument::Move::StartNewFile:
         Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
         break;
@@ -270,14 +262,19 @@ void frmDocument::last()
                                     QStringLiteral("You are at the last question"));
         break;
     case QuestionDocument::Move::Moved:
-        scrollTo(m_doc.count(), m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
+        showCurrent();
         Question_Box->setFocus();
         break;
-    default:
+    case QuestionDocument::Move::Stayed:
         break;
     }
+}
+
+void frmDocument::showCurrent()
+{
+    scrollTo(m_doc.current(), m_doc.count());
+    showrecord();
+    showpicture(changeCaption);
 }
 
 void frmDocument::newquestion()
@@ -292,9 +289,7 @@ void frmDocument::newquestion()
                                     QStringLiteral("The last question has not been completed"));
         // The unfinished last question is shown as it is, so that what was
         // typed into it is neither hidden nor wiped by the next box change.
-        scrollTo(m_doc.count(), m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
+        showCurrent();
         break;
     case QuestionDocument::Complete:
         scrollTo(m_doc.count(), m_doc.count());
@@ -314,10 +309,8 @@ void frmDocument::deletequestion()
                                     QStringLiteral("Delete ") + m_doc.currentRecord().question + QLatin1Char('?'),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_doc.deleteCurrent();
-        scrollTo(m_doc.current(), m_doc.count());
-        showrecord();
         // The picture area follows the question now shown.
-        showpicture(changeCaption);
+        showCurrent();
     }
     m_doc.saved = false;
     Question_Box->setFocus();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questiondocument.h"
+
 #include <QWidget>
 
 #include <array>
@@ -8,7 +10,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class QuestionDocument;
 
 // The question document window: one question of the open document at a
 // time, its answers and picture, with the moves between questions. The
@@ -68,6 +69,10 @@ private:
     void setquestnumber();
     // The current record into the boxes (after a move).
     void showrecord();
+    // What First or Last did: a message, or the record moved to.
+    void showMove(QuestionDocument::Move move);
+    // The scroll bar, the boxes and the picture on the current record.
+    void showCurrent();
     // The current record's picture, or an empty display.
     void showpicture(const QString &changeCaption);
     void clearpicture();
