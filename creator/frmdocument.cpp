@@ -9,6 +9,8 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,9 +125,47 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     setquestnumber();
 }
 
+QPushButton *frmDocument::accessKeyButton(const QKeyEvent *event) const
+{
+    const QKeySequence key(event->keyCombination());
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    }
+    return nullptr;
+}
+
+bool frmDocument::clickAccessKey(const QKeyEvent *event)
+{
+    QPushButton *button = accessKeyButton(event);
+    if (button)
+        button->click();
+    return button;
+}
+
+bool frmDocument::event(QEvent *event)
+{
+    // Accepting the override keeps the key from the window's shortcuts; it
+    // then arrives as a key press at the focus widget and from there here.
+    if (event->type() == QEvent::ShortcutOverride && accessKeyButton(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmDocument::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickAccessKey(event))
+        QWidget::keyPressEvent(event);
+}
+
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
+    // A text box would type the letter of an access key.
+    if (box && event->type() == QEvent::KeyPress && clickAccessKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (box && event->type() == QEvent::FocusOut) {
         updateboxes();
     } else if (box && event->type() == QEvent::FocusIn) {

@@ -6,6 +6,7 @@
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,9 +63,20 @@ public:
     QPushButton *pickpicture;
 
 protected:
+    // The editor's access keys come before the frame's menu titles that share
+    // their letter ("F&irst" and "&Insert"): with the focus in the editor,
+    // Alt+I goes to the first question at once instead of taking turns with
+    // the menu. The menu is still there by mouse and by the arrow keys from
+    // the other menus.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The visible, enabled editor button whose access key the event is, or none.
+    QPushButton *accessKeyButton(const QKeyEvent *event) const;
+    // Clicks that button; false when the key is no access key of the editor.
+    bool clickAccessKey(const QKeyEvent *event);
     std::array<QString, 5> answers() const;
     void setquestnumber();
     // The current record into the boxes (after a move).
