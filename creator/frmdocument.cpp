@@ -4,12 +4,13 @@
 #include "gameclock.h"
 #include "numbers.h"
 #include "picturefit.h"
-#include "questiondocument.h"
 #include "scalefactor.h"
 #include "screenscale.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,9 +125,47 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     setquestnumber();
 }
 
+QPushButton *frmDocument::accessKeyButton(const QKeyEvent *event) const
+{
+    const QKeySequence key(event->keyCombination());
+    for (QPushButton *button : findChildren<QPushButton *>()) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    }
+    return nullptr;
+}
+
+bool frmDocument::clickAccessKey(const QKeyEvent *event)
+{
+    QPushButton *button = accessKeyButton(event);
+    if (button)
+        button->click();
+    return button;
+}
+
+bool frmDocument::event(QEvent *event)
+{
+    // Accepting the override keeps the key from the window's shortcuts; it
+    // then arrives as a key press at the focus widget and from there here.
+    if (event->type() == QEvent::ShortcutOverride && accessKeyButton(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmDocument::keyPressEvent(QKeyEvent *event)
+{
+    if (!clickAccessKey(event))
+        QWidget::keyPressEvent(event);
+}
+
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
+    // A text box would type the letter of an access key.
+    if (box && event->type() == QEvent::KeyPress && clickAccessKey(static_cast<QKeyEvent *>(event)))
+        return true;
     if (box && event->type() == QEvent::FocusOut) {
         updateboxes();
     } else if (box && event->type() == QEvent::FocusIn) {
@@ -242,25 +281,18 @@ void frmDocument::scrolled(int value)
 void frmDocument::first()
 {
     updateboxes();
-    switch (m_doc.first()) {
-    case QuestionDocument::Move::StartNewFile:
-        Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
-        break;
-    case QuestionDocument::Move::Moved:
-        scrollTo(1, m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
-        Question_Box->setFocus();
-        break;
-    default:
-        break;
-    }
+    showMove(m_doc.first());
 }
 
 void frmDocument::last()
 {
     updateboxes();
-    switch (m_doc.last()) {
+    showMove(m_doc.last());
+}
+
+void frmDocument::showMove(QuestionDocument::Move move)
+{
+    switch (move) {
     case QuestionDocument::Move::StartNewFile:
         Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
         break;
@@ -270,14 +302,19 @@ void frmDocument::last()
                                     QStringLiteral("You are at the last question"));
         break;
     case QuestionDocument::Move::Moved:
-        scrollTo(m_doc.count(), m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
+        showCurrent();
         Question_Box->setFocus();
         break;
-    default:
+    case QuestionDocument::Move::Stayed:
         break;
     }
+}
+
+void frmDocument::showCurrent()
+{
+    scrollTo(m_doc.current(), m_doc.count());
+    showrecord();
+    showpicture(changeCaption);
 }
 
 void frmDocument::newquestion()
@@ -292,9 +329,7 @@ void frmDocument::newquestion()
                                     QStringLiteral("The last question has not been completed"));
         // The unfinished last question is shown as it is, so that what was
         // typed into it is neither hidden nor wiped by the next box change.
-        scrollTo(m_doc.count(), m_doc.count());
-        showrecord();
-        showpicture(changeCaption);
+        showCurrent();
         break;
     case QuestionDocument::Complete:
         scrollTo(m_doc.count(), m_doc.count());
@@ -314,10 +349,8 @@ void frmDocument::deletequestion()
                                     QStringLiteral("Delete ") + m_doc.currentRecord().question + QLatin1Char('?'),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_doc.deleteCurrent();
-        scrollTo(m_doc.current(), m_doc.count());
-        showrecord();
         // The picture area follows the question now shown.
-        showpicture(changeCaption);
+        showCurrent();
     }
     m_doc.saved = false;
     Question_Box->setFocus();

@@ -1,14 +1,16 @@
 #pragma once
 
+#include "questiondocument.h"
+
 #include <QWidget>
 
 #include <array>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
-class QuestionDocument;
 
 // The question document window: one question of the open document at a
 // time, its answers and picture, with the moves between questions. The
@@ -61,13 +63,28 @@ public:
     QPushButton *pickpicture;
 
 protected:
+    // The editor's access keys come before the frame's menu titles that share
+    // their letter ("F&irst" and "&Insert"): with the focus in the editor,
+    // Alt+I goes to the first question at once instead of taking turns with
+    // the menu. The menu is still there by mouse and by the arrow keys from
+    // the other menus.
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The visible, enabled editor button whose access key the event is, or none.
+    QPushButton *accessKeyButton(const QKeyEvent *event) const;
+    // Clicks that button; false when the key is no access key of the editor.
+    bool clickAccessKey(const QKeyEvent *event);
     std::array<QString, 5> answers() const;
     void setquestnumber();
     // The current record into the boxes (after a move).
     void showrecord();
+    // What First or Last did: a message, or the record moved to.
+    void showMove(QuestionDocument::Move move);
+    // The scroll bar, the boxes and the picture on the current record.
+    void showCurrent();
     // The current record's picture, or an empty display.
     void showpicture(const QString &changeCaption);
     void clearpicture();

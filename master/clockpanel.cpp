@@ -1,6 +1,7 @@
 #include "clockpanel.h"
 
 #include "controlkit.h"
+#include "mastercolour.h"
 #include "paths.h"
 #include "picturefit.h"
 #include "progressbox.h"
@@ -20,8 +21,6 @@ using ControlKit::Twips;
 
 // The panel's place on the main screen; its controls are placed within it.
 constexpr Twips panelPlace{5700, 480, 9300, 7130};
-
-const QColor darkGreen(0, 128, 0);
 
 }  // namespace
 
@@ -60,7 +59,7 @@ ClockPanel::ClockPanel(QWidget *parent)
 
     for (QWidget *widget : std::initializer_list<QWidget *>{Question_NUmber, timeleft, txtnextquestion, total_time,
                                                             gametime, Check1})
-        ControlKit::setBackground(widget, darkGreen);
+        ControlKit::setBackground(widget, masterBackground);
     for (QWidget *hidden : findChildren<QWidget *>())
         hidden->hide();
 

@@ -14,6 +14,7 @@
 #include "logo.h"
 #include "mainform.h"
 #include "mastercaption.h"
+#include "mastercolour.h"
 #include "masterpassword.h"
 #include "networksettings.h"
 #include "numbers.h"
@@ -47,7 +48,6 @@ using ControlKit::label;
 using ControlKit::setBackground;
 using ControlKit::setPointSize;
 
-const QColor darkGreen(0, 128, 0);
 const QColor darkBlue(0, 0, 192);
 
 QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
@@ -314,10 +314,10 @@ bool Master::passwordAccepted()
 
 void Master::setcolors()
 {
-    setBackground(this, darkGreen);
+    setBackground(this, masterBackground);
     for (QWidget *widget :
          std::initializer_list<QWidget *>{status, listheader, listheader2, theGame, currentnumplayers, gamelist})
-        setBackground(widget, darkGreen);
+        setBackground(widget, masterBackground);
     setBackground(Label2, darkBlue);
     // The window's white text would vanish on the player list's white ground.
     QPalette list = standlist->palette();

@@ -1,6 +1,7 @@
 #include "resultsprintform.h"
 
 #include "captionfit.h"
+#include "controlkit.h"
 #include "gameclock.h"
 #include "dialogs.h"
 #include "numbers.h"
@@ -23,31 +24,16 @@ using ScreenScale::designPx;
 ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList<PlayerEntry> &finalStandings,
                                    const GameResults &gameResults, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , lblstandings(new QLabel(this))
-    , results(new QPlainTextEdit(this))
-    , questiontable(new QTableWidget(this))
-    , lblsaved(new QLabel(this))
-    , chkprintquestions(new QCheckBox(QStringLiteral("Print the questions on a second page"), this))
-    , cmdquestions(new QPushButton(QStringLiteral("By &Question"), this))
-    , cmdsavecsv(new QPushButton(QStringLiteral("Save as &CSV..."), this))
-    , Command2(new QPushButton(QStringLiteral("&Print"), this))
-    , Command3(new QPushButton(QStringLiteral("&Quit"), this))
     , Timer1(new QTimer(this))
     , m_title(gameTitleWithSlot)
     , m_standings(finalStandings)
     , m_gameResults(gameResults)
 {
+    using ControlKit::button;
+    using ControlKit::label;
+    using ControlKit::place;
     setObjectName(QStringLiteral("resultsprintform"));
-    lblstandings->setObjectName(QStringLiteral("lblstandings"));
-    results->setObjectName(QStringLiteral("results"));
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command3->setObjectName(QStringLiteral("Command3"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    questiontable->setObjectName(QStringLiteral("questiontable"));
-    lblsaved->setObjectName(QStringLiteral("lblsaved"));
-    chkprintquestions->setObjectName(QStringLiteral("chkprintquestions"));
-    cmdquestions->setObjectName(QStringLiteral("cmdquestions"));
-    cmdsavecsv->setObjectName(QStringLiteral("cmdsavecsv"));
 
     setWindowTitle(QStringLiteral("Final Standings"));
     setAutoFillBackground(true);
@@ -61,19 +47,24 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     setFont(bold);
 
     // The standings' window, with one more row below its buttons for the results file.
+    // The view by question takes the place of the results.
     resize(designPx(9600), designPx(8160));
-    lblstandings->setGeometry(designPx(120), designPx(120), designPx(9360), designPx(480));
-    results->setGeometry(designPx(120), designPx(720), designPx(9360), designPx(5400));
-    questiontable->setGeometry(results->geometry());
-    cmdquestions->setGeometry(designPx(120), designPx(6360), designPx(2040), designPx(495));
-    Command2->setGeometry(designPx(2400), designPx(6360), designPx(1800), designPx(495));
-    Command3->setGeometry(designPx(5400), designPx(6360), designPx(1800), designPx(495));
-    cmdsavecsv->setGeometry(designPx(7440), designPx(6360), designPx(2040), designPx(495));
-    chkprintquestions->setGeometry(designPx(2400), designPx(6960), designPx(4800), designPx(360));
-    lblsaved->setGeometry(designPx(120), designPx(7380), designPx(9360), designPx(720));
+    constexpr ControlKit::Twips resultsPlace{120, 720, 9360, 5400};
+    lblstandings = label(this, QStringLiteral("lblstandings"), {}, {120, 120, 9360, 480});
+    results = new QPlainTextEdit(this);
+    place(results, QStringLiteral("results"), resultsPlace);
+    questiontable = new QTableWidget(this);
+    place(questiontable, QStringLiteral("questiontable"), resultsPlace);
+    lblsaved = label(this, QStringLiteral("lblsaved"), {}, {120, 7380, 9360, 720});
+    chkprintquestions = new QCheckBox(QStringLiteral("Print the questions on a second page"), this);
+    place(chkprintquestions, QStringLiteral("chkprintquestions"), {2400, 6960, 4800, 360});
+    cmdquestions = button(this, QStringLiteral("cmdquestions"), QStringLiteral("By &Question"), {120, 6360, 2040, 495});
+    cmdsavecsv = button(this, QStringLiteral("cmdsavecsv"), QStringLiteral("Save as &CSV..."), {7440, 6360, 2040, 495});
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("&Print"), {2400, 6360, 1800, 495});
+    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("&Quit"), {5400, 6360, 1800, 495});
 
-    // Names come from the network: shown as plain text, padded in a fixed pitch.
-    lblstandings->setTextFormat(Qt::PlainText);
+    // Names come from the network: the labels show plain text; the results
+    // are plain text padded in a fixed pitch.
     results->setReadOnly(true);
     results->setFrameShape(QFrame::NoFrame);
     results->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -98,7 +89,6 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     for (QWidget *control : {static_cast<QWidget *>(questiontable), static_cast<QWidget *>(lblsaved),
                              static_cast<QWidget *>(chkprintquestions)})
         control->setFont(small);
-    lblsaved->setTextFormat(Qt::PlainText);
     lblsaved->setWordWrap(true);
     const QList<GameResults::QuestionCount> counts = m_gameResults.hardestFirst();
     questiontable->hide();

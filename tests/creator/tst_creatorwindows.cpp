@@ -9,11 +9,13 @@
 #include "textprinter.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +92,7 @@ private slots:
     void initTestCase();
     void writeSaveAsClassFileAndReopen();
     void editorMessages();
+    void editorKeys();
     void cancelledTitleWritesNothingAndKeepsRunning();
     void closeAndExitPrompts();
     void standAloneSaveAsksBeforeOverwriting();
@@ -196,6 +199,46 @@ void TestCreatorWindows::editorMessages()
     QCOMPARE(dialogs.shown.last().title, QString("File Conversion"));
     QCOMPARE(editor->Question_Box->text(), QString("What is this?"));
     window.document().saved = true;  // let the window close quietly
+}
+
+void TestCreatorWindows::editorKeys()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    frmDocument *editor = window.editor();
+    typeQuestion(editor, "Q1", {"a", "b", "c"});
+    editor->newquestionbutton->click();
+    typeQuestion(editor, "Q2", {"a", "b", "c"});
+
+    // Alt+I is both the editor's "F&irst" and the frame's "&Insert" menu:
+    // in the editor it goes to the first question at the first press.
+    QTest::keyClick(editor->Answerbox[2], Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
+    QCOMPARE(editor->Question_Box->text(), QString("Q1"));
+    QVERIFY(!window.mnuInsert->isVisible());
+    editor->lastbutton->click();
+    editor->lastbutton->setFocus();
+    QTest::keyClick(editor->lastbutton, Qt::Key_I, Qt::AltModifier);
+    QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
+
+    // Cut, copy and paste edit the box; "E&xit" keeps its Ctrl+X elsewhere.
+    type(editor->Answerbox[0], "cut me");
+    editor->Answerbox[0]->selectAll();
+    QTest::keyClick(editor->Answerbox[0], Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(editor->Answerbox[0]->text().isEmpty());
+    QCOMPARE(QApplication::clipboard()->text(), QString("cut me"));
+    editor->Answerbox[1]->selectAll();
+    QTest::keyClick(editor->Answerbox[1], Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->Answerbox[1]->text(), QString("cut me"));
+    editor->Question_Box->selectAll();
+    QTest::keyClick(editor->Question_Box, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("Q1"));
+    QVERIFY(dialogs.shown.isEmpty());
+    QVERIFY(window.isVisible());
+    window.document().saved = true;
 }
 
 void TestCreatorWindows::cancelledTitleWritesNothingAndKeepsRunning()
