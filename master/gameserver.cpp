@@ -60,8 +60,23 @@ void GameServer::standingsStep()
     emit statusChanged(QStringLiteral("Finished Sorting Standings"));
     emit listReplaced(m_standings.listLines());
     emit statusChanged(QStringLiteral("Sending standings to players"));
-    m_players.sendToAll(Protocol::standingsMessage(longLine));
+    m_players.sendToAll(Protocol::standingsMessage(rankedLongLine()));
     m_players.clearAnswered();
+}
+
+// The records go out highest total first. A student reads only the first
+// 50 records of the line and takes its leader, its winner and its top 20 from
+// them, so in a class of more than 50 the line must start with the best.
+QString GameServer::rankedLongLine() const
+{
+    QList<QString> records;
+    records.reserve(m_standings.count());
+    for (const PlayerEntry &entry : m_standings.entries()) {
+        const QString record = m_players.answerRecord(entry.socket);
+        if (!record.isEmpty())
+            records.append(record);
+    }
+    return Standings::makelongline(records);
 }
 
 bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)

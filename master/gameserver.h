@@ -57,6 +57,8 @@ signals:
     void gameOver();
 
 private:
+    // The answer records in the order of the ranked standings, as a long line.
+    QString rankedLongLine() const;
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;

@@ -155,6 +155,11 @@ void TestWholeGame::standingsEqualTheReportedTotals()
             QCOMPARE(record.total, sent->at(arrived - 1).total);
             QCOMPARE(record.points, sent->at(arrived - 1).points);
         }
+        // Highest total first, so that the first records are the leaders
+        // however many players there are.
+        QVERIFY(std::is_sorted(records.begin(), records.end(),
+                               [](const auto &a, const auto &b) { return a.total > b.total; }));
+        std::sort(listed.begin(), listed.end());
         QCOMPARE(listed, expected);
     }
 

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -76,12 +77,17 @@ void TestHostilePeers::playQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(m_server->players().allAnswered(), patience);
     while (clock.tickInCycle() != QuestionClock::standingsSecond)
         clock.tick();
+    // The standings go out highest total first.
+    std::vector<const Student *> ranked;
+    for (const auto &student : m_students)
+        ranked.push_back(student.get());
+    std::stable_sort(ranked.begin(), ranked.end(), [](const Student *a, const Student *b) { return a->total > b->total; });
     for (auto &student : m_students) {
         QTRY_COMPARE_WITH_TIMEOUT(student->received.last(), QStringLiteral("S"), patience);
-        QCOMPARE(student->lastStandings.size(), qsizetype(m_students.size()));
-        for (std::size_t i = 0; i < m_students.size(); ++i) {
-            QCOMPARE(student->lastStandings[qsizetype(i)].name, m_students[i]->name);
-            QCOMPARE(student->lastStandings[qsizetype(i)].total, m_students[i]->total);
+        QCOMPARE(student->lastStandings.size(), qsizetype(ranked.size()));
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            QCOMPARE(student->lastStandings[qsizetype(i)].name, ranked[i]->name);
+            QCOMPARE(student->lastStandings[qsizetype(i)].total, ranked[i]->total);
         }
     }
     while (clock.tickInCycle() != 0)

@@ -358,9 +358,12 @@ void TestServer::shortGameOverLoopback()
         cid->answer();
         QTRY_VERIFY(!clock.isWaitingForAnswers());
         QTRY_VERIFY(cid->received.endsWith("S") && ann->received.endsWith("S") && bob->received.endsWith("S"));
-        // Cid's answer of this very question is in the standings.
+        // Cid's answer of this very question is in the standings, which go
+        // out ranked: Cid joined last and leads.
         QCOMPARE(cid->lastStandings.size(), 3);
-        QCOMPARE(cid->lastStandings.at(2).total, 1000 * q);
+        QCOMPARE(cid->lastStandings.at(0).name, QStringLiteral("Cid"));
+        QCOMPARE(cid->lastStandings.at(0).total, 1000 * q);
+        QCOMPARE(cid->lastStandings.at(1).name, QStringLiteral("Ann"));
         while (clock.tickInCycle() != 0)
             clock.tick();
     }
