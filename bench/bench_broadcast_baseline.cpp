@@ -30,7 +30,6 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
-#include <sys/resource.h>
 #endif
 
 #include <algorithm>
@@ -156,18 +155,6 @@ bool compareWithServer()
                     m.captured(3).toDouble(), g_figures[key], m.captured(3).toDouble() / g_figures[key]);
     }
     return true;
-}
-
-// Two descriptors a socket pair: a thousand pairs need more than the usual 1024.
-void raiseDescriptorLimit()
-{
-#ifdef Q_OS_UNIX
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
-#endif
 }
 
 }  // namespace

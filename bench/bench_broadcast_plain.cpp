@@ -9,6 +9,7 @@
 // player has the whole question message, and the same for a standings
 // message of every player's record, the ratio of the game server to the
 // baseline, and the master's memory for each joined player.
+#include "benchloop.h"
 #include "eventdispatcher.h"
 #include "gameserver.h"
 #include "procstats.h"
@@ -19,8 +20,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
@@ -30,7 +33,6 @@
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/epoll.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -184,30 +186,30 @@ private:
     std::vector<qint64> m_doneAt;
 };
 
+// A wait that times out means the server refused or lost something: the
+// figures would be meaningless, so the benchmark stops.
 template <typename Done>
-bool serveUntil(Done done, int timeoutMs = 120000)
+void serveOrFail(Done done, const char *what)
 {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    if (!serveUntil(done, 120000)) {
+        std::fprintf(stderr, "bench_broadcast_plain: gave up waiting for %s\n", what);
+        std::exit(1);
     }
-    return true;
 }
 
-double median(std::vector<double> v)
+// The baseline sleeps while the receivers work, as the server's event loop does.
+void waitFor(const Receivers &receivers)
 {
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
+    while (!receivers.complete())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-QByteArray standingsFor(int players)
+// Every player scored 100 on each question so far; total is their sum.
+QByteArray standingsFor(int players, int total)
 {
     QList<QString> records;
     for (int i = 0; i < players; ++i)
-        records.append(Protocol::answerRecord(QStringLiteral("Answer/P%1/100/100/").arg(10000 + i), i + 1));
+        records.append(Protocol::answerRecord(QStringLiteral("Answer/P%1/%2/100/").arg(10000 + i).arg(total), i + 1));
     return Protocol::standingsMessage(Protocol::makeLongLine(records));
 }
 
@@ -237,21 +239,19 @@ Figures plainBaseline(int players)
     }
     while (!receivers.connected())
         std::this_thread::yield();
-    const QByteArray standings = standingsFor(players);
+    const QByteArray standings = standingsFor(players, 100);
     std::vector<double> question, stands;
     for (int round = 1; round <= rounds; ++round) {
         const QByteArray message = Protocol::questionMessage(round);
         receivers.newRound(message.size());
         const qint64 start = ProcStats::monotonicNs();
         sendToAll(fds, message);
-        while (!receivers.complete())
-            std::this_thread::yield();
+        waitFor(receivers);
         question.push_back((receivers.lastNs() - start) / 1e6);
         receivers.newRound(standings.size());
         const qint64 again = ProcStats::monotonicNs();
         sendToAll(fds, standings);
-        while (!receivers.complete())
-            std::this_thread::yield();
+        waitFor(receivers);
         stands.push_back((receivers.lastNs() - again) / 1e6);
     }
     for (int fd : fds)
@@ -268,33 +268,33 @@ Figures gameServer(int players)
     const qint64 before = ProcStats::residentKb();
     Receivers receivers(players);
     receivers.connectAll(server.players().serverPort(), true);
-    if (!serveUntil([&] { return server.players().joinCount() == players; }))
-        return {};
+    serveOrFail([&] { return server.players().joinCount() == players; }, "every player to join");
     const qint64 joined = ProcStats::residentKb();
     QList<PlayListQuestion> questions(rounds + 1);
     for (PlayListQuestion &q : questions)
         q.picture = QStringLiteral("blank_picture");
     server.start(questions, 39, 9);
     QuestionClock &clock = server.clock();
-    const qsizetype standingsBytes = standingsFor(players).size();
     std::vector<double> question, stands;
     for (int round = 1; round <= rounds; ++round) {
         receivers.newRound(Protocol::questionMessage(round).size());
         const qint64 start = ProcStats::monotonicNs();
         clock.tick();  // second 1: the question
-        serveUntil([&] { return receivers.complete(); });
+        serveOrFail([&] { return receivers.complete(); }, "the question to reach every player");
         question.push_back((receivers.lastNs() - start) / 1e6);
         for (int i = 0; i < players; ++i) {
-            const QByteArray answer = "Answer/P" + QByteArray::number(10000 + i) + "/100/100/";
+            // The master takes a total only when it is the held total plus the points.
+            const QByteArray answer =
+                "Answer/P" + QByteArray::number(10000 + i) + "/" + QByteArray::number(100 * round) + "/100/";
             (void)!::send(receivers.fds[size_t(i)], answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
         }
-        serveUntil([&] { return server.players().allAnswered(); });
+        serveOrFail([&] { return server.players().allAnswered(); }, "every answer");
         while (clock.tickInCycle() != QuestionClock::standingsSecond - 1)
             clock.tick();
-        receivers.newRound(standingsBytes);
+        receivers.newRound(standingsFor(players, 100 * round).size());
         const qint64 again = ProcStats::monotonicNs();
         clock.tick();  // second 29: the standings
-        serveUntil([&] { return receivers.complete(); });
+        serveOrFail([&] { return receivers.complete(); }, "the standings to reach every player");
         stands.push_back((receivers.lastNs() - again) / 1e6);
         while (clock.tickInCycle() != 0)
             clock.tick();
@@ -308,11 +308,7 @@ int main(int argc, char *argv[])
 {
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
+    raiseDescriptorLimit();
     QList<int> sizes{100, 1000, 2000};
     const QStringList args = QCoreApplication::arguments();
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {

@@ -5,6 +5,7 @@
 // the standings. It prints how long the master took to take the flood, its
 // memory before and after, and whether the normal player joined and played.
 // The flood runs on a thread of its own with plain blocking sockets.
+#include "benchloop.h"
 #include "eventdispatcher.h"
 #include "gameserver.h"
 #include "messagechannel.h"
@@ -22,36 +23,14 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-namespace {
-
-template <typename Done>
-bool serveUntil(Done done, int timeoutMs)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-}  // namespace
 
 int main(int argc, char *argv[])
 {
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
-    rlimit limit{};
-    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
-        limit.rlim_cur = limit.rlim_max;
-        setrlimit(RLIMIT_NOFILE, &limit);
-    }
+    raiseDescriptorLimit();
     int flood = 2000;
     const QStringList args = QCoreApplication::arguments();
     const qsizetype at = args.indexOf(QStringLiteral("--flood"));

@@ -5,6 +5,8 @@
 // sockets that note when a question or a standings message arrived, and the
 // helpers that serve the event loop and sum the figures up.
 
+#include "benchloop.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -71,27 +73,3 @@ private:
     std::vector<qint64> m_standingsAt;
 };
 
-// Serves the event loop until done() or the time is up; false on time-out.
-template <typename Done>
-bool serveUntil(Done done, int timeoutMs = 60000)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!done()) {
-        if (waited.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
-
-inline double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-inline double maximum(const std::vector<double> &v)
-{
-    return *std::max_element(v.begin(), v.end());
-}
