@@ -10,6 +10,7 @@
 #include "master.h"
 #include "paths.h"
 #include "questionfile.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@
 Q_DECLARE_METATYPE(FullDisk::Kind)
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The files of a folder and its subfolders, the filler left out.
 QStringList filesIn(const QString &folder)
