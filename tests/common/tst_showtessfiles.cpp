@@ -3,7 +3,6 @@
 #include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>

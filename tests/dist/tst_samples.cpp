@@ -4,7 +4,6 @@
 #include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
