@@ -33,13 +33,6 @@ QuestionImport parse(const QStringList &lines, const QString &title)
     static const QRegularExpression optionLine(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
     QuestionImport result;
     result.title = title;
-    auto fail = [&result](int line, const QString &error) {
-        result.records.clear();
-        result.skipped.clear();
-        result.error = error;
-        result.errorLine = line;
-        return result;
-    };
 
     QStringList question;
     int questionLine = 0;
@@ -52,7 +45,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         const QRegularExpressionMatch answer = answerLine().match(line);
         if (question.isEmpty()) {
             if (answer.hasMatch())
-                return fail(lineNumber, QStringLiteral("an ANSWER line without a question"));
+                return result.refuse(lineNumber, QStringLiteral("an ANSWER line without a question"));
             question.append(line);
             questionLine = lineNumber;
             continue;
@@ -62,31 +55,34 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             const QChar letter = option.captured(1).front();
             for (const Option &earlier : options)
                 if (earlier.letter == letter)
-                    return fail(lineNumber, QStringLiteral("the answer letter %1 comes twice").arg(letter));
+                    return result.refuse(lineNumber,
+                                         QStringLiteral("the answer letter %1 comes twice").arg(letter));
             options.append({letter, option.captured(2).trimmed()});
             continue;
         }
         if (!answer.hasMatch()) {
             if (!options.isEmpty())
-                return fail(lineNumber, QStringLiteral("a line that is neither an answer nor the ANSWER line"));
+                return result.refuse(lineNumber,
+                                     QStringLiteral("a line that is neither an answer nor the ANSWER line"));
             question.append(line);
             continue;
         }
         if (options.isEmpty())
-            return fail(lineNumber, QStringLiteral("an ANSWER line before any answer"));
+            return result.refuse(lineNumber, QStringLiteral("an ANSWER line before any answer"));
 
         // The letters named right: one, or several ("A, C") for a question that does not fit.
         QString letters = answer.captured(1).toUpper();
         letters.remove(QRegularExpression(QStringLiteral("[\\s,;]")));
         if (letters.isEmpty())
-            return fail(lineNumber, QStringLiteral("the ANSWER line names no answer"));
+            return result.refuse(lineNumber, QStringLiteral("the ANSWER line names no answer"));
         QStringList right;
         QStringList wrong;
         for (const QChar letter : letters) {
             const auto named = std::find_if(options.cbegin(), options.cend(),
                                             [letter](const Option &o) { return o.letter == letter; });
             if (named == options.cend())
-                return fail(lineNumber, QStringLiteral("the ANSWER line names %1, which is no answer").arg(letter));
+                return result.refuse(lineNumber,
+                                     QStringLiteral("the ANSWER line names %1, which is no answer").arg(letter));
         }
         for (const Option &o : options)
             (letters.contains(o.letter) ? right : wrong).append(o.text);
@@ -101,7 +97,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         options.clear();
     }
     if (!question.isEmpty())
-        return fail(questionLine, QStringLiteral("the question has no ANSWER line"));
+        return result.refuse(questionLine, QStringLiteral("the question has no ANSWER line"));
     result.ok = true;
     return result;
 }

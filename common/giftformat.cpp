@@ -108,13 +108,6 @@ QuestionImport parse(const QStringList &lines, const QString &title)
 {
     using Skip = QuestionImport::Skip;
     QuestionImport result;
-    auto fail = [&result](int line, const QString &error) {
-        result.records.clear();
-        result.skipped.clear();
-        result.error = error;
-        result.errorLine = line;
-        return result;
-    };
 
     // Questions end at a blank line outside the braces; comment lines are dropped.
     QList<Block> blocks;
@@ -148,12 +141,12 @@ QuestionImport parse(const QStringList &lines, const QString &title)
                 ++c;
             } else if (line[c] == u'{') {
                 if (inAnswers)
-                    return fail(lineNumber, QStringLiteral("a { inside the answers"));
+                    return result.refuse(lineNumber, QStringLiteral("a { inside the answers"));
                 inAnswers = true;
                 openedAt = lineNumber;
             } else if (line[c] == u'}') {
                 if (!inAnswers)
-                    return fail(lineNumber, QStringLiteral("a } without a {"));
+                    return result.refuse(lineNumber, QStringLiteral("a } without a {"));
                 inAnswers = false;
             }
         }
@@ -162,7 +155,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         block.lines.append(line);
     }
     if (inAnswers)
-        return fail(openedAt, QStringLiteral("the { is never closed"));
+        return result.refuse(openedAt, QStringLiteral("the { is never closed"));
     if (!block.lines.isEmpty())
         blocks.append(block);
     result.title = category.isEmpty() ? title : category;
@@ -179,7 +172,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         if (text.startsWith(QLatin1String("::"))) {
             const qsizetype end = findUnescaped(text, u"::", 2);
             if (end < 0)
-                return fail(question.firstLine, QStringLiteral("the question's name is not closed with ::"));
+                return result.refuse(question.firstLine, QStringLiteral("the question's name is not closed with ::"));
             text = text.mid(end + 2).trimmed();
         }
         const QRegularExpressionMatch formatMatch = format.match(text);
@@ -195,7 +188,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         const qsizetype close = findUnescaped(text, u"}", open + 1);
         const QString after = cleanText(text.mid(close + 1), html);
         if (findUnescaped(text, u"{", close + 1) >= 0)
-            return fail(question.firstLine, QStringLiteral("a question with more than one list of answers"));
+            return result.refuse(question.firstLine, QStringLiteral("a question with more than one list of answers"));
         const QString before = cleanText(text.left(open), html);
         const QString questionText = after.isEmpty() ? before : (before + QStringLiteral(" _____ ") + after).trimmed();
 
@@ -208,7 +201,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             continue;
         }
         if (answers.front() != u'=' && answers.front() != u'~')
-            return fail(question.firstLine, QStringLiteral("the answers do not start with = or ~"));
+            return result.refuse(question.firstLine, QStringLiteral("the answers do not start with = or ~"));
 
         QList<qsizetype> starts;
         for (qsizetype i = 0; i < answers.size(); ++i) {

@@ -6,6 +6,15 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 
+QuestionImport &QuestionImport::refuse(int line, const QString &why)
+{
+    records.clear();
+    skipped.clear();
+    error = why;
+    errorLine = line;
+    return *this;
+}
+
 QString QuestionImport::reasonText(Skip reason)
 {
     switch (reason) {
@@ -45,12 +54,8 @@ Format guessFormat(const QStringList &lines)
 QuestionImport readWith(const QString &path, Parser parse)
 {
     const Decoded text = readFile(path);
-    if (!text.ok) {
-        QuestionImport failed;
-        failed.error = text.error;
-        failed.errorLine = text.badLine;
-        return failed;
-    }
+    if (!text.ok)
+        return QuestionImport().refuse(text.badLine, text.error);
     return parse(text.lines, QFileInfo(path).completeBaseName());
 }
 

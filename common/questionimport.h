@@ -38,6 +38,10 @@ struct QuestionImport {
     QString error;
     int errorLine = 0;
 
+    // Refuses the whole file at line (0: it could not be read): no question
+    // taken or skipped stays, only the error. The title is kept.
+    QuestionImport &refuse(int line, const QString &why);
+
     // "more than five answers" and the like, for the teacher's message.
     static QString reasonText(Skip reason);
 };

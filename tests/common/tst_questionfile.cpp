@@ -1,6 +1,7 @@
 #include "ansitext.h"
 #include "questionfile.h"
 #include "randomsource.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,13 +16,6 @@ QByteArray record(const char *q, const char *picture = nullptr)
     if (picture)
         bytes += QByteArray(picture) + "\r\n";
     return bytes;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 }  // namespace

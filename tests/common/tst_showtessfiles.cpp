@@ -1,8 +1,8 @@
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,13 +11,6 @@
 #include <QTest>
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 QStringList listed(const showtessfiles &dialog)
 {
@@ -48,12 +41,12 @@ private slots:
 void TestShowTessFiles::sortsByCharacterCodeKeepingFolderOrder()
 {
     QTemporaryDir dir;
-    writeFile(dir.filePath("a.que"), "history\r\n");
-    writeFile(dir.filePath("b.que"), "HISTORY\r\n");
-    writeFile(dir.filePath("c.que"), "SCIENCE\r\n");
-    writeFile(dir.filePath("d.que"), "SCIENCE\r\n");
-    writeFile(dir.filePath("e.que"), "");  // empty files are left out
-    writeFile(dir.filePath("f.que"), "Art\r\n");
+    writeBytes(dir.filePath("a.que"), "history\r\n");
+    writeBytes(dir.filePath("b.que"), "HISTORY\r\n");
+    writeBytes(dir.filePath("c.que"), "SCIENCE\r\n");
+    writeBytes(dir.filePath("d.que"), "SCIENCE\r\n");
+    writeBytes(dir.filePath("e.que"), "");  // empty files are left out
+    writeBytes(dir.filePath("f.que"), "Art\r\n");
 
     ScriptedDialogs dialogs;
     showtessfiles dialog(showtessfiles::Copy::Creator, dir.path());
@@ -79,8 +72,8 @@ void TestShowTessFiles::selectionShowsFileNameAndOpens()
 {
     QFETCH(bool, byDoubleClick);
     QTemporaryDir dir;
-    writeFile(dir.filePath("zoo.que"), "ANIMALS\r\n");
-    writeFile(dir.filePath("sky.que"), "PLANETS\r\n");
+    writeBytes(dir.filePath("zoo.que"), "ANIMALS\r\n");
+    writeBytes(dir.filePath("sky.que"), "PLANETS\r\n");
 
     showtessfiles dialog(showtessfiles::Copy::Creator, dir.path());
     QSignalSpy chosen(&dialog, &showtessfiles::chosen);
@@ -109,7 +102,7 @@ void TestShowTessFiles::enterInTheList()
 {
     QFETCH(bool, creator);
     QTemporaryDir dir;
-    writeFile(dir.filePath("one.que"), "ONE\r\n");
+    writeBytes(dir.filePath("one.que"), "ONE\r\n");
     showtessfiles dialog(creator ? showtessfiles::Copy::Creator : showtessfiles::Copy::Master, dir.path());
     QCOMPARE(dialog.txtfilename != nullptr, creator);
     QSignalSpy chosen(&dialog, &showtessfiles::chosen);
@@ -128,7 +121,7 @@ void TestShowTessFiles::emptyFolderAsksForAnotherFolder()
 {
     QTemporaryDir empty;
     QTemporaryDir other;
-    writeFile(other.filePath("geo.que"), "GEOGRAPHY\r\n");
+    writeBytes(other.filePath("geo.que"), "GEOGRAPHY\r\n");
     ScriptedDialogs dialogs;
     dialogs.files << other.filePath("geo.que");
 
@@ -173,8 +166,8 @@ void TestShowTessFiles::chooseFromAnotherLocation()
     QFETCH(bool, cancel);
     QTemporaryDir dir;
     QTemporaryDir other;
-    writeFile(dir.filePath("one.que"), "ONE\r\n");
-    writeFile(other.filePath("Two.que"), "TWO\r\n");
+    writeBytes(dir.filePath("one.que"), "ONE\r\n");
+    writeBytes(other.filePath("Two.que"), "TWO\r\n");
     ScriptedDialogs dialogs;
     if (!cancel)
         dialogs.files << other.filePath("Two.que");

@@ -1,4 +1,5 @@
 #include "ansitext.h"
+#include "creatorinstallation.h"
 #include "frmdocument.h"
 #include "frmmain.h"
 #include "savetype.h"
@@ -22,23 +23,12 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <cmath>
 
 namespace {
-
-struct Installation {
-    QTemporaryDir dir;
-    Installation()
-    {
-        QDir(dir.path()).mkpath("questions");
-        QDir(dir.path()).mkpath("commonfiles");
-    }
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-};
 
 // Answers the next save-option dialog: option 1 or 2 with "&Ok", or 0 for "&Cancel".
 void answerSaveType(int option)
@@ -113,7 +103,7 @@ void TestCreatorWindows::initTestCase()
 
 void TestCreatorWindows::writeSaveAsClassFileAndReopen()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.show();
@@ -157,7 +147,7 @@ void TestCreatorWindows::writeSaveAsClassFileAndReopen()
 
 void TestCreatorWindows::editorMessages()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.show();
@@ -243,7 +233,7 @@ void TestCreatorWindows::editorKeys()
 
 void TestCreatorWindows::cancelledTitleWritesNothingAndKeepsRunning()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.show();
@@ -277,7 +267,7 @@ void TestCreatorWindows::cancelledTitleWritesNothingAndKeepsRunning()
 
 void TestCreatorWindows::closeAndExitPrompts()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.show();
@@ -310,7 +300,7 @@ void TestCreatorWindows::closeAndExitPrompts()
 
 void TestCreatorWindows::standAloneSaveAsksBeforeOverwriting()
 {
-    Installation inst;
+    CreatorInstallation inst;
     AnsiText::saveAtomically(inst.path("questions/History.que"), "OLD\r\n");
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
@@ -349,7 +339,7 @@ void TestCreatorWindows::standAloneSaveAsksBeforeOverwriting()
 
 void TestCreatorWindows::deleteAndHelpWithoutFiles()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.deletefile();
@@ -370,7 +360,7 @@ void TestCreatorWindows::deleteAndHelpWithoutFiles()
 
 void TestCreatorWindows::oldFileConversionQuestions()
 {
-    Installation inst;
+    CreatorInstallation inst;
     const QString path = inst.path("questions/old.que");
     AnsiText::saveAtomically(path, "OLD\r\nQ1\r\n1\r\n2\r\n3\r\n4\r\n5\r\nQ2\r\n1\r\n2\r\n3\r\n4\r\n5\r\n");
     QFile file(path);
@@ -418,7 +408,7 @@ void TestCreatorWindows::pictureScaling()
     QFETCH(QSize, natural);
     QFETCH(QSizeF, twips);
     QFETCH(QString, name);
-    Installation inst;
+    CreatorInstallation inst;
     if (name.endsWith(".gif")) {
         // Qt reads GIF but cannot write it: a one-pixel GIF.
         QVERIFY(AnsiText::saveAtomically(inst.path(name),
@@ -452,7 +442,7 @@ void TestCreatorWindows::pictureScaling()
 
 void TestCreatorWindows::printedListing()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     doc.title = "LISTING";
     for (int i = 1; i <= 7; ++i) {
@@ -481,7 +471,7 @@ void TestCreatorWindows::printedListing()
 
 void TestCreatorWindows::windowPlaceKeptInSettings()
 {
-    Installation inst;
+    CreatorInstallation inst;
     {
         frmMain window(inst.dir.path());
         window.setGeometry(100, 120, 640, 480);

@@ -1,4 +1,5 @@
 #include "ansitext.h"
+#include "creatorinstallation.h"
 #include "questiondocument.h"
 #include "randomsource.h"
 
@@ -11,17 +12,6 @@ using Answers = std::array<QString, 5>;
 Q_DECLARE_METATYPE(Answers)
 
 namespace {
-
-// A program folder with its questions and commonfiles folders.
-struct Installation {
-    QTemporaryDir dir;
-    Installation()
-    {
-        QDir(dir.path()).mkpath("questions");
-        QDir(dir.path()).mkpath("commonfiles");
-    }
-    QString path(const QString &relative) const { return dir.filePath(relative); }
-};
 
 void addQuestion(QuestionDocument &doc, const QString &question, const Answers &answers = {"a", "b", "c", "", ""})
 {
@@ -57,7 +47,7 @@ private slots:
 
 void TestQuestionDocument::startsWithOneEmptyQuestion()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     QCOMPARE(doc.count(), 1);
     QCOMPARE(doc.current(), 1);
@@ -88,7 +78,7 @@ void TestQuestionDocument::checkvalid()
     QFETCH(Answers, answers);
     QFETCH(bool, lastStarted);
     QFETCH(int, result);
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     if (lastStarted)
         doc.record(1).question = "stored";
@@ -97,7 +87,7 @@ void TestQuestionDocument::checkvalid()
 
 void TestQuestionDocument::newquestion()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     QCOMPARE(doc.newquestion({}, {}), QuestionDocument::Incomplete);
     QCOMPARE(doc.count(), 1);
@@ -118,7 +108,7 @@ void TestQuestionDocument::newquestion()
 
 void TestQuestionDocument::firstAndLast()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     QCOMPARE(doc.first(), QuestionDocument::Move::StartNewFile);
     QCOMPARE(doc.last(), QuestionDocument::Move::StartNewFile);
@@ -135,7 +125,7 @@ void TestQuestionDocument::firstAndLast()
 
 void TestQuestionDocument::deletion()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     addQuestion(doc, "Q1");
     addQuestion(doc, "Q2");
@@ -165,7 +155,7 @@ void TestQuestionDocument::deletion()
 
 void TestQuestionDocument::lowerCase()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     addQuestion(doc, "WHAT IS ROME?", {"ITALY'S CAPITAL", "a", "", "Ñandú ÉTÉ", "*****"});
     doc.saved = true;
@@ -177,7 +167,7 @@ void TestQuestionDocument::lowerCase()
 
 void TestQuestionDocument::saveRoundTrip()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QTemporaryDir pics;
     const QString picture = pics.filePath("eiffel.jpg");
     AnsiText::saveAtomically(picture, "not really a jpeg");
@@ -223,7 +213,7 @@ void TestQuestionDocument::saveRoundTrip()
 
 void TestQuestionDocument::saveWithoutTitleWritesNothing()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QTemporaryDir pics;
     AnsiText::saveAtomically(pics.filePath("a.bmp"), "x");
     QuestionDocument doc(inst.dir.path());
@@ -237,7 +227,7 @@ void TestQuestionDocument::saveWithoutTitleWritesNothing()
 
 void TestQuestionDocument::saveFailures()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     addQuestion(doc, "Q1");
     QCOMPARE(doc.savequestionfile(inst.path("nowhere"), "x.que", "T"), QuestionDocument::SaveResult::NoPath);
@@ -254,7 +244,7 @@ void TestQuestionDocument::saveFailures()
 
 void TestQuestionDocument::loadKeepsDocumentOnFailure()
 {
-    Installation inst;
+    CreatorInstallation inst;
     const QString folder = inst.path("questions");
     AnsiText::saveAtomically(QDir(folder).filePath("cut.que"), "TITLE\r\nQ\r\na\r\nb\r\n");
     QuestionDocument doc(inst.dir.path());
@@ -278,7 +268,7 @@ void TestQuestionDocument::loadKeepsDocumentOnFailure()
 
 void TestQuestionDocument::pictureNames()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     const QDateTime when(QDate(2026, 3, 24), QTime(23, 22, 5));
     QCOMPARE(doc.uniquePictureName(when, "/pics/eiffel.jpg"), QString("324112205.JPG"));
@@ -302,7 +292,7 @@ void TestQuestionDocument::pictureNames()
 
 void TestQuestionDocument::classFileNameAvoidsExistingFile()
 {
-    Installation inst;
+    CreatorInstallation inst;
     AnsiText::saveAtomically(inst.path("commonfiles/000000.que"), "TAKEN\r\n");
     RandomSource random;
     random.useSequence({0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5});
@@ -315,7 +305,7 @@ void TestQuestionDocument::classFileNameAvoidsExistingFile()
 
 void TestQuestionDocument::deleteRemovesTheFileLastSaved()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QTemporaryDir elsewhere;
     const QString folder = inst.path("questions");
     AnsiText::saveAtomically(QDir(folder).filePath("same.que"), "OPENED\r\n");
@@ -332,7 +322,7 @@ void TestQuestionDocument::deleteRemovesTheFileLastSaved()
 
 void TestQuestionDocument::printLines()
 {
-    Installation inst;
+    CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     doc.title = "T";
     for (int i = 1; i <= 6; ++i)

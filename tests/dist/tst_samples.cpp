@@ -1,9 +1,9 @@
 #include "gameslot.h"
 #include "paths.h"
 #include "questionfile.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,12 +25,6 @@ const QSet<QString> oldLayoutFiles = {QStringLiteral("oldhistory.que")};
 const QStringList slotFileNames = {QStringLiteral("game.txt"), QStringLiteral("topic.txt"),
                                    QStringLiteral("general.txt"), QStringLiteral("time.txt"),
                                    QStringLiteral("speed.txt")};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Accented letters in Windows-1252 are almost never valid UTF-8; a file that
 // holds such bytes and still decodes as UTF-8 was saved in the wrong encoding.
@@ -79,7 +73,7 @@ void TestSamples::questionFile()
 
     // Byte level: CR LF line ends (a checkout that converted them would still
     // read, so look at the bytes) and Windows-1252, not UTF-8.
-    const QByteArray bytes = fileBytes(path);
+    const QByteArray bytes = bytesOf(path);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
     QVERIFY2(!isUtf8WithNonAscii(bytes), "the file is UTF-8, not Windows-1252");
@@ -158,9 +152,9 @@ void TestSamples::slotFilesAreFree()
     expected.sort();
     QCOMPARE(present, expected);
     for (const QString &name : slotFileNames) {
-        const QByteArray bytes = fileBytes(QDir(shipped).filePath(name));
+        const QByteArray bytes = bytesOf(QDir(shipped).filePath(name));
         QVERIFY2(!bytes.isEmpty(), qPrintable(name));
-        QCOMPARE(bytes, fileBytes(fresh.filePath(name)));
+        QCOMPARE(bytes, bytesOf(fresh.filePath(name)));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "resultsprintform.h"
 #include "setup.h"
 #include "simulatedplayer.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -55,12 +56,6 @@ quint16 freePort()
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 }  // namespace

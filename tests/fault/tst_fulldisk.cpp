@@ -10,9 +10,9 @@
 #include "master.h"
 #include "paths.h"
 #include "questionfile.h"
+#include "testfiles.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,12 +22,6 @@
 Q_DECLARE_METATYPE(FullDisk::Kind)
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The files of a folder and its subfolders, the filler left out.
 QStringList filesIn(const QString &folder)
@@ -53,6 +47,20 @@ QStringList manyLines(int count, const QString &text)
         lines.append(text.arg(i));
     return lines;
 }
+
+// An installation folder with its questions folder, on a disk of the row's
+// kind that the test fills when it is ready.
+struct FullInstallation {
+    QTemporaryDir dir;
+    QString folder = dir.filePath(QStringLiteral("install"));
+    FullDisk disk;
+
+    explicit FullInstallation(FullDisk::Kind kind)
+        : disk(folder, kind)
+    {
+        QDir().mkpath(QDir(folder).filePath(QStringLiteral("questions")));
+    }
+};
 
 void addKindRows(const char *what)
 {
@@ -103,13 +111,10 @@ void TestFullDisk::saveKeepsTheOldFile()
 {
     QFETCH(FullDisk::Kind, kind);
     QFETCH(QString, what);
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("install"));
-    FullDisk disk(folder, kind);
-    QVERIFY(disk.ready());
-    const GameSlot slot(folder, 1);
-    QVERIFY(!Paths::ensureFolder(folder, {QStringLiteral("gamedata"), QStringLiteral("game1")}).isEmpty());
-    QDir().mkpath(QDir(folder).filePath(QStringLiteral("questions")));
+    FullInstallation inst(kind);
+    QVERIFY(inst.disk.ready());
+    const GameSlot slot(inst.folder, 1);
+    QVERIFY(!Paths::ensureFolder(inst.folder, {QStringLiteral("gamedata"), QStringLiteral("game1")}).isEmpty());
 
     QString path;
     std::function<bool(int, QString *)> save;
@@ -128,7 +133,7 @@ void TestFullDisk::saveKeepsTheOldFile()
         path = slot.filePath(what);
         save = [&slot](int n, QString *error) { return slot.writeSpeed(n == 1 ? 2000 : 1500, error); };
     } else {
-        path = QDir(folder).filePath(QStringLiteral("questions/rocks.que"));
+        path = QDir(inst.folder).filePath(QStringLiteral("questions/rocks.que"));
         save = [&path](int n, QString *error) {
             QuestionFile file;
             file.title = QStringLiteral("ROCKS");
@@ -146,12 +151,12 @@ void TestFullDisk::saveKeepsTheOldFile()
     QString error;
     QVERIFY2(save(1, &error), qPrintable(error));
     const QByteArray old = bytesOf(path);
-    const QStringList files = filesIn(folder);
-    disk.fill();
+    const QStringList files = filesIn(inst.folder);
+    inst.disk.fill();
     QVERIFY(!save(3000, &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(bytesOf(path), old);
-    QCOMPARE(filesIn(folder), files);
+    QCOMPARE(filesIn(inst.folder), files);
 }
 
 void TestFullDisk::masterTellsTheTeacher_data()
@@ -168,22 +173,19 @@ void TestFullDisk::masterTellsTheTeacher()
 {
     QFETCH(FullDisk::Kind, kind);
     QFETCH(QString, what);
-    QTemporaryDir dir;
-    const QString folder = dir.filePath(QStringLiteral("install"));
-    FullDisk disk(folder, kind);
-    QVERIFY(disk.ready());
-    QDir().mkpath(QDir(folder).filePath(QStringLiteral("questions")));
+    FullInstallation inst(kind);
+    QVERIFY(inst.disk.ready());
     for (int slot : {1, 2})
-        QVERIFY(GameSlot(folder, slot).reset([] {}));
+        QVERIFY(GameSlot(inst.folder, slot).reset([] {}));
     ScriptedDialogs dialogs;
-    auto master = std::make_unique<Master>(MasterOptions{folder});
+    auto master = std::make_unique<Master>(MasterOptions{inst.folder});
     QVERIFY(master->load());
     if (what == QStringLiteral("general.txt"))
         QVERIFY(master->announcegame(3, QStringLiteral("Smith"), GameSetup::AnswerTime::Medium));
-    const QString path = GameSlot(folder, 1).filePath(what);
+    const QString path = GameSlot(inst.folder, 1).filePath(what);
     const QByteArray old = bytesOf(path);
     const qsizetype shown = dialogs.shown.size();
-    disk.fill();
+    inst.disk.fill();
     if (what == QStringLiteral("general.txt"))
         master->startagame();
     else

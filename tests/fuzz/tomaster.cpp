@@ -5,43 +5,28 @@
 // comes back whole out of the long line.
 #include "fuzzsupport.h"
 
-#include "ansitext.h"
 #include "messagereassembler.h"
 #include "protocol.h"
+#include "reassemblychecks.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Fuzz::Input input(data, size);
     const std::uint8_t control = input.byte();
-    const QByteArray stream = input.rest();
     MessageReassembler reassembler(MessageReassembler::Direction::ToMaster);
-    QByteArray out;
-    const auto take = [&out](const QList<QString> &messages) {
-        for (const QString &text : messages) {
-            FUZZ_CHECK(!text.isEmpty());
-            out += AnsiText::encode(text);
-            const Protocol::Message message = Protocol::fromStudent(text);
-            // Totals are read back with the numeric reading, a double: exact
-            // up to 2^53, far beyond any game's points.
-            constexpr qint64 exact = qint64(1) << 53;
-            const auto small = [](qint64 v) { return v > -exact && v < exact; };
-            if (message.kind != Protocol::Kind::Answer || !message.wellFormed || !small(message.total)
-                || !small(message.points))
-                continue;
-            const QList<Protocol::StandingRecord> records =
-                Protocol::chopLongLine(Protocol::makeLongLine({Protocol::answerRecord(text, 7)}));
-            FUZZ_CHECK(records.size() == 1);
-            FUZZ_CHECK(records[0] == (Protocol::StandingRecord{message.name, message.total, message.points, 7}));
-        }
-    };
-    for (const QByteArray &read : Fuzz::cutIntoReads(stream, control)) {
-        take(reassembler.feed(read));
-        FUZZ_CHECK(reassembler.bufferedBytes() <= reassembler.limit());
-        if (control & 0x80)
-            take(reassembler.resolveAmbiguous());
-    }
-    take(reassembler.flush());
-    FUZZ_CHECK(!reassembler.hasPending());
-    FUZZ_CHECK(out == stream);
+    Fuzz::checkReassembly(reassembler, input.rest(), control, [](const QString &text) {
+        const Protocol::Message message = Protocol::fromStudent(text);
+        // Totals are read back with the numeric reading, a double: exact
+        // up to 2^53, far beyond any game's points.
+        constexpr qint64 exact = qint64(1) << 53;
+        const auto small = [](qint64 v) { return v > -exact && v < exact; };
+        if (message.kind != Protocol::Kind::Answer || !message.wellFormed || !small(message.total)
+            || !small(message.points))
+            return;
+        const QList<Protocol::StandingRecord> records =
+            Protocol::chopLongLine(Protocol::makeLongLine({Protocol::answerRecord(text, 7)}));
+        FUZZ_CHECK(records.size() == 1);
+        FUZZ_CHECK(records[0] == (Protocol::StandingRecord{message.name, message.total, message.points, 7}));
+    });
     return 0;
 }

@@ -77,9 +77,9 @@ void TestInstallation::createsFolderTreeAndCopies()
     // questns held nothing this time, so it went again.
     QVERIFY(!QFileInfo::exists(fx.installed(QStringLiteral("questns"))));
     // A picture folder the tree does not name is made for its pictures.
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("questions/tessarinimages/geo.queimages/1.GIF"))),
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("questions/tessarinimages/geo.queimages/1.GIF"))),
              QByteArray("questions/tessarinimages/geo.queimages/1.GIF"));
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("master"))), QByteArray("master"));
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("master"))), QByteArray("master"));
     QCOMPARE(installation.totals().copied, 4);
     QCOMPARE(started.size(), 4);
     QCOMPARE(started.last().at(0).toInt(), 4);
@@ -133,7 +133,7 @@ void TestInstallation::questionFilesEndInQuestions()
     QCOMPARE(entriesUnder(fx.installed(QString())).contains(QStringLiteral("root.que")), false);
     QCOMPARE(installation.totals().failed, 0);
     if (inQuestions.contains(QStringLiteral("geo.que")))
-        QVERIFY(InstallFixture::read(fx.installed(QStringLiteral("questions/geo.que"))).endsWith("geo.que"));
+        QVERIFY(bytesOf(fx.installed(QStringLiteral("questions/geo.que"))).endsWith("geo.que"));
 }
 
 void TestInstallation::keepsWhatIsNotListed()
@@ -145,17 +145,17 @@ void TestInstallation::keepsWhatIsNotListed()
     const QStringList kept = {QStringLiteral("questions/mine.que"), QStringLiteral("commonfiles/123456.que"),
                               QStringLiteral("gamedata/game1/topic.txt"), QStringLiteral("notes.txt")};
     for (const QString &file : kept)
-        InstallFixture::write(fx.installed(file), "teacher's " + file.toLatin1());
-    InstallFixture::write(fx.installed(QStringLiteral("master")), "old master");
-    InstallFixture::write(fx.installed(QStringLiteral("questions/geo.que")), "old geo");
+        writeBytes(fx.installed(file), "teacher's " + file.toLatin1());
+    writeBytes(fx.installed(QStringLiteral("master")), "old master");
+    writeBytes(fx.installed(QStringLiteral("questions/geo.que")), "old geo");
 
     Installation installation(fx.source());
     QVERIFY(installAll(installation, fx.target()));
     for (const QString &file : kept)
-        QCOMPARE(InstallFixture::read(fx.installed(file)), "teacher's " + file.toLatin1());
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("master"))), QByteArray("master"));
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("questions/geo.que"))), QByteArray("questns/geo.que"));
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("gamedata/game1/game.txt"))),
+        QCOMPARE(bytesOf(fx.installed(file)), "teacher's " + file.toLatin1());
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("master"))), QByteArray("master"));
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("questions/geo.que"))), QByteArray("questns/geo.que"));
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("gamedata/game1/game.txt"))),
              QByteArray("gamedata/game1/game.txt"));
     // The existing commonfiles is the class-file folder; no second one is made.
     QVERIFY(!entriesUnder(fx.target()).contains(QStringLiteral("CommonFiles")));
@@ -190,8 +190,8 @@ void TestInstallation::refusesEntries()
     InstallFixture fx;
     fx.makeDistribution({QStringLiteral("master")});
     fx.writeList("master\r\n" + entry.toLatin1() + "\r\nhelp.txt\r\n");
-    InstallFixture::write(fx.source() + QStringLiteral("/help.txt"), "help");
-    InstallFixture::write(fx.dir.filePath(QStringLiteral("evil")), "outside");
+    writeBytes(fx.source() + QStringLiteral("/help.txt"), "help");
+    writeBytes(fx.dir.filePath(QStringLiteral("evil")), "outside");
 
     Installation installation(fx.source());
     QSignalSpy refused(&installation, &Installation::entryRefused);
@@ -202,7 +202,7 @@ void TestInstallation::refusesEntries()
     QCOMPARE(installation.totals().refused, 1);
     // The entries around it are installed; nothing is written for it.
     QCOMPARE(installation.totals().copied, 2);
-    QCOMPARE(InstallFixture::read(fx.dir.filePath(QStringLiteral("evil"))), QByteArray("outside"));
+    QCOMPARE(bytesOf(fx.dir.filePath(QStringLiteral("evil"))), QByteArray("outside"));
     QCOMPARE(entriesUnder(fx.dir.filePath(QStringLiteral("school"))), QStringList{QStringLiteral("tessarin")});
     QCOMPARE(entriesUnder(fx.target()),
              QStringList({QStringLiteral("CommonFiles"), QStringLiteral("gamedata"), QStringLiteral("help.txt"),
@@ -272,8 +272,8 @@ void TestInstallation::failedCopyKeepsOldFile()
     InstallFixture fx;
     const QString source = fx.dir.filePath(QStringLiteral("big"));
     const QString target = fx.dir.filePath(QStringLiteral("target/big"));
-    InstallFixture::write(source, QByteArray(3 << 20, 'n'));
-    InstallFixture::write(target, "old program");
+    writeBytes(source, QByteArray(3 << 20, 'n'));
+    writeBytes(target, "old program");
 
     FileCopy copy(source, target);
     QCOMPARE(copy.copySome(1 << 20), FileCopy::Result::More);
@@ -284,16 +284,16 @@ void TestInstallation::failedCopyKeepsOldFile()
         result = copy.copySome(1 << 20);
     QCOMPARE(result, FileCopy::Result::Failed);
     QVERIFY(!copy.error().isEmpty());
-    QCOMPARE(InstallFixture::read(target), QByteArray("old program"));
+    QCOMPARE(bytesOf(target), QByteArray("old program"));
     QCOMPARE(entriesUnder(fx.dir.filePath(QStringLiteral("target"))), QStringList{QStringLiteral("big")});
 
     // An installation stopped half-way through a file leaves it whole too.
     {
         FileCopy stopped(fx.dir.filePath(QStringLiteral("other")), target);
-        InstallFixture::write(fx.dir.filePath(QStringLiteral("other")), QByteArray(3 << 20, 'x'));
+        writeBytes(fx.dir.filePath(QStringLiteral("other")), QByteArray(3 << 20, 'x'));
         QCOMPARE(stopped.copySome(1 << 20), FileCopy::Result::More);
     }
-    QCOMPARE(InstallFixture::read(target), QByteArray("old program"));
+    QCOMPARE(bytesOf(target), QByteArray("old program"));
     QCOMPARE(entriesUnder(fx.dir.filePath(QStringLiteral("target"))), QStringList{QStringLiteral("big")});
 }
 
@@ -302,7 +302,7 @@ void TestInstallation::copyKeepsRightsAndDate()
     InstallFixture fx;
     const QString source = fx.dir.filePath(QStringLiteral("oldhistory.que"));
     const QString target = fx.dir.filePath(QStringLiteral("copy.que"));
-    InstallFixture::write(source, "World History\r\n");
+    writeBytes(source, "World History\r\n");
     const QDateTime old(QDate(2005, 9, 1), QTime(12, 0));
     {
         QFile file(source);
@@ -331,7 +331,7 @@ void TestInstallation::failedCopiesAreReportedAndSkipped()
     QCOMPARE(failed.first().at(1).toString(), fx.installed(QStringLiteral("master")));
     QVERIFY(!failed.first().at(2).toString().isEmpty());
     QCOMPARE(installation.totals().failed, 1);
-    QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("student"))), QByteArray("student"));
+    QCOMPARE(bytesOf(fx.installed(QStringLiteral("student"))), QByteArray("student"));
 
     // A second installation reads the list from its start again.
     QFile::copy(fx.source() + QStringLiteral("/student"), fx.source() + QStringLiteral("/master"));
@@ -434,7 +434,7 @@ void TestInstallation::unattended()
     for (const QString &text : printed)
         QVERIFY2((outText + errText).contains(text), qPrintable(outText + errText));
     if (exitCode == 0)
-        QCOMPARE(InstallFixture::read(fx.installed(QStringLiteral("questions/geo.que"))), QByteArray("questns/geo.que"));
+        QCOMPARE(bytesOf(fx.installed(QStringLiteral("questions/geo.que"))), QByteArray("questns/geo.que"));
 }
 
 QTEST_GUILESS_MAIN(TestInstallation)

@@ -96,8 +96,8 @@ void TestInstallWindow::installsThroughTheWindow()
                                              "startup file\nlocated in ") +
                                   native}));
         QCOMPARE(dialogs.shown[2].title, QStringLiteral("View Setup file"));
-        QCOMPARE(InstallFixture::read(folder + QStringLiteral("/questions/geo.que")), QByteArray("questns/geo.que"));
-        QCOMPARE(InstallFixture::read(folder + QStringLiteral("/master")), QByteArray("master"));
+        QCOMPARE(bytesOf(folder + QStringLiteral("/questions/geo.que")), QByteArray("questns/geo.que"));
+        QCOMPARE(bytesOf(folder + QStringLiteral("/master")), QByteArray("master"));
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/questns")));
         QVERIFY(form.Command1->isEnabled());
         QCOMPARE(form.txtsourcefile->text(), QString());

@@ -11,6 +11,7 @@
 #include "scripteddialogs.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "testfiles.h"
 #include "testinstallation.h"
 
 #include <QAction>
@@ -30,12 +31,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 const QByteArray freeGame("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n");
 

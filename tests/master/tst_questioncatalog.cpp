@@ -1,5 +1,6 @@
 #include "ansitext.h"
 #include "questioncatalog.h"
+#include "testfiles.h"
 #include "testinstallation.h"
 
 #include <QDir>
@@ -8,20 +9,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A question file in the current layout with count questions.
 QByteArray questionFile(const QString &title, int count)

@@ -3,6 +3,7 @@
 #include "playercomm.h"
 #include "resultsprintform.h"
 #include "scripteddialogs.h"
+#include "testfiles.h"
 #include "testinstallation.h"
 #include "tst_serverstudent.h"
 
@@ -22,12 +23,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // The results files in a folder.
 QStringList resultFiles(const QString &folder)

@@ -63,10 +63,12 @@ struct ScriptedMaster {
         peer->write(message);
         peer->flush();
     }
-    // The next answer message: "Answer/" and four more "/".
+    // The next answer message, "Answer/" and four more "/", once it has come
+    // (up to patience); empty when none came.
     QByteArray takeAnswer()
     {
-        if (!received.startsWith("Answer/") || received.count('/') < 4)
+        const bool came = QTest::qWaitFor([this] { return !received.isEmpty() && received.endsWith('/'); }, patience);
+        if (!came || !received.startsWith("Answer/") || received.count('/') < 4)
             return {};
         return std::exchange(received, {});
     }
@@ -92,6 +94,24 @@ public:
             counterWhenClosed = screen->points->text();
         }
         return ScriptedDialogs::message(parent, icon, title, text, choices);
+    }
+};
+
+// A student's window on the installation above and a scripted master on
+// loopback, the window's boxes answered by a Dialogs.
+template <class Dialogs>
+struct Loopback {
+    TestInstallation dir;
+    ScriptedMaster master;
+    Dialogs dialogs;
+    Form1 form{dir.path()};
+
+    bool ready() { return makeInstallation(dir) && master.listen(); }
+    // Sends question 1; the game screen once it has opened (up to patience).
+    student *firstQuestion()
+    {
+        master.send("Question 1");
+        return QTest::qWaitFor([this] { return form.gameScreen() != nullptr; }, patience) ? form.gameScreen() : nullptr;
     }
 };
 
@@ -137,49 +157,42 @@ void TestStudentLoopback::join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMa
 
 void TestStudentLoopback::wholeGame()
 {
-    TestInstallation dir;
-    QVERIFY(makeInstallation(dir));
-    ScriptedMaster master;
-    QVERIFY(master.listen());
-    ScriptedDialogs dialogs;
-    Form1 form(dir.path());
-    QSignalSpy ended(&form, &Form1::ended);
-    join(form, dialogs, master);
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    QSignalSpy ended(&game.form, &Form1::ended);
+    join(game.form, game.dialogs, game.master);
 
-    master.send("Question 1");
-    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
-    student *screen = form.gameScreen();
-    QSignalSpy standings(form.game(), &GameScreenEngine::standboxDrawn);
-    QVERIFY(!form.isVisible());
+    student *const screen = game.firstQuestion();
+    QVERIFY(screen);
+    QSignalSpy standings(game.form.game(), &GameScreenEngine::standboxDrawn);
+    QVERIFY(!game.form.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
     QVERIFY(!screen->picbox[4]->isVisible());  // "*****" is no answer
     QCOMPARE(screen->picbox[2]->text(), QStringLiteral(" 3  Robin"));
     QTest::keyClick(screen->Command2, '3');
     const QString first = screen->pospoints->text();
     QVERIFY(!first.isEmpty());
-    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
-    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(first).toLatin1());
+    QCOMPARE(game.master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(first).toLatin1());
     QCOMPARE(screen->Point_Total->text(), first);
 
     // Standings and the next question in one write: the question must not be lost.
-    master.send(QStringLiteral("StandsAnswerAnn/%1/%1/1/*Bob/0/0/2/*done").arg(first).toLatin1() + "Question 2");
+    game.master.send(QStringLiteral("StandsAnswerAnn/%1/%1/1/*Bob/0/0/2/*done").arg(first).toLatin1() + "Question 2");
     // The standings are shown, then question 2 starts at once.
     QTRY_VERIFY_WITH_TIMEOUT(standings.count() > 0, patience);
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[0]->isVisible(), patience);
-    QCOMPARE(form.game()->currentQuestion(), 2);
+    QCOMPARE(game.form.game()->currentQuestion(), 2);
     QTest::keyClick(screen->Command2, '1');
-    master.send("MessageWell done0");
-    QTRY_VERIFY_WITH_TIMEOUT(form.messageWindow()->isVisible(), patience);
-    QCOMPARE(form.messageWindow()->txtthemessage->toPlainText(), QStringLiteral("Well done"));
-    QCOMPARE(form.messageWindow()->windowTitle(), QStringLiteral("Ann"));
+    game.master.send("MessageWell done0");
+    QTRY_VERIFY_WITH_TIMEOUT(game.form.messageWindow()->isVisible(), patience);
+    QCOMPARE(game.form.messageWindow()->txtthemessage->toPlainText(), QStringLiteral("Well done"));
+    QCOMPARE(game.form.messageWindow()->windowTitle(), QStringLiteral("Ann"));
     const qint64 second = first.toLongLong() - 250;
-    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
-    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/-250/").arg(second).toLatin1());
-    QVERIFY(!form.messageWindow()->isVisible());
+    QCOMPARE(game.master.takeAnswer(), QStringLiteral("Answer/Ann/%1/-250/").arg(second).toLatin1());
+    QVERIFY(!game.form.messageWindow()->isVisible());
 
-    master.send(QStringLiteral("StandsAnswerAnn/%1/-250/1/*Bob/0/0/2/*done").arg(second).toLatin1());
+    game.master.send(QStringLiteral("StandsAnswerAnn/%1/-250/1/*Bob/0/0/2/*done").arg(second).toLatin1());
     QTRY_VERIFY_WITH_TIMEOUT(screen->standbox->isVisible(), patience);
-    master.send("Question 3");
+    game.master.send("Question 3");
     lastquestion *wager = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((wager = screen->findChild<lastquestion *>()) != nullptr, patience);
     QCOMPARE(wager->wagerbox->text(), QString::number(second));
@@ -191,68 +204,57 @@ void TestStudentLoopback::wholeGame()
     QCOMPARE(screen->points->text(), QString::number(wagered));
     QTest::keyClick(screen->Command2, '3');
     const QString last = screen->pospoints->text();
-    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
     const qint64 total = second + last.toLongLong();
-    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%2/").arg(total).arg(last).toLatin1());
+    QCOMPARE(game.master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%2/").arg(total).arg(last).toLatin1());
 
-    master.send(QStringLiteral("StandsAnswerAnn/%1/%2/1/*done").arg(total).arg(last).toLatin1());
+    game.master.send(QStringLiteral("StandsAnswerAnn/%1/%2/1/*done").arg(total).arg(last).toLatin1());
     QTRY_VERIFY_WITH_TIMEOUT(screen->standbox->isVisible(), patience);
     QCOMPARE(ended.count(), 0);
-    master.send("End of game");
+    game.master.send("End of game");
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
     QVERIFY(!screen->isVisible());
 }
 
 void TestStudentLoopback::quitQuestionGainsNoTime()
 {
-    TestInstallation dir;
-    QVERIFY(makeInstallation(dir));
-    ScriptedMaster master;
-    QVERIFY(master.listen());
-    ThinkingDialogs dialogs;
-    Form1 form(dir.path());
-    join(form, dialogs, master);
-    master.send("Question 1");
-    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
-    student *screen = form.gameScreen();
+    Loopback<ThinkingDialogs> game;
+    QVERIFY(game.ready());
+    join(game.form, game.dialogs, game.master);
+    student *const screen = game.firstQuestion();
+    QVERIFY(screen);
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
 
     // The counter runs on behind the question; after No an answer takes the counter's value then.
-    dialogs.screen = screen;
-    dialogs.buttons = {QMessageBox::No};
+    game.dialogs.screen = screen;
+    game.dialogs.buttons = {QMessageBox::No};
     QTest::keyClick(screen->Command2, Qt::Key_Escape);
-    QCOMPARE(dialogs.shown.last().text, QStringLiteral("Do you really want to quit?"));
-    QVERIFY(dialogs.moved);
-    QVERIFY(dialogs.counterWhenClosed != dialogs.counterWhenOpened);
+    QCOMPARE(game.dialogs.shown.last().text, QStringLiteral("Do you really want to quit?"));
+    QVERIFY(game.dialogs.moved);
+    QVERIFY(game.dialogs.counterWhenClosed != game.dialogs.counterWhenOpened);
     QTest::keyClick(screen->Command2, '3');
     const QString points = screen->pospoints->text();
     QCOMPARE(points, screen->points->text());
-    QVERIFY(points.toInt() < dialogs.counterWhenOpened.toInt());
-    QTRY_VERIFY_WITH_TIMEOUT(!master.received.isEmpty() && master.received.endsWith('/'), patience);
-    QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(points).toLatin1());
+    QVERIFY(points.toInt() < game.dialogs.counterWhenOpened.toInt());
+    QCOMPARE(game.master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(points).toLatin1());
 }
 
 void TestStudentLoopback::removal()
 {
-    TestInstallation dir;
-    QVERIFY(makeInstallation(dir));
-    ScriptedMaster master;
-    QVERIFY(master.listen());
-    ScriptedDialogs dialogs;
-    Form1 form(dir.path());
-    QSignalSpy ended(&form, &Form1::ended);
-    join(form, dialogs, master);
-    const qsizetype boxes = dialogs.shown.size();
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    QSignalSpy ended(&game.form, &Form1::ended);
+    join(game.form, game.dialogs, game.master);
+    const qsizetype boxes = game.dialogs.shown.size();
     // As a master turns away a player: the message, then the connection closed.
-    master.send("MessageGood bye1");
-    master.peer->disconnectFromHost();
-    QTRY_VERIFY_WITH_TIMEOUT(form.messageWindow()->isVisible(), patience);
-    QCOMPARE(form.messageWindow()->txtthemessage->toPlainText(),
+    game.master.send("MessageGood bye1");
+    game.master.peer->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(game.form.messageWindow()->isVisible(), patience);
+    QCOMPARE(game.form.messageWindow()->txtthemessage->toPlainText(),
              QStringLiteral("Good bye\nYou are being removed from the game"));
     QCOMPARE(ended.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
     // The message was not pulled away as a lost connection.
-    QCOMPARE(dialogs.shown.size(), boxes);
+    QCOMPARE(game.dialogs.shown.size(), boxes);
 }
 
 void TestStudentLoopback::masterUnreachable()
@@ -280,20 +282,15 @@ void TestStudentLoopback::masterUnreachable()
 
 void TestStudentLoopback::connectionDropped()
 {
-    TestInstallation dir;
-    QVERIFY(makeInstallation(dir));
-    ScriptedMaster master;
-    QVERIFY(master.listen());
-    ScriptedDialogs dialogs;
-    Form1 form(dir.path());
-    join(form, dialogs, master);
-    master.send("Question 1");
-    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);
-    master.peer->disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(form.stage(), Form1::Stage::Choosing, patience);
-    QCOMPARE(dialogs.shown.last().title, QStringLiteral("Connection lost"));
-    QVERIFY(form.isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() == nullptr, patience);
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    join(game.form, game.dialogs, game.master);
+    QVERIFY(game.firstQuestion());
+    game.master.peer->disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(game.form.stage(), Form1::Stage::Choosing, patience);
+    QCOMPARE(game.dialogs.shown.last().title, QStringLiteral("Connection lost"));
+    QVERIFY(game.form.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(game.form.gameScreen() == nullptr, patience);
 }
 
 QTEST_MAIN(TestStudentLoopback)

@@ -2,6 +2,7 @@
 #include "classfilecheck.h"
 #include "collector.h"
 #include "paths.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,20 +11,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A class file's lines: the title, then per question its seven lines.
 QByteArray classFile(const QString &title, const QStringList &questions, const QStringList &pictures = {})

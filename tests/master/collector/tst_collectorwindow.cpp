@@ -8,10 +8,10 @@
 #include "screenscale.h"
 #include "scripteddialogs.h"
 #include "setup.h"
+#include "testfiles.h"
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -22,12 +22,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // An installation with free game slots and class files in commonfiles, as
 // students' creators save them.
