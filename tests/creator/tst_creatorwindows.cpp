@@ -193,7 +193,7 @@ void TestCreatorWindows::editorMessages()
 
 void TestCreatorWindows::editorKeys()
 {
-    Installation inst;
+    CreatorInstallation inst;
     ScriptedDialogs dialogs;
     frmMain window(inst.dir.path());
     window.show();
