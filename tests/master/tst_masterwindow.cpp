@@ -27,6 +27,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -346,6 +347,13 @@ void TestMasterWindow::chooseSetUpAndStart()
         QCOMPARE(block[6], QStringLiteral("blank_picture"));
     }
     QCOMPARE(started[0][0].value<PlayList>().toLines(), general.lines);
+
+    // The widest line, a 31-letter name with 7-digit numbers, fits across the list.
+    auto *standlist = master.findChild<QListWidget *>("standlist");
+    master.replacePlayerLines({Standings::listLine(PlayerEntry{QString(31, u'W'), 9999999, -9999999, 1}),
+                               Standings::listLine(PlayerEntry{QStringLiteral("Ann"), 12, 12, 2})});
+    standlist->doItemsLayout();
+    QCOMPARE(standlist->horizontalScrollBar()->maximum(), 0);
     GameClock::setNowForTesting({});
 }
 
