@@ -18,6 +18,7 @@
 #include "masterpassword.h"
 #include "networksettings.h"
 #include "numbers.h"
+#include "playerlistdelegate.h"
 #include "programstart.h"
 #include "questionshuffle.h"
 #include "randomsource.h"
@@ -25,6 +26,7 @@
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
+#include "standings.h"
 #include "teachercheck.h"
 
 #include <QAction>
@@ -172,6 +174,7 @@ void Master::buildControls()
                         {2800, 2760, 2600, 300});
     standlist = new QListWidget(central);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
+    standlist->setItemDelegate(new PlayerListDelegate(standlist));
     currentnumplayers = label(central, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
@@ -454,9 +457,9 @@ void Master::startagame()
     mnucontinue->setEnabled(false);
     mnuChoose->setEnabled(false);
     maximize();
-    QFont small = standlist->font();
-    small.setPointSize(8);
-    standlist->setFont(small);
+    // Sized for the widest line: the longest name and the longest numbers.
+    standlist->setFont(PlayerListDelegate::fittingFont(
+        standlist, Standings::listLine(PlayerEntry{QString(31, u'W'), -9999999, -9999999, 0}), 8));
     for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
         widget->show();
     menubutton[1]->hide();

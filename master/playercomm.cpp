@@ -1,5 +1,6 @@
 #include "playercomm.h"
 
+#include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "gameserver.h"
@@ -24,8 +25,7 @@ Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::funct
     setAttribute(Qt::WA_DeleteOnClose);
     resize(ScreenScale::designPx(5400), ScreenScale::designPx(4080));
 
-    // The name came from the network: plain text, never markup.
-    txtPlayername = label(this, QStringLiteral("txtPlayername"), player.name, {0, 120, 5400, 600});
+    txtPlayername = label(this, QStringLiteral("txtPlayername"), {}, {0, 120, 5400, 600});
     txtPlayername->setAlignment(Qt::AlignCenter);
     ControlKit::setPointSize(txtPlayername, 18, true);
     label(this, QStringLiteral("socketLabel"), QStringLiteral("Socket #"), {360, 840, 1080, 300});
@@ -39,6 +39,9 @@ Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::funct
     cmdcancel = ControlKit::button(this, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), {3000, 3000, 1560, 495});
 
     ScreenScale::scaletoscreen(this);
+    // The name came from the network: plain text, never markup. It is fitted
+    // into the label in the label's scaled size and font.
+    CaptionFit::setText(txtPlayername, player.name);
 
     txtmessage->installEventFilter(this);
     chkremoveply->installEventFilter(this);

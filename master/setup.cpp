@@ -1,5 +1,6 @@
 #include "setup.h"
 
+#include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "screenscale.h"
@@ -64,7 +65,7 @@ void Setup::open(int count, const QString &title)
     move(ScreenScale::px(3000), ScreenScale::px(3000));
     Option2->setChecked(true);
     setAnswerTime(GameSetup::AnswerTime::Medium);
-    gmetopic->setText(title);
+    CaptionFit::setText(gmetopic, title);
     setnumquests->setText(QString::number(count));
     setWindowTitle(QStringLiteral("Game Setup"));
     show();

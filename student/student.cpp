@@ -1,6 +1,7 @@
 #include "student.h"
 
 #include "answerstrip.h"
+#include "captionfit.h"
 #include "dialogs.h"
 #include "drawbox.h"
 #include "fontmeasure.h"
@@ -73,7 +74,8 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     resize(tw(designWidth), tw(designHeight));
 
     blank = makeLabel(this, QStringLiteral("blank"), {0, 0, int(designWidth), 1335}, 8, false, white, form);
-    topic = makeLabel(this, QStringLiteral("topic"), {120, 120, 6000, 495}, 13.5, false, white, form);
+    // The topic ends where the player's name begins: that label is opaque.
+    topic = makeLabel(this, QStringLiteral("topic"), {120, 120, 4920, 495}, 13.5, false, white, form);
     status = makeLabel(this, QStringLiteral("status"), {120, 720, 6000, 495}, 13.5, false, white, form);
     pname = makeLabel(this, QStringLiteral("pname"), {5160, 120, 5040, 495}, 13.5, false, white, form,
                       Qt::AlignCenter);
@@ -167,12 +169,13 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
 
     go1->hide();
     standbox->hide();
+    // Scaled before the first sync: the topic is fitted into its scaled label.
+    ScreenScale::scaletoscreen(this);
     sync();
 }
 
 void student::start()
 {
-    ScreenScale::scaletoscreen(this);
     go1->prepareLetters();
     standbox->prepareLetters();
     showFullScreen();
@@ -213,13 +216,14 @@ void student::sync()
         else
             hide();
     }
-    topic->setText(view.topic);
-    if (topic->font().bold() != view.topicSmall) {
+    // Fitting measures the text: done when the topic changes, not every tick.
+    if (topic->text() != view.topic || topic->font().bold() != view.topicSmall) {
         QFont topicFont = topic->font();
         const double topicSize = view.topicSmall ? 11 : 13.5;
         topicFont.setPointSizeF(std::max(1.0, ScaleFactor::fontSize(ScreenScale::factor(), topicSize)));
         topicFont.setBold(view.topicSmall);
-        topic->setFont(topicFont);
+        CaptionFit::setFont(topic, topicFont);
+        CaptionFit::setText(topic, view.topic);
     }
     status->setText(view.status);
     pname->setText(view.playerLabel);

@@ -27,7 +27,7 @@ class student : public QWidget
 public:
     student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *parent = nullptr);
 
-    // Screen load: scales the screen, shows it and starts the tick.
+    // Screen load: shows the screen (scaled when it was made) and starts the tick.
     void start();
 
     QLabel *blank;

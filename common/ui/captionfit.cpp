@@ -48,4 +48,10 @@ void setText(QLabel *label, const QString &text)
     label->setText(text);
 }
 
+void setFont(QLabel *label, const QFont &font)
+{
+    label->setFont(font);
+    label->setProperty(basePointSize, font.pointSizeF());
+}
+
 }  // namespace CaptionFit

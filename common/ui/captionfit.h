@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QFont;
 class QLabel;
 
 // Captions that hold a title or a name (a game title on the join form, the
@@ -18,5 +19,9 @@ constexpr double minimumPointSize = 6;
 // call is the size every later text starts from (set it, and scale the
 // window, before).
 void setText(QLabel *label, const QString &text);
+
+// Sets the font every later text starts from, for a label whose look
+// changes with its caption (a long topic in a smaller bold font).
+void setFont(QLabel *label, const QFont &font);
 
 }  // namespace CaptionFit

@@ -2,15 +2,18 @@
 #include "choosefile.h"
 #include "clicklabel.h"
 #include "gameclock.h"
+#include "gameserver.h"
 #include "helpwindow.h"
 #include "master.h"
 #include "masterpassword.h"
+#include "playercomm.h"
 #include "randomsource.h"
 #include "scalefactor.h"
 #include "screenscale.h"
 #include "scripteddialogs.h"
 #include "setup.h"
 #include "splashwindow.h"
+#include "standings.h"
 #include "testfiles.h"
 #include "testinstallation.h"
 
@@ -25,10 +28,13 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -60,6 +66,8 @@ private slots:
     void resetRewritesBothSlotsAndEnds();
     void resetCanBeDeclined();
     void chooseSetUpAndStart();
+    void captionsShowWhole_data();
+    void captionsShowWhole();
     void helpWindows();
     void fontsScaledOnce();
     void textIsReadable();
@@ -334,7 +342,56 @@ void TestMasterWindow::chooseSetUpAndStart()
         QCOMPARE(block[6], QStringLiteral("blank_picture"));
     }
     QCOMPARE(started[0][0].value<PlayList>().toLines(), general.lines);
+
+    // The widest line, a 31-letter name with 7-digit numbers, fits across the list.
+    auto *standlist = master.findChild<QListWidget *>("standlist");
+    master.replacePlayerLines({Standings::listLine(PlayerEntry{QString(31, u'W'), 9999999, -9999999, 1}),
+                               Standings::listLine(PlayerEntry{QStringLiteral("Ann"), 12, 12, 2})});
+    standlist->doItemsLayout();
+    QCOMPARE(standlist->horizontalScrollBar()->maximum(), 0);
     GameClock::setNowForTesting({});
+}
+
+// The game title in the setup and a player's name in the message window are
+// shown whole in their labels, however long.
+void TestMasterWindow::captionsShowWhole_data()
+{
+    QTest::addColumn<bool>("setup");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short title") << true << QStringLiteral("ROCK");
+    QTest::newRow("long title") << true
+                                << QStringLiteral("THE GEOGRAPHY OF THE WORLD'S GREAT RIVERS LAKES AND MOUNTAIN RANGES");
+    QTest::newRow("short name") << false << QStringLiteral("Ann");
+    QTest::newRow("long name") << false << QString(31, u'W');
+}
+
+void TestMasterWindow::captionsShowWhole()
+{
+    QFETCH(bool, setup);
+    QFETCH(QString, text);
+    ScriptedDialogs dialogs;
+    GameServer server;
+    std::unique_ptr<QWidget> window;
+    QLabel *label = nullptr;
+    if (setup) {
+        auto *setupWindow = new Setup;
+        window.reset(setupWindow);
+        setupWindow->open(12, text);
+        label = setupWindow->gmetopic;
+    } else {
+        auto *message = new Playercomm(server, PlayerEntry{text, 0, 0, 3}, {});
+        window.reset(message);
+        label = message->txtPlayername;
+    }
+    QCOMPARE(label->text(), text);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect needed = QFontMetrics(label->font()).boundingRect(label->contentsRect(), flags, text);
+    QVERIFY2(label->contentsRect().contains(needed),
+             qPrintable(QStringLiteral("%1 x %2 in %3 x %4")
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(label->contentsRect().width())
+                            .arg(label->contentsRect().height())));
 }
 
 void TestMasterWindow::helpWindows()

@@ -107,6 +107,8 @@ void TestPracticeFlow::listToSummary()
     QVERIFY(practice.gameScreen()->isVisible());
     QVERIFY(!form.isVisible());
     QCOMPARE(practice.gameScreen()->topic->text(), QString("SPACE"));
+    // The topic runs up to the player's name, not under it.
+    QVERIFY(!practice.gameScreen()->topic->geometry().intersects(practice.gameScreen()->pname->geometry()));
 
     // The counter stands still while "Do you really want to quit?" is open; No lets it run on.
     dialogs.tick = practice.gameScreen()->tickTimer;
