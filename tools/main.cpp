@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace {
@@ -40,6 +42,7 @@ int main(int argc, char *argv[])
     PlayersEngine engine(options);
     QTimer timer;
     GameClock::setUp(timer, PlayersEngine::tickMs);
+    timer.setInterval(std::max(timer.interval(), PlayersEngine::shortestTickMs));
     QObject::connect(&timer, &QTimer::timeout, &engine, &PlayersEngine::tick);
     QObject::connect(&engine, &PlayersEngine::progress, [](const QString &line) { printLine(stdout, line); });
     QObject::connect(&engine, &PlayersEngine::finished, &app, [&engine](int exitCode) {

@@ -34,6 +34,12 @@ public:
 
     static constexpr int connectBatch = 50;
     static constexpr int tickMs = 50;  // design interval of the driving timer
+    // The driving timer's shortest real interval, whatever the time scale.
+    // Every turn of the event loop looks at every player's socket, so at a
+    // fast scale a 2.5 ms tick made the program scan thousands of sockets 400
+    // times a second; 10 ms still times each answer within a few hundredths
+    // of the answer window.
+    static constexpr int shortestTickMs = 10;
 
     explicit PlayersEngine(const PlayersOptions &options, QObject *parent = nullptr);
     ~PlayersEngine() override;
