@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "frmabout.h"
 #include "frmdocument.h"
@@ -30,6 +31,8 @@
 
 namespace {
 
+using ControlKit::named;
+
 const QString caption = QStringLiteral("creator");
 const QString notSavedSaveFirst = QStringLiteral("This file has not been saved \r\nSave it first?");
 constexpr double twipsPerPixel = 15.0;
@@ -40,12 +43,6 @@ QAction *action(QMenu *menu, const QString &name, const QString &text, const QKe
     result->setObjectName(name);
     result->setShortcut(shortcut);
     return result;
-}
-
-QMenu *named(QMenu *menu, const QString &name)
-{
-    menu->setObjectName(name);
-    return menu;
 }
 
 }  // namespace

@@ -20,6 +20,14 @@ struct Twips {
     double height = 0;
 };
 
+// Gives object (a control, a menu, an action) its objectName; returns it.
+template <typename T>
+T *named(T *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
+
 // Gives widget its objectName and places it; returns it.
 QWidget *place(QWidget *widget, const QString &name, const Twips &where);
 

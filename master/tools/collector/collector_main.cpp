@@ -1,5 +1,6 @@
 #include "collector_main.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "helpwindow.h"
 #include "paths.h"
@@ -24,19 +25,14 @@ const QString Collector_Main::caption = QStringLiteral("Collect class file");
 
 namespace {
 
+using ControlKit::named;
+
 using ScreenScale::px;
 constexpr auto place = ScreenScale::setDesignGeometry;
 
 // Messages without a title of their own carry the master's caption, as the
 // master's other untitled messages do.
 const QString untitled = QStringLiteral("Tessarin - Master");
-
-template <typename Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
 {

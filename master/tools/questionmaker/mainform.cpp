@@ -1,6 +1,7 @@
 #include "mainform.h"
 
 #include "ansitext.h"
+#include "controlkit.h"
 #include "dialogs.h"
 #include "moodleexport.h"
 #include "paths.h"
@@ -25,17 +26,12 @@
 
 namespace {
 
+using ControlKit::named;
+
 // Messages the design gives no title carry the program's.
 const QString untitled = QStringLiteral("Tessarin - Master");
 
 constexpr auto place = ScreenScale::setDesignGeometry;
-
-template <typename T>
-T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &tip = {})
 {

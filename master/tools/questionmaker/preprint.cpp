@@ -1,5 +1,6 @@
 #include "preprint.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "screenscale.h"
@@ -16,14 +17,9 @@
 
 namespace {
 
-constexpr auto place = ScreenScale::setDesignGeometry;
+using ControlKit::named;
 
-template <typename T>
-T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
+constexpr auto place = ScreenScale::setDesignGeometry;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "theprintform.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "screenscale.h"
 #include "textprinter.h"
@@ -15,14 +16,9 @@
 
 namespace {
 
-const QString untitled = QStringLiteral("Tessarin - Master");
+using ControlKit::named;
 
-template <typename T>
-T *named(T *object, const QString &name)
-{
-    object->setObjectName(name);
-    return object;
-}
+const QString untitled = QStringLiteral("Tessarin - Master");
 
 // A second job to a printer that writes a file would replace the first
 // one's file: the key goes into a file of its own beside it.
