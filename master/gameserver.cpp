@@ -28,6 +28,20 @@ bool GameServer::listen(const QHostAddress &address, quint16 port)
     return m_players.listen(address, port);
 }
 
+std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, const QList<quint16> &ports,
+                                                 QStringList *refusals)
+{
+    if (m_players.isListening())
+        return m_players.serverPort();
+    for (const quint16 port : ports) {
+        if (m_players.listen(address, port))
+            return m_players.serverPort();
+        if (refusals)
+            refusals->append(QStringLiteral("port %1: %2").arg(port).arg(m_players.errorString()));
+    }
+    return std::nullopt;
+}
+
 void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset)
 {
     m_players.setConnectionCheck(true);

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <optional>
+
 // The master's game server: the player connections, the question clock and
 // the standings, wired into one game. Windows drive it with the clock's and
 // the connection check's ticks and the teacher's controls, and show what it
@@ -27,6 +29,12 @@ public:
 
     // Set-up: listening for players (a listener already open stays open).
     bool listen(const QHostAddress &address, quint16 port);
+    // Set-up on the first of ports that can be had, so a port the system
+    // refuses (1001 to a user who is not root) never stops the game. Returns
+    // the port listened on (an open listener keeps its own), or nothing with
+    // one line per refused port in refusals ("port 1001: <reason>").
+    std::optional<quint16> listenOnFirst(const QHostAddress &address, const QList<quint16> &ports,
+                                         QStringList *refusals = nullptr);
 
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset. The connection check goes on.

@@ -58,6 +58,14 @@ void PlayersEngine::search()
     QString message;
     const GameFinder::Outcome outcome = GameFinder::find(m_options.folder, m_options.slot, &m_game, &message);
     if (outcome == GameFinder::Outcome::Found) {
+        // A master that could not have port 1001 names its port in game.txt.
+        const std::optional<NetworkSettings::Endpoint> master =
+            NetworkSettings::endpoint(m_game.address, m_options.port);
+        if (!master) {
+            finish(exitNoGame, QStringLiteral("Line 2 of game.txt names no valid address: %1").arg(m_game.address));
+            return;
+        }
+        m_master = *master;
         startPlaying();
         return;
     }
@@ -77,8 +85,8 @@ void PlayersEngine::startPlaying()
                       .arg(m_options.names.size())
                       .arg(m_game.name)
                       .arg(m_game.slot)
-                      .arg(m_game.address)
-                      .arg(m_options.port));
+                      .arg(m_master.host)
+                      .arg(m_master.port));
     m_files = std::make_unique<GameFiles>(m_game.folder);
     for (const QString &name : std::as_const(m_options.names)) {
         auto *player = new SimulatedPlayer(name, m_options.behaviour, m_files.get(), this);
@@ -102,7 +110,7 @@ void PlayersEngine::tick()
     case State::Playing: {
         const int until = std::min<int>(int(m_players.size()), m_connected + connectBatch);
         for (; m_connected < until; ++m_connected)
-            m_players[m_connected]->connectTo(m_game.address, m_options.port);
+            m_players[m_connected]->connectTo(m_master.host, m_master.port);
         for (SimulatedPlayer *player : std::as_const(m_players))
             player->tick(now);
         break;

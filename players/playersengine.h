@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamefinder.h"
+#include "networksettings.h"
 #include "playersoptions.h"
 
 #include <QList>
@@ -87,6 +88,7 @@ private:
     PlayersOptions m_options;
     State m_state = State::Idle;
     GameFinder::Game m_game;
+    NetworkSettings::Endpoint m_master;  // where the game's master listens
     std::unique_ptr<GameFiles> m_files;
     QList<SimulatedPlayer *> m_players;
     int m_connected = 0;

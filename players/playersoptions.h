@@ -12,7 +12,7 @@ struct PlayersOptions {
     QStringList names;       // one per player, given or generated; all pass the name filter
     SimulatedPlayer::Behaviour behaviour;
     int waitSeconds = 0;     // how long to wait for a game to appear
-    quint16 port = 0;        // the master's port (TESSARIN_PORT or 1001)
+    quint16 port = 0;        // the port of a master whose game.txt names none (TESSARIN_PORT or 1001)
     bool timing = false;     // report when each question first and last arrived (for benchmarks)
 
     // Parses the arguments (the program name first). False with error set

@@ -30,15 +30,21 @@ GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
     });
 }
 
-void GameConnection::open(const QString &address)
+void GameConnection::open(const QString &addressLine)
 {
     // Aborting an earlier connection is not a loss to report.
     m_socket->abort();
     m_open = true;
     m_wasConnected = false;
     m_pendingJoin.clear();
+    const std::optional<NetworkSettings::Endpoint> master = NetworkSettings::endpoint(addressLine);
+    if (!master) {
+        // Reported from the event loop, as a network failure would be.
+        QTimer::singleShot(0, this, [this] { failed(QStringLiteral("the game file names no valid address")); });
+        return;
+    }
     m_connectLimit.start();
-    m_socket->connectToHost(address, NetworkSettings::port());
+    m_socket->connectToHost(master->host, master->port);
 }
 
 void GameConnection::connected()

@@ -27,8 +27,9 @@ public:
     Reception &reception() { return m_reception; }
     MessageChannel &channel() { return m_channel; }
 
-    // Starts connecting to the master on the game port; nothing waits for it.
-    void open(const QString &address);
+    // Starts connecting to the master at line 2 of game.txt ("address" on the
+    // game port, or "address:port"); nothing waits for it.
+    void open(const QString &addressLine);
     // The join message: sent now, or as soon as the connection stands.
     void join(const QString &playerName);
     // An answer message; false when it could not be handed to the socket.

@@ -5,6 +5,7 @@
 #include "gameclock.h"
 #include "gamesetup.h"
 #include "master.h"
+#include "networksettings.h"
 #include "playercomm.h"
 
 #include <QAction>
@@ -22,7 +23,7 @@ GameServerView::GameServerView(Master &master, QObject *parent)
     connect(&m_sendquestion, &GameServerTimer::timeout, this, &GameServerView::sendquestion);
     connect(&m_chktcpconnections, &GameServerTimer::timeout, this, &GameServerView::chktcpconnections);
 
-    connect(&master, &Master::gameSetUp, this, &GameServerView::listen);
+    master.setListener([this] { return listen(); });
     connect(&master, &Master::gameStarted, this, &GameServerView::startGame);
     connect(&master, &Master::closetcpRequested, &m_server.players(), &PlayerServer::closetcp);
     connect(&master, &Master::quitRequested, this, &GameServerView::quitgame);
@@ -58,18 +59,23 @@ Playercomm *GameServerView::playerMessageWindow() const
     return m_playercomm;
 }
 
-void GameServerView::listen(quint16 port)
+std::optional<quint16> GameServerView::listen(const QList<quint16> &ports)
 {
-    if (!m_server.listen(QHostAddress::AnyIPv4, port)) {
+    QStringList refusals;
+    const std::optional<quint16> port = m_server.listenOnFirst(QHostAddress::AnyIPv4, ports, &refusals);
+    if (!port) {
         Dialogs::instance().message(
             &m_master, QMessageBox::Critical, QStringLiteral("Players cannot join"),
-            QStringLiteral("The master cannot accept players on port %1 (%2).\n\nClose the program that uses "
-                           "this port, or ask the network administrator to allow it, then set the game up again.")
-                .arg(port)
-                .arg(m_server.players().errorString()));
-        return;
+            QStringLiteral("The master cannot accept players: every network port it tried is taken or blocked "
+                           "(%1).\n\nMost often another master is still running on this computer: end it, or "
+                           "restart the computer, then set the game up again. If that does not help, ask the "
+                           "network administrator to let Tessarin use TCP port %2 on this computer.")
+                .arg(refusals.join(QStringLiteral("; ")))
+                .arg(ports.isEmpty() ? NetworkSettings::fallbackPort : ports.last()));
+        return std::nullopt;
     }
     m_chktcpconnections.start();
+    return port;
 }
 
 void GameServerView::startGame(const PlayList &playList, int cycleLength, int speedOffset)

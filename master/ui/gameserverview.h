@@ -2,20 +2,24 @@
 
 #include "gameserver.h"
 #include "gameservertimer.h"
+#include "networksettings.h"
 #include "playlist.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <optional>
 
 class Master;
 struct GameEnd;
 class Playercomm;
 
 // Connects the game server to the main screen: listens when the game is set
-// up, runs the question clock when it is started and shows it on the clock
-// panel and the "&Game Play" items, fills the player list, opens the player
-// message window on a double click, and hands the end of the game to the
-// main screen. The timers only call the engines' ticks.
+// up (before game.txt is written, so that it can name the port), runs the
+// question clock when it is started and shows it on the clock panel and the
+// "&Game Play" items, fills the player list, opens the player message window
+// on a double click, and hands the end of the game to the main screen. The
+// timers only call the engines' ticks.
 class GameServerView : public QObject
 {
     Q_OBJECT
@@ -38,8 +42,12 @@ public:
     void sendquestion();
     void chktcpconnections();
 
+    // Opens the listener for the set-up game on the first of ports that can
+    // be had and starts the connection check. Returns the port; nothing, after
+    // telling the teacher what to do, when every port was refused.
+    std::optional<quint16> listen(const QList<quint16> &ports = NetworkSettings::listenPorts());
+
 private:
-    void listen(quint16 port);
     void startGame(const PlayList &playList, int cycleLength, int speedOffset);
     // Writes the results file of a game that had players into end; says
     // where, or why not.

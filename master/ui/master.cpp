@@ -388,7 +388,16 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
 {
     using ScreenScale::px;
     const QString title = m_state.questions.title;
-    const QString address = NetworkSettings::hostAddress();
+    // Listening comes first: the port it gets goes into game.txt, and a game
+    // nobody could join is never announced.
+    quint16 port = NetworkSettings::port();
+    if (m_listen) {
+        const std::optional<quint16> listening = m_listen();
+        if (!listening)
+            return false;
+        port = *listening;
+    }
+    const QString address = NetworkSettings::addressLine(NetworkSettings::hostAddress(), port);
     const QDateTime when = GameClock::now();
     QString error;
     if (!GameSetup::announce(m_state.gameSlot(), title, address, teacher, when, GameSetup::speedValue(answerTime),
@@ -418,7 +427,7 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
         m_setup->close();
     if (m_choosefile)
         m_choosefile->close();
-    emit gameSetUp(NetworkSettings::port());
+    emit gameSetUp(port);
 
     for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
         widget->show();

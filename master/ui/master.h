@@ -11,6 +11,8 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
+#include <optional>
 
 class ClickLabel;
 class ClockPanel;
@@ -46,9 +48,7 @@ struct MasterOptions {
 // The game server is not part of this window; GameServerView connects it:
 //   - to the signals below:
 //       gameSetUp(port)        "&Ok" of the setup window has written game.txt
-//                              and speed.txt: listen on port (all interfaces).
-//                              A second setup in one run signals again; the
-//                              listener and its sockets are then kept.
+//                              and speed.txt; the players join on port.
 //       gameStarted(playList, cycleLength, speedOffset)
 //                              startagame has written general.txt: run the
 //                              question clock over playList. speedOffset is
@@ -58,6 +58,9 @@ struct MasterOptions {
 //                              of slot 1.
 //       quitRequested()        "E&xit" (Ctrl+X): end the game.
 //       playerLineOpened(row)  a double click on the player list.
+//   - through setListener(): the setup listens before it writes game.txt,
+//     so that game.txt names the port the students must use. A second
+//     setup in one run keeps the listener and its sockets.
 //   - to the "&Game Play" items' triggered() and the clock panel's signals;
 //   - to the calls below that show the game: the clock panel, the "&Game
 //     Play" items, the player list, and endofgame().
@@ -77,6 +80,11 @@ public:
     bool load();
 
     const MasterState &state() const { return m_state; }
+
+    // Opens the players' listener; returns its port, or nothing when players
+    // cannot join (the listener has told the teacher). Without one (window
+    // tests) the game is announced on the configured port.
+    void setListener(std::function<std::optional<quint16>()> listen) { m_listen = std::move(listen); }
 
     // The procedures of the main screen.
     void setcolors();
@@ -180,6 +188,7 @@ private:
 
     MasterOptions m_options;
     MasterState m_state;
+    std::function<std::optional<quint16>()> m_listen;
     QPointer<Choosefile> m_choosefile;
     QPointer<Setup> m_setup;
     QPointer<ResultsPrintForm> m_results;

@@ -1,13 +1,16 @@
 // game.txt of both slots as the student's join form reads them: the two
 // files (split at the first zero byte; the first byte says which are missing),
-// the games found, the captions and the folder each game is played from.
+// the games found, the captions, the folder each game is played from and the
+// master's address and port on line 2.
 #include "fuzzsupport.h"
 
+#include "networksettings.h"
 #include "paths.h"
 #include "slotboard.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -39,6 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const GameSlot::Announcement &announcement = board.announcement(slot);
         (void)announcement.gameName();
         FUZZ_CHECK(announcement.slotDigit() >= 0 && announcement.slotDigit() <= 2);
+        const std::optional<NetworkSettings::Endpoint> master = NetworkSettings::endpoint(announcement.address);
+        if (master) {
+            FUZZ_CHECK(!master->host.isEmpty() && master->port != 0);
+            // What a master would write for that address and port reads back
+            // the same (host names with one colon are no address a master writes).
+            if (!master->host.contains(u':') || !QHostAddress(master->host).isNull())
+                FUZZ_CHECK(NetworkSettings::endpoint(NetworkSettings::addressLine(master->host, master->port))
+                           == master);
+        }
     }
     board.poll(&error);
     return 0;

@@ -2,6 +2,7 @@
 #include "tst_serverstudent.h"
 
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <memory>
@@ -26,6 +27,7 @@ private slots:
     void leaversAreCountedAsGone();
     void peerThatStopsReadingIsDropped();
     void shortGameOverLoopback();
+    void listensOnTheFirstPortThatCanBeHad();
 
 private:
     std::unique_ptr<Student> student(const QString &name, bool join = true);
@@ -378,6 +380,34 @@ void TestServer::shortGameOverLoopback()
     QCOMPARE(final,
              (QList<PlayerEntry>{PlayerEntry{"Cid", 3000, 1000, 3}, PlayerEntry{"Ann", 2400, 800, 1},
                                  PlayerEntry{"Bob", 0, 500, 2}}));
+}
+
+// A port the system refuses (1001 to a user who is not root, or one taken by
+// another program) moves the master to the next port; only when every port
+// is refused does it say so, port by port.
+void TestServer::listensOnTheFirstPortThatCanBeHad()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::LocalHost, 0));
+    QTcpServer probe;
+    QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+    const quint16 free = probe.serverPort();
+    probe.close();
+
+    GameServer refused;
+    QStringList refusals;
+    QCOMPARE(refused.listenOnFirst(QHostAddress::LocalHost, {taken.serverPort(), taken.serverPort()}, &refusals),
+             std::nullopt);
+    QCOMPARE(refusals.size(), 2);
+    QVERIFY2(refusals[0].startsWith(QStringLiteral("port %1: ").arg(taken.serverPort())), qPrintable(refusals[0]));
+
+    GameServer fallback;
+    QCOMPARE(fallback.listenOnFirst(QHostAddress::LocalHost, {taken.serverPort(), free}), std::optional(free));
+    QCOMPARE(fallback.players().serverPort(), free);
+    // A second setup keeps the open listener on its port.
+    QCOMPARE(fallback.listenOnFirst(QHostAddress::LocalHost, {taken.serverPort()}), std::optional(free));
+    auto student = std::make_unique<Student>(free, QStringLiteral("Ann"));
+    QVERIFY(QTest::qWaitFor([&] { return fallback.players().socketCount() == 1; }));
 }
 
 QTEST_GUILESS_MAIN(TestServer)

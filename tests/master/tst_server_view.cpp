@@ -77,7 +77,7 @@ void TestServerView::init()
     QVERIFY(master->load());
     QCOMPARE(master->state().slot, 1);
     QVERIFY(dir->announce(1, "ROCK", "127.0.0.1"));
-    emit master->gameSetUp(0);
+    QVERIFY(view->listen({0}));
     QVERIFY(view->server().players().isListening());
 }
 
