@@ -12,7 +12,7 @@ class TestLauncher : public QObject
 private slots:
     void writableFolderGetsMaster();
     void missingFolderGetsStudent();
-    void unwritableTestFileGetsStudent();
+    void testFileOfAnotherUserStillGetsMaster();
     void readOnlyFolderGetsStudent();
     void fallsBackToStudent_data();
     void fallsBackToStudent();
@@ -35,13 +35,16 @@ void TestLauncher::missingFolderGetsStudent()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("questions"))));
 }
 
-void TestLauncher::unwritableTestFileGetsStudent()
+void TestLauncher::testFileOfAnotherUserStillGetsMaster()
 {
-    // A test.jnk that cannot be replaced (here a folder of that name) fails
-    // the write test for every user.
+    // A test.jnk this user cannot replace (another teacher's file, here a
+    // folder of that name) does not matter: whoever may create files in
+    // questions is the teacher, and no probe file is left behind.
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("questions/test.jnk")));
-    QCOMPARE(Launcher::choose(dir.path()), QStringLiteral("student"));
+    QCOMPARE(Launcher::choose(dir.path()), QStringLiteral("master"));
+    QCOMPARE(QDir(dir.filePath(QStringLiteral("questions"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("test.jnk")});
 }
 
 void TestLauncher::readOnlyFolderGetsStudent()
