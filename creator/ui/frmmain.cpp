@@ -360,8 +360,16 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
                                   : QStringLiteral("Invalid path name"));
         break;
     case QuestionDocument::SaveResult::NotWritable:
+        // Students may not write into questions/: they are told where they may.
         dialogs.message(this, QMessageBox::Critical, QStringLiteral("Bad Path"),
-                        QStringLiteral("You can not save to this location"));
+                        QStringLiteral("You can not save to this location") +
+                            (classFile ? QStringLiteral("\n\nYour questions are still here. Ask your teacher to let "
+                                                        "students write into the CommonFiles folder, or save them "
+                                                        "as a file in a folder of your own.")
+                                       : QStringLiteral("\n\nYour questions are still here. Save them again with "
+                                                        "\"Save as part of a class file\" for your teacher, or "
+                                                        "as a file in a folder of your own, such as your "
+                                                        "Documents folder.")));
         break;
     }
     // Nothing was written: the exit that asked for this save does not happen.

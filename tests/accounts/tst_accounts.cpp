@@ -1,0 +1,489 @@
+// The suite as a school's own accounts use it: two teachers of one group
+// and two students, none of them root, on an installation whose rights are
+// set by the recipe in help.txt (the commands are read from help.txt itself,
+// so the recipe and this test cannot drift apart).
+//
+// The test makes the group and the users with useradd and removes them
+// afterwards, so it runs as root (as CI does) and is skipped, saying why,
+// where it cannot make users. Every step of a user runs in its own process
+// under runuser: this program again with --as ROLE (the launcher's choice,
+// the master console with its game server, the creator's save, the
+// collector and the paper test, all through the programs' own classes) and
+// tessarin-players as the students of the game. The master has no
+// TESSARIN_PORT: it gets port 1001 where the system allows it, else the
+// fallback port, and the students find it in game.txt.
+#include "scripteddialogs.h"
+
+#include "choosefile.h"
+#include "collector.h"
+#include "eventdispatcher.h"
+#include "gameslot.h"
+#include "gameserverview.h"
+#include "launcher.h"
+#include "master.h"
+#include "networksettings.h"
+#include "paths.h"
+#include "questiondocument.h"
+#include "randomsource.h"
+#include "setup.h"
+#include "testarrangement.h"
+#include "testlayout.h"
+#include "textprinter.h"
+#include "theprintform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr int patience = 120000;
+const QString sampleTitle = QStringLiteral("WORLD GEOGRAPHY");
+const QString classTitle = QStringLiteral("BIRDS");
+
+void say(const QString &line)
+{
+    std::fputs(qPrintable(line + QLatin1Char('\n')), stdout);
+    std::fflush(stdout);
+}
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// --as choose: the launcher's choice for this user.
+int chooseRole(const QString &folder)
+{
+    say(QStringLiteral("chose ") + Launcher::choose(folder));
+    return 0;
+}
+
+// --as master: the teacher's console hosts a three-question game of the
+// sample file, starts it once two students have joined and ends the run
+// when the game is over. Says the port it listens on.
+int masterRole(const QString &folder)
+{
+    ScriptedDialogs dialogs;
+    MasterOptions options;
+    options.programFolder = folder;
+    Master master(options);
+    GameServerView view(master);
+    QObject::connect(&master, &Master::programEnded, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    if (!master.load()) {
+        say(QStringLiteral("refused: ") + dialogs.texts().join(QLatin1Char('|')));
+        return 2;
+    }
+    master.mnuChoose->trigger();
+    auto *chooser = master.findChild<Choosefile *>();
+    const QList<QListWidgetItem *> titles =
+        chooser ? chooser->List1->findItems(sampleTitle, Qt::MatchExactly) : QList<QListWidgetItem *>{};
+    if (titles.size() != 1) {
+        say(QStringLiteral("no sample file to choose"));
+        return 3;
+    }
+    chooser->List1->setCurrentItem(titles.first());
+    QTest::mouseClick(chooser->filechoser, Qt::LeftButton);
+    auto *setup = master.findChild<Setup *>();
+    if (!setup) {
+        say(QStringLiteral("no setup window"));
+        return 3;
+    }
+    setup->setnumquests->setText(QStringLiteral("3"));
+    dialogs.inputs.append(QStringLiteral("Ms Vale"));
+    QTest::mouseClick(setup->Command1, Qt::LeftButton);
+    PlayerServer &players = view.server().players();
+    if (!players.isListening()) {
+        say(QStringLiteral("not listening: ") + dialogs.texts().join(QLatin1Char('|')));
+        return 4;
+    }
+    say(QStringLiteral("listening %1").arg(players.serverPort()));
+
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &master, [&] {
+        if (!master.state().running && players.joinCount() >= 2)
+            master.startagame();
+    });
+    look.start(50);
+    QApplication::exec();
+    say(QStringLiteral("ended: ") + dialogs.texts().join(QLatin1Char('|')));
+    return 0;
+}
+
+// --as classfile: the creator saves a question as a class file, and is
+// refused (with the creator's message) when it saves into questions.
+int classFileRole(const QString &folder)
+{
+    QuestionDocument document(folder);
+    document.store(QStringLiteral("Which bird hunts at night?"),
+                   {QStringLiteral("Owl"), QStringLiteral("Wren"), QStringLiteral("Robin"), QString(), QString()});
+    const QString name = document.classFileName(RandomSource::shared());
+    QString error;
+    const auto intoClass = document.savequestionfile(document.classFolder(), name, classTitle, &error);
+    if (intoClass != QuestionDocument::SaveResult::Written) {
+        say(QStringLiteral("class file not saved: ") + error);
+        return 2;
+    }
+    say(QStringLiteral("class file ") + name);
+    const auto intoQuestions =
+        document.savequestionfile(document.questionsFolder(), QStringLiteral("mine.que"), classTitle, &error);
+    say(intoQuestions == QuestionDocument::SaveResult::NotWritable ? QStringLiteral("questions refused")
+                                                                   : QStringLiteral("questions written"));
+    return 0;
+}
+
+// --as collect: the teacher gathers the class files of the category into
+// questions/birds.que, clears them away and prints a paper test of the new
+// file into a PDF in the documents folder.
+int collectRole(const QString &folder)
+{
+    Collector collector(folder);
+    collector.checkfilevalidity();
+    if (!collector.categories().contains(classTitle)) {
+        say(QStringLiteral("no class files"));
+        return 2;
+    }
+    collector.movefilesleft(classTitle, true, [](const QString &, const QString &) { return false; });
+    const Collector::Saved saved =
+        collector.savequestionfile(Paths::questionsFolder(folder), QStringLiteral("birds.que"), classTitle);
+    if (!saved.ok) {
+        say(QStringLiteral("not saved: ") + saved.error);
+        return 3;
+    }
+    collector.deletecategory(classTitle, [] {});
+    const QList<TestQuestion> test = TestArrangement::arrange(collector.collected(), false, RandomSource::shared());
+    const QString pdf = QDir(documentsFolder()).filePath(QStringLiteral("birds test.pdf"));
+    if (!QDir().mkpath(documentsFolder()) ||
+        !TextPrinter::printToPdf(pdf, [&](TextPrinter &out) {
+            theprintform::printPages(out, TestLayout::testPages(QStringLiteral("12/13/26"), classTitle, test));
+        })) {
+        say(QStringLiteral("not printed"));
+        return 4;
+    }
+    say(QStringLiteral("printed ") + pdf);
+    return 0;
+}
+
+int playRole(const QString &role, const QString &folder)
+{
+    if (role == QStringLiteral("choose"))
+        return chooseRole(folder);
+    if (role == QStringLiteral("master"))
+        return masterRole(folder);
+    if (role == QStringLiteral("classfile"))
+        return classFileRole(folder);
+    if (role == QStringLiteral("collect"))
+        return collectRole(folder);
+    return 64;
+}
+
+struct Finished {
+    int exitCode = -1;
+    QString output;
+};
+
+}  // namespace
+
+class TestAccounts : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void teachersAndStudentsOfOneSchool();
+
+private:
+    bool shell(const QStringList &command, QString *output = nullptr);
+    bool makeAccounts(QString *why);
+    bool layOutInstallation(QString *why);
+    bool applyRecipe(QString *why);
+    QProcess *start(const QString &user, const QString &program, const QStringList &arguments);
+    Finished run(const QString &user, const QString &program, const QStringList &arguments);
+    Finished runRole(const QString &user, const QString &role);
+    QString home(const QString &user) const { return m_base.filePath(QStringLiteral("home/") + user); }
+    QString file(const QString &relative) const { return Paths::resolve(m_folder, relative.split(u'/')); }
+    QString owner(const QString &path) const { return QFileInfo(path).owner(); }
+
+    QTemporaryDir m_base{QDir::tempPath() + QStringLiteral("/tessarin-accounts-XXXXXX")};
+    QString m_folder;  // the installation
+    QString m_probe;   // this program, where every user may run it
+    QString m_tag = QStringLiteral("tsr%1").arg(getpid());
+    QString m_teachers = m_tag + QStringLiteral("teach");
+    QString m_students = m_tag + QStringLiteral("stud");
+    QString m_teacher1 = m_tag + QStringLiteral("t1");
+    QString m_teacher2 = m_tag + QStringLiteral("t2");
+    QString m_student1 = m_tag + QStringLiteral("s1");
+    QString m_student2 = m_tag + QStringLiteral("s2");
+    QStringList m_madeUsers;
+    QStringList m_madeGroups;
+};
+
+bool TestAccounts::shell(const QStringList &command, QString *output)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(command.first(), command.mid(1));
+    const bool done = process.waitForFinished(patience);
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAll()).trimmed();
+    return done && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+void TestAccounts::initTestCase()
+{
+    if (geteuid() != 0)
+        QSKIP("Runs only as root: it makes a teachers group and four users with useradd (CI runs as root).");
+    for (const char *tool : {"useradd", "userdel", "groupadd", "groupdel", "runuser"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"),
+                                                                        QStringLiteral("/sbin"),
+                                                                        QStringLiteral("/usr/bin")})
+                .isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is missing, so no users can be made here.").arg(tool)));
+    }
+    if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+        QSKIP("setfacl is missing (Debian package acl), so help.txt's recipe cannot be followed here.");
+    QVERIFY(m_base.isValid());
+    QVERIFY(QFile::setPermissions(m_base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                     QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                     QFile::ExeOther));
+    QString why;
+    if (!makeAccounts(&why))
+        QSKIP(qPrintable(QStringLiteral("No users can be made here: ") + why));
+    QVERIFY2(layOutInstallation(&why), qPrintable(why));
+}
+
+void TestAccounts::cleanupTestCase()
+{
+    for (const QString &user : std::as_const(m_madeUsers))
+        shell({QStringLiteral("userdel"), user});
+    for (const QString &group : std::as_const(m_madeGroups))
+        shell({QStringLiteral("groupdel"), group});
+}
+
+bool TestAccounts::makeAccounts(QString *why)
+{
+    QDir().mkpath(m_base.filePath(QStringLiteral("home")));
+    for (const QString &group : {m_teachers, m_students}) {
+        if (!shell({QStringLiteral("groupadd"), group}, why))
+            return false;
+        m_madeGroups.append(group);
+    }
+    const QList<std::pair<QString, QString>> users = {
+        {m_teacher1, m_teachers}, {m_teacher2, m_teachers}, {m_student1, m_students}, {m_student2, m_students}};
+    for (const auto &[user, group] : users) {
+        if (!shell({QStringLiteral("useradd"), QStringLiteral("-m"), QStringLiteral("-d"), home(user),
+                    QStringLiteral("-g"), group, QStringLiteral("-s"), QStringLiteral("/bin/sh"), user},
+                   why))
+            return false;
+        m_madeUsers.prepend(user);
+    }
+    return true;
+}
+
+// The installation as cmake --install lays it out (the distribution's data),
+// with the simulated players beside it and this program where every user
+// may run it.
+bool TestAccounts::layOutInstallation(QString *why)
+{
+    m_folder = m_base.filePath(QStringLiteral("tessarin"));
+    if (!shell({QStringLiteral(TESSARIN_CMAKE_COMMAND), QStringLiteral("--install"), QStringLiteral(TESSARIN_BUILD_DIR),
+                QStringLiteral("--component"), QStringLiteral("data"), QStringLiteral("--prefix"), m_folder},
+               why))
+        return false;
+    const QString players = Paths::programPath(QStringLiteral(TESSARIN_BIN_DIR), QStringLiteral("tessarin-players"));
+    m_probe = m_base.filePath(QStringLiteral("tst_accounts"));
+    if (!QFile::copy(players, Paths::programPath(m_folder, QStringLiteral("tessarin-players"))) ||
+        !QFile::copy(QCoreApplication::applicationFilePath(), m_probe)) {
+        *why = QStringLiteral("the programs cannot be copied");
+        return false;
+    }
+    return true;
+}
+
+// The Linux commands of help.txt's network rights, for this installation
+// and these groups.
+bool TestAccounts::applyRecipe(QString *why)
+{
+    QFile help(file(QStringLiteral("help.txt")));
+    if (!help.open(QIODevice::ReadOnly)) {
+        *why = QStringLiteral("help.txt is missing");
+        return false;
+    }
+    const QString text = QString::fromLatin1(help.readAll());
+    static const QRegularExpression command(QStringLiteral("^  ((chgrp|chmod|find|setfacl) .*/srv/tessarin.*)$"),
+                                            QRegularExpression::MultilineOption);
+    int found = 0;
+    for (auto match = command.globalMatch(text); match.hasNext(); ++found) {
+        QString line = match.next().captured(1).trimmed();
+        line.replace(QStringLiteral("/srv/tessarin/CommonFiles"), QStringLiteral("'%1'").arg(file("CommonFiles")));
+        line.replace(QStringLiteral("/srv/tessarin"), QStringLiteral("'%1'").arg(m_folder));
+        line.replace(QRegularExpression(QStringLiteral("\\bteachers\\b")), m_teachers);
+        line.replace(QRegularExpression(QStringLiteral("\\bstudents\\b")), m_students);
+        QString output;
+        if (!shell({QStringLiteral("/bin/sh"), QStringLiteral("-c"), line}, &output)) {
+            *why = line + QStringLiteral(": ") + output;
+            return false;
+        }
+    }
+    if (found == 0)
+        *why = QStringLiteral("help.txt gives no Linux commands");
+    return found > 0;
+}
+
+QProcess *TestAccounts::start(const QString &user, const QString &program, const QStringList &arguments)
+{
+    auto *process = new QProcess(this);
+    // Only what a user's own session would have: runuser adds HOME, USER and SHELL.
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("PATH"), QStringLiteral("/usr/local/bin:/usr/bin:/bin"));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("TESSARIN_TIME_SCALE"), QStringLiteral("0.05"));
+    environment.insert(QStringLiteral("TESSARIN_HOST_ADDRESS"), QStringLiteral("127.0.0.1"));
+    process->setProcessEnvironment(environment);
+    process->setWorkingDirectory(m_folder);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QStandardPaths::findExecutable(QStringLiteral("runuser"),
+                                                  {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+                   QStringList{QStringLiteral("-u"), user, QStringLiteral("--"), program} + arguments);
+    return process;
+}
+
+Finished TestAccounts::run(const QString &user, const QString &program, const QStringList &arguments)
+{
+    QProcess *process = start(user, program, arguments);
+    if (!process->waitForFinished(patience))
+        process->kill();
+    process->waitForFinished();
+    Finished finished{process->exitStatus() == QProcess::NormalExit ? process->exitCode() : -1,
+                      QString::fromLocal8Bit(process->readAll())};
+    process->deleteLater();
+    return finished;
+}
+
+Finished TestAccounts::runRole(const QString &user, const QString &role)
+{
+    return run(user, m_probe, {QStringLiteral("--as"), role, m_folder});
+}
+
+void TestAccounts::teachersAndStudentsOfOneSchool()
+{
+    // A technician's trial run as root before the rights were set leaves a
+    // test.jnk that only root may write.
+    QCOMPARE(Launcher::choose(m_folder), QStringLiteral("master"));
+    const QString testFile = file(QStringLiteral("questions/test.jnk"));
+    QString why;
+    QVERIFY2(applyRecipe(&why), qPrintable(why));
+    QVERIFY(shell({QStringLiteral("setfacl"), QStringLiteral("-b"), testFile}));
+    QVERIFY(shell({QStringLiteral("chown"), QStringLiteral("root:root"), testFile}));
+    QVERIFY(QFile::setPermissions(testFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    // The launcher: teachers get the master whoever wrote test.jnk, students the student program.
+    Finished chose = runRole(m_teacher1, QStringLiteral("choose"));
+    QVERIFY2(chose.output.contains(QStringLiteral("chose master")), qPrintable(chose.output));
+    QCOMPARE(owner(testFile), QStringLiteral("root"));
+    QVERIFY(QFile::remove(testFile));
+    chose = runRole(m_teacher1, QStringLiteral("choose"));
+    QVERIFY2(chose.output.contains(QStringLiteral("chose master")), qPrintable(chose.output));
+    QCOMPARE(owner(testFile), m_teacher1);
+    // The recipe leaves it writable for the group: the second teacher writes it in place.
+    QVERIFY(QFileInfo(testFile).permissions().testFlag(QFile::WriteGroup));
+    chose = runRole(m_teacher2, QStringLiteral("choose"));
+    QVERIFY2(chose.output.contains(QStringLiteral("chose master")), qPrintable(chose.output));
+    chose = runRole(m_student1, QStringLiteral("choose"));
+    QVERIFY2(chose.output.contains(QStringLiteral("chose student")), qPrintable(chose.output));
+    QCOMPARE(owner(testFile), m_teacher1);
+
+    // The second teacher hosts a game; two students join it and play to the end.
+    QProcess *master = start(m_teacher2, m_probe, {QStringLiteral("--as"), QStringLiteral("master"), m_folder});
+    QString masterOutput;
+    QRegularExpressionMatch listening;
+    static const QRegularExpression listeningLine(QStringLiteral("listening (\\d+)"));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (masterOutput += QString::fromLocal8Bit(master->readAll()),
+         (listening = listeningLine.match(masterOutput)).hasMatch() || master->state() == QProcess::NotRunning),
+        qPrintable(masterOutput), patience);
+    QVERIFY2(listening.hasMatch(), qPrintable(masterOutput));
+    const quint16 port = quint16(listening.captured(1).toUInt());
+    qInfo("The teacher's master listens on port %u", unsigned(port));
+    QFile unprivileged(QStringLiteral("/proc/sys/net/ipv4/ip_unprivileged_port_start"));
+    if (unprivileged.open(QIODevice::ReadOnly) && unprivileged.readAll().trimmed().toInt() > 1001)
+        QCOMPARE(port, NetworkSettings::fallbackPort);
+    QVERIFY(port == NetworkSettings::defaultPort || port == NetworkSettings::fallbackPort);
+    QFile game(file(QStringLiteral("gamedata/game1/game.txt")));
+    QVERIFY(game.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = game.readAll().split('\n');
+    QVERIFY(lines.size() >= 3);
+    QCOMPARE(lines[1].trimmed(), port == NetworkSettings::defaultPort ? QByteArray("127.0.0.1")
+                                                                      : "127.0.0.1:" + QByteArray::number(port));
+    game.close();
+
+    const QString players = Paths::programPath(m_folder, QStringLiteral("tessarin-players"));
+    QList<QProcess *> students;
+    for (const auto &[user, name] : {std::pair{m_student1, QStringLiteral("Ann")}, std::pair{m_student2, QStringLiteral("Bob")}})
+        students.append(start(user, players,
+                              {QStringLiteral("--folder"), m_folder, QStringLiteral("--names"), name,
+                               QStringLiteral("--delay-min"), QStringLiteral("0"), QStringLiteral("--delay-max"),
+                               QStringLiteral("4"), QStringLiteral("--wait"), QStringLiteral("60")}));
+    for (QProcess *student : std::as_const(students)) {
+        QVERIFY(student->waitForFinished(patience));
+        QVERIFY2(student->exitCode() == 0, qPrintable(QString::fromLocal8Bit(student->readAll())));
+    }
+    QVERIFY(master->waitForFinished(patience));
+    masterOutput += QString::fromLocal8Bit(master->readAll());
+    QVERIFY2(master->exitCode() == 0, qPrintable(masterOutput));
+    qInfo("%s", qPrintable(masterOutput.trimmed()));
+
+    // The results went into the teacher's own documents folder; the slot is
+    // free again and stays writable for the other teacher.
+    const QDir results(home(m_teacher2) + QStringLiteral("/Documents/Tessarin results"));
+    const QStringList csv = results.entryList({QStringLiteral("*.csv")}, QDir::Files);
+    QVERIFY2(csv.size() == 1, qPrintable(masterOutput));
+    QCOMPARE(owner(results.filePath(csv.first())), m_teacher2);
+    QVERIFY(game.open(QIODevice::ReadOnly));
+    QVERIFY(game.readAll().startsWith(GameSlot::freeTitle.toLatin1()));
+    for (const char *slotFile : {"game.txt", "topic.txt", "general.txt", "speed.txt"}) {
+        const QString path = file(QStringLiteral("gamedata/game1/") + QLatin1String(slotFile));
+        QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::WriteGroup), qPrintable(path));
+        QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::ReadOther), qPrintable(path));
+    }
+
+    // A student saves a class file and is refused in questions; the first
+    // teacher collects it and prints a paper test into their documents.
+    const Finished saved = runRole(m_student1, QStringLiteral("classfile"));
+    QVERIFY2(saved.exitCode == 0 && saved.output.contains(QStringLiteral("questions refused")),
+             qPrintable(saved.output));
+    QVERIFY(!QFileInfo::exists(file(QStringLiteral("questions/mine.que"))));
+    const Finished collected = runRole(m_teacher1, QStringLiteral("collect"));
+    QVERIFY2(collected.exitCode == 0, qPrintable(collected.output));
+    QCOMPARE(owner(file(QStringLiteral("questions/birds.que"))), m_teacher1);
+    QVERIFY(QFileInfo(file(QStringLiteral("questions/birds.que"))).permissions().testFlag(QFile::WriteGroup));
+    QVERIFY(QDir(file(QStringLiteral("CommonFiles"))).entryList({QStringLiteral("*.que")}, QDir::Files).isEmpty());
+    QVERIFY(QFileInfo(home(m_teacher1) + QStringLiteral("/Documents/birds test.pdf")).size() > 0);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 4 && qstrcmp(argv[1], "--as") == 0) {
+        EventDispatcher::preferPlain();
+        QApplication app(argc, argv);
+        return playRole(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    }
+    QApplication app(argc, argv);
+    TestAccounts test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_accounts.moc"
