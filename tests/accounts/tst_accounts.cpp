@@ -188,6 +188,17 @@ int playRole(const QString &role, const QString &folder)
     return 64;
 }
 
+// A system tool by full path: the user tools live in sbin, which a
+// test's PATH may lack.
+QString tool(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return name;
+    const QString found = QStandardPaths::findExecutable(
+        name, {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin"), QStringLiteral("/usr/bin"), QStringLiteral("/bin")});
+    return found.isEmpty() ? QStandardPaths::findExecutable(name) : found;
+}
+
 struct Finished {
     int exitCode = -1;
     QString output;
@@ -216,7 +227,8 @@ private:
     QString file(const QString &relative) const { return Paths::resolve(m_folder, relative.split(u'/')); }
     QString owner(const QString &path) const { return QFileInfo(path).owner(); }
 
-    QTemporaryDir m_base{QDir::tempPath() + QStringLiteral("/tessarin-accounts-XXXXXX")};
+    // In /tmp itself: a private TMPDIR would keep the users out.
+    QTemporaryDir m_base{QStringLiteral("/tmp/tessarin-accounts-XXXXXX")};
     QString m_folder;  // the installation
     QString m_probe;   // this program, where every user may run it
     QString m_tag = QStringLiteral("tsr%1").arg(getpid());
@@ -234,7 +246,7 @@ bool TestAccounts::shell(const QStringList &command, QString *output)
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(command.first(), command.mid(1));
+    process.start(tool(command.first()), command.mid(1));
     const bool done = process.waitForFinished(patience);
     if (output)
         *output = QString::fromLocal8Bit(process.readAll()).trimmed();
@@ -245,14 +257,11 @@ void TestAccounts::initTestCase()
 {
     if (geteuid() != 0)
         QSKIP("Runs only as root: it makes a teachers group and four users with useradd (CI runs as root).");
-    for (const char *tool : {"useradd", "userdel", "groupadd", "groupdel", "runuser"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool), {QStringLiteral("/usr/sbin"),
-                                                                        QStringLiteral("/sbin"),
-                                                                        QStringLiteral("/usr/bin")})
-                .isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is missing, so no users can be made here.").arg(tool)));
+    for (const char *name : {"useradd", "userdel", "groupadd", "groupdel", "runuser"}) {
+        if (tool(QString::fromLatin1(name)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is missing, so no users can be made here.").arg(name)));
     }
-    if (QStandardPaths::findExecutable(QStringLiteral("setfacl")).isEmpty())
+    if (tool(QStringLiteral("setfacl")).isEmpty())
         QSKIP("setfacl is missing (Debian package acl), so help.txt's recipe cannot be followed here.");
     QVERIFY(m_base.isValid());
     QVERIFY(QFile::setPermissions(m_base.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
@@ -261,6 +270,10 @@ void TestAccounts::initTestCase()
     QString why;
     if (!makeAccounts(&why))
         QSKIP(qPrintable(QStringLiteral("No users can be made here: ") + why));
+    if (!shell({QStringLiteral("runuser"), QStringLiteral("-u"), m_student1, QStringLiteral("--"),
+                QStringLiteral("/bin/true")},
+               &why))
+        QSKIP(qPrintable(QStringLiteral("runuser cannot run programs as the users made here: ") + why));
     QVERIFY2(layOutInstallation(&why), qPrintable(why));
 }
 
@@ -355,8 +368,7 @@ QProcess *TestAccounts::start(const QString &user, const QString &program, const
     process->setProcessEnvironment(environment);
     process->setWorkingDirectory(m_folder);
     process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QStandardPaths::findExecutable(QStringLiteral("runuser"),
-                                                  {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")}),
+    process->start(tool(QStringLiteral("runuser")),
                    QStringList{QStringLiteral("-u"), user, QStringLiteral("--"), program} + arguments);
     return process;
 }
@@ -432,7 +444,8 @@ void TestAccounts::teachersAndStudentsOfOneSchool()
 
     const QString players = Paths::programPath(m_folder, QStringLiteral("tessarin-players"));
     QList<QProcess *> students;
-    for (const auto &[user, name] : {std::pair{m_student1, QStringLiteral("Ann")}, std::pair{m_student2, QStringLiteral("Bob")}})
+    for (const auto &[user, name] :
+         {std::pair{m_student1, QStringLiteral("Ann")}, std::pair{m_student2, QStringLiteral("Bob")}})
         students.append(start(user, players,
                               {QStringLiteral("--folder"), m_folder, QStringLiteral("--names"), name,
                                QStringLiteral("--delay-min"), QStringLiteral("0"), QStringLiteral("--delay-max"),

@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,7 @@ private slots:
     void playerMessages();
     void resultsKeptWhenTheTeacherDeclines();
     void resultsThatCannotBeSavedDoNotStopTheEnd();
+    void refusedPortsAreExplainedAndNothingIsAnnounced();
 
 private:
     std::unique_ptr<Student> join(const QString &name);
@@ -299,6 +301,26 @@ void TestServerView::resultsThatCannotBeSavedDoNotStopTheEnd()
     QSignalSpy ended(master.get(), &Master::programEnded);
     master->resultsWindow()->Command3->click();
     QCOMPARE(ended.count(), 1);
+}
+
+// When no port can be had the teacher is told what to do, and the slot does
+// not announce a game that nobody could join.
+void TestServerView::refusedPortsAreExplainedAndNothingIsAnnounced()
+{
+    QTcpServer taken;
+    QVERIFY(taken.listen(QHostAddress::AnyIPv4, 0));
+    qputenv("TESSARIN_PORT", QByteArray::number(taken.serverPort()));
+    GameServerView refused(*master);
+    const QByteArray before = bytesOf(slotFile("game.txt"));
+    QVERIFY(!master->announcegame(3, QStringLiteral("Ms Vale"), GameSetup::AnswerTime::Medium));
+    qunsetenv("TESSARIN_PORT");
+    QVERIFY(!refused.server().players().isListening());
+    QCOMPARE(bytesOf(slotFile("game.txt")), before);
+    QCOMPARE(dialogs->shown.size(), 1);
+    QCOMPARE(dialogs->shown[0].title, QStringLiteral("Players cannot join"));
+    QVERIFY2(dialogs->shown[0].text.contains(QStringLiteral("port %1: ").arg(taken.serverPort())),
+             qPrintable(dialogs->shown[0].text));
+    QVERIFY(dialogs->shown[0].text.contains(QStringLiteral("another master is still running")));
 }
 
 QTEST_MAIN(TestServerView)
