@@ -326,6 +326,19 @@ void TestCreatorWindows::standAloneSaveAsksBeforeOverwriting()
     QuestionFileStatus status;
     QCOMPARE(QuestionFile::read(inst.path("questions/History.que"), &status).title, QString("HISTORY"));
 
+    // A place this user may not write (a student saving into questions):
+    // the message says where the questions can go, and they stay unsaved.
+    QVERIFY(QDir(inst.path("questions")).mkdir("locked.que"));
+    type(window.editor()->Question_Box, "Q1 kept");
+    dialogs.files << inst.path("questions/locked.que");
+    dialogs.inputs << QString("kept");
+    answerSaveType(1);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.shown.last().title, QString("Bad Path"));
+    QVERIFY(dialogs.shown.last().text.startsWith("You can not save to this location\n\n"));
+    QVERIFY(dialogs.shown.last().text.contains("\"Save as part of a class file\""));
+    QVERIFY(!window.document().saved);
+
     // The class folder gone: the class message.
     QDir(inst.path("commonfiles")).removeRecursively();
     type(window.editor()->Question_Box, "Q1 again");
