@@ -5,13 +5,14 @@
 // Finds the running game in an installation's slot files the way the student
 // program does: a slot holds a game when line 1 of its game.txt is not
 // "NO GAMES"; the game is played from gamedata/game<d>, d being the last
-// character of that line; the master listens at the address on line 2.
+// character of that line; the master listens at the address on line 2
+// ("address:port" where it could not have the usual port).
 namespace GameFinder {
 
 struct Game {
     int slot = 0;      // the slot whose game.txt announced it
     QString name;      // line 1 without "-", blank and slot digit
-    QString address;   // line 2
+    QString address;   // line 2, read by NetworkSettings::endpoint
     QString folder;    // the slot folder the play list is read from
 };
 

@@ -127,6 +127,8 @@ private slots:
     void quitQuestionGainsNoTime();
     void removal();
     void masterUnreachable();
+    void portFromTheGameFile_data();
+    void portFromTheGameFile();
     void connectionDropped();
 
 private:
@@ -278,6 +280,46 @@ void TestStudentLoopback::masterUnreachable()
     QVERIFY(dialogs.shown.last().text.contains(QStringLiteral("\"QUIZ\"")));
     QVERIFY(form.option[0]->isVisible());
     QVERIFY(!form.wait_label->isVisible());
+}
+
+void TestStudentLoopback::portFromTheGameFile_data()
+{
+    QTest::addColumn<QString>("addressLine");  // %1: the master's port
+    QTest::addColumn<bool>("joins");
+    QTest::newRow("address and port") << "127.0.0.1:%1" << true;
+    QTest::newRow("port out of range") << "127.0.0.1:0" << false;
+}
+
+// A master that could not have the usual port names its own on line 2 of
+// game.txt; the student joins it there, whatever port it would use otherwise.
+void TestStudentLoopback::portFromTheGameFile()
+{
+    QFETCH(QString, addressLine);
+    QFETCH(bool, joins);
+    TestInstallation dir;
+    QVERIFY(makeInstallation(dir));
+    QTcpServer master;
+    QVERIFY(master.listen(QHostAddress::LocalHost, 0));
+    qputenv("TESSARIN_PORT", QByteArray::number(master.serverPort() == 65535 ? 65534 : master.serverPort() + 1));
+    QVERIFY(AnsiText::writeLines(dir.filePath(QStringLiteral("gamedata/game1/game.txt")),
+                                 {QStringLiteral("QUIZ- 1"), addressLine.arg(master.serverPort()),
+                                  QStringLiteral("  Created by Teacher")}));
+    ScriptedDialogs dialogs;
+    dialogs.inputs = {QStringLiteral("Ann")};
+    Form1 form(dir.path());
+    form.start();
+    QTest::mouseClick(form.option[0], Qt::LeftButton);
+    if (joins) {
+        QVERIFY(master.waitForNewConnection(patience));
+        QTcpSocket *peer = master.nextPendingConnection();
+        QByteArray received;
+        QTRY_VERIFY2_WITH_TIMEOUT((received += peer->readAll()) == "Ann", received.constData(), patience);
+        QCOMPARE(form.stage(), Form1::Stage::Waiting);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(form.stage(), Form1::Stage::Choosing, patience);
+    QCOMPARE(dialogs.shown.last().title, QStringLiteral("Cannot join the game"));
+    QVERIFY2(dialogs.shown.last().text.contains(QStringLiteral("127.0.0.1:0")), qPrintable(dialogs.shown.last().text));
 }
 
 void TestStudentLoopback::connectionDropped()
