@@ -168,15 +168,16 @@ struct Block {
     QStringList lines;
 };
 
-// The answers between the braces, at each unescaped "~" or "=" (text before
-// the first one is a wrong answer, as for Moodle), with their weights and
-// feedback taken off; the kind of each and its text, in the given format
-// unless it carries its own marker.
 struct Answers {
     QList<Text> right;
     QList<Text> wrong;
     bool partial = false;  // a weight between 0 and 100 %
 };
+
+// The answers between the braces, cut at each unescaped "~" or "=" (text
+// before the first one is a wrong answer, as for Moodle), with their weights
+// and feedback taken off; each text in the given format unless it carries
+// its own marker.
 Answers splitAnswers(const QString &answers, Format format)
 {
     // Moodle's answer weight: "%50%", "%-33.3%", "%100%".

@@ -35,7 +35,7 @@ QString QuestionImport::reasonText(Skip reason)
     case Skip::Unfinished:
         return QStringLiteral("no ANSWER line before the end of the file");
     case Skip::Picture:
-        return QStringLiteral("a picture, which a question read from this file cannot keep");
+        return QStringLiteral("a picture, which would be lost");
     case Skip::SeveralLists:
         return QStringLiteral("answers in more than one place");
     }
