@@ -52,12 +52,11 @@ QString LeftOut::reasonText(Reason reason)
     case Reason::NoWrongAnswer:
         return QStringLiteral("no wrong answer");
     case Reason::LikeChoice:
-        return QStringLiteral("its text begins like an answer (a capital letter, then \".\" or \")\"), "
-                              "which Aiken cannot tell apart; GIFT keeps it");
+        return QStringLiteral("its text begins like an answer (\"A.\" or \"A)\"); GIFT keeps it");
     case Reason::LikeAnswerLine:
-        return QStringLiteral("its text begins with \"ANSWER:\", which Aiken cannot tell apart; GIFT keeps it");
+        return QStringLiteral("its text begins with \"ANSWER:\"; GIFT keeps it");
     case Reason::TooShort:
-        return QStringLiteral("its text is a single character, which Aiken passes over; GIFT keeps it");
+        return QStringLiteral("its text is one character, which Aiken passes over; GIFT keeps it");
     }
     return {};
 }
