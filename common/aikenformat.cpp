@@ -3,20 +3,59 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
+
+using LeftOut = QuestionImportText::LeftOut;
 
 struct Option {
     QChar letter;
     QString text;
 };
 
-// "ANSWER: B", in any case; captures what follows the colon.
-const QRegularExpression &answerLine()
+// An answer line as Moodle sees it: a capital letter, then "." or ")".
+const QRegularExpression &optionLine()
+{
+    static const QRegularExpression line(QStringLiteral("^([A-Z])[.)]\\s*(.*)$"));
+    return line;
+}
+
+// The ANSWER line as Moodle sees it: "ANSWER:" in capitals.
+bool isAnswerLine(const QString &line)
+{
+    return line.startsWith(QLatin1String("ANSWER:"));
+}
+
+// The ANSWER line as Tessarin also takes it after a question's answers, in
+// any case and with blanks before the colon; captures what follows.
+const QRegularExpression &lenientAnswerLine()
 {
     static const QRegularExpression line(QStringLiteral("^ANSWER\\s*:\\s*(.*)$"),
                                          QRegularExpression::CaseInsensitiveOption);
     return line;
+}
+
+// Moodle passes over a line of fewer than two bytes of UTF-8.
+bool tooShort(const QString &line)
+{
+    return line.toUtf8().size() < 2;
+}
+
+// Why Moodle would not read a question as written, if it would not.
+std::optional<LeftOut::Reason> unwritable(const QString &question, const QString &right, const QStringList &wrong)
+{
+    if (question.isEmpty() || right.isEmpty())
+        return LeftOut::Reason::EmptyText;
+    if (wrong.isEmpty())
+        return LeftOut::Reason::NoWrongAnswer;
+    if (tooShort(question))
+        return LeftOut::Reason::TooShort;
+    if (optionLine().match(question).hasMatch())
+        return LeftOut::Reason::LikeChoice;
+    if (isAnswerLine(question))
+        return LeftOut::Reason::LikeAnswerLine;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -30,7 +69,8 @@ QuestionImport read(const QString &path)
 
 QuestionImport parse(const QStringList &lines, const QString &title)
 {
-    static const QRegularExpression optionLine(QStringLiteral("^([A-Z])[.)](?:\\s+(.*))?$"));
+    // "ANSWER: A, C": every letter names an answer, so several are meant right.
+    static const QRegularExpression letterList(QStringLiteral("^[A-Z](?:\\s*[,;]?\\s*[A-Z])+$"));
     QuestionImport result;
     result.title = title;
 
@@ -40,17 +80,16 @@ QuestionImport parse(const QStringList &lines, const QString &title)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = int(i) + 1;
         const QString line = lines[i].trimmed();
-        if (line.isEmpty())
+        if (tooShort(line))
             continue;
-        const QRegularExpressionMatch answer = answerLine().match(line);
         if (question.isEmpty()) {
-            if (answer.hasMatch())
+            if (isAnswerLine(line))
                 return result.refuse(lineNumber, QStringLiteral("an ANSWER line without a question"));
             question.append(line);
             questionLine = lineNumber;
             continue;
         }
-        const QRegularExpressionMatch option = optionLine.match(line);
+        const QRegularExpressionMatch option = optionLine().match(line);
         if (option.hasMatch()) {
             const QChar letter = option.captured(1).front();
             for (const Option &earlier : options)
@@ -60,6 +99,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             options.append({letter, option.captured(2).trimmed()});
             continue;
         }
+        const QRegularExpressionMatch answer = lenientAnswerLine().match(line);
         if (!answer.hasMatch()) {
             if (!options.isEmpty())
                 return result.refuse(lineNumber,
@@ -70,20 +110,24 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         if (options.isEmpty())
             return result.refuse(lineNumber, QStringLiteral("an ANSWER line before any answer"));
 
-        // The letters named right: one, or several ("A, C") for a question that does not fit.
-        QString letters = answer.captured(1).toUpper();
-        letters.remove(QRegularExpression(QStringLiteral("[\\s,;]")));
-        if (letters.isEmpty())
+        auto named = [&options](QChar letter) {
+            return std::any_of(options.cbegin(), options.cend(), [letter](const Option &o) { return o.letter == letter; });
+        };
+        const QString said = answer.captured(1).trimmed().toUpper();
+        if (said.isEmpty())
             return result.refuse(lineNumber, QStringLiteral("the ANSWER line names no answer"));
+        QString letters = said.front();
+        if (letterList.match(said).hasMatch()) {
+            QString all = said;
+            all.remove(QRegularExpression(QStringLiteral("[\\s,;]")));
+            if (std::all_of(all.cbegin(), all.cend(), named))
+                letters = all;
+        }
+        if (!named(letters.front()))
+            return result.refuse(lineNumber,
+                                 QStringLiteral("the ANSWER line names %1, which is no answer").arg(letters.front()));
         QStringList right;
         QStringList wrong;
-        for (const QChar letter : letters) {
-            const auto named = std::find_if(options.cbegin(), options.cend(),
-                                            [letter](const Option &o) { return o.letter == letter; });
-            if (named == options.cend())
-                return result.refuse(lineNumber,
-                                     QStringLiteral("the ANSWER line names %1, which is no answer").arg(letter));
-        }
         for (const Option &o : options)
             (letters.contains(o.letter) ? right : wrong).append(o.text);
 
@@ -96,30 +140,32 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         question.clear();
         options.clear();
     }
+    // Moodle drops a last question that never got its ANSWER line and takes the rest.
     if (!question.isEmpty())
-        return result.refuse(questionLine, QStringLiteral("the question has no ANSWER line"));
+        result.skipped.append({questionLine, QuestionImport::Skip::Unfinished});
     result.ok = true;
     return result;
 }
 
-QStringList toLines(const QList<QuestionRecord> &records, int *left)
+QStringList toLines(const QList<QuestionRecord> &records, QList<LeftOut> *left)
 {
     QStringList lines;
-    int leftOut = 0;
-    for (const QuestionRecord &record : records) {
-        const QStringList wrong = QuestionImportText::wrongAnswers(record);
+    QList<LeftOut> leftOut;
+    for (qsizetype r = 0; r < records.size(); ++r) {
+        const QuestionRecord &record = records[r];
         const QString question = record.question.trimmed();
-        // A question that begins like the ANSWER line would be read as one,
-        // and the whole file refused.
-        if (question.isEmpty() || record.answers[0].trimmed().isEmpty() || wrong.isEmpty() ||
-            answerLine().match(question).hasMatch()) {
-            ++leftOut;
+        const QString right = record.answers[0].trimmed();
+        const QStringList wrong = QuestionImportText::wrongAnswers(record);
+        if (const auto reason = unwritable(question, right, wrong)) {
+            leftOut.append({int(r) + 1, *reason});
             continue;
         }
+        // Each answer has its own label, so an answer that itself begins like
+        // one ("A. Lincoln") or like the ANSWER line is still read as meant.
         lines.append(question);
-        const QStringList answers = QStringList{record.answers[0]} + wrong;
+        const QStringList answers = QStringList{right} + wrong;
         for (qsizetype a = 0; a < answers.size(); ++a)
-            lines.append(QChar(char16_t(u'A' + a)) + QStringLiteral(". ") + answers[a].trimmed());
+            lines.append(QChar(char16_t(u'A' + a)) + QStringLiteral(". ") + answers[a]);
         lines.append(QStringLiteral("ANSWER: A"));
         lines.append(QString());
     }
@@ -128,9 +174,8 @@ QStringList toLines(const QList<QuestionRecord> &records, int *left)
     return lines;
 }
 
-bool write(const QString &path, const QString &title, const QList<QuestionRecord> &records, QString *error, int *left)
+bool write(const QString &path, const QList<QuestionRecord> &records, QString *error, QList<LeftOut> *left)
 {
-    Q_UNUSED(title)
     return QuestionImportText::writeUtf8Lines(path, toLines(records, left), error);
 }
 

@@ -32,11 +32,34 @@ QString QuestionImport::reasonText(Skip reason)
         return QStringLiteral("an answer ending with *");
     case Skip::CharacterSet:
         return QStringLiteral("characters a question file cannot hold");
+    case Skip::Unfinished:
+        return QStringLiteral("no ANSWER line before the end of the file");
+    case Skip::Picture:
+        return QStringLiteral("a picture, which would be lost");
+    case Skip::SeveralLists:
+        return QStringLiteral("answers in more than one place");
     }
     return {};
 }
 
 namespace QuestionImportText {
+
+QString LeftOut::reasonText(Reason reason)
+{
+    switch (reason) {
+    case Reason::EmptyText:
+        return QStringLiteral("no question text or no right answer");
+    case Reason::NoWrongAnswer:
+        return QStringLiteral("no wrong answer");
+    case Reason::LikeChoice:
+        return QStringLiteral("its text begins like an answer (\"A.\" or \"A)\"); GIFT keeps it");
+    case Reason::LikeAnswerLine:
+        return QStringLiteral("its text begins with \"ANSWER:\"; GIFT keeps it");
+    case Reason::TooShort:
+        return QStringLiteral("its text is one character, which Aiken passes over; GIFT keeps it");
+    }
+    return {};
+}
 
 Format guessFormat(const QStringList &lines)
 {
@@ -105,9 +128,10 @@ Decoded decode(const QByteArray &bytes)
     return result;
 }
 
-bool makeRecord(const QString &question, const QStringList &right, const QStringList &wrong, QuestionRecord *record,
+bool makeRecord(const QString &question, const QStringList &right, QStringList wrong, QuestionRecord *record,
                 QuestionImport::Skip *reason)
 {
+    wrong.removeAll(QString());
     using Skip = QuestionImport::Skip;
     auto fail = [reason](Skip why) {
         *reason = why;
@@ -144,9 +168,11 @@ bool makeRecord(const QString &question, const QStringList &right, const QString
 QStringList wrongAnswers(const QuestionRecord &record)
 {
     QStringList wrong;
-    for (int a = 1; a < 5; ++a)
-        if (!record.answers[a].isEmpty() && !QuestionFile::isEmptyAnswer(record.answers[a]))
-            wrong.append(record.answers[a]);
+    for (int a = 1; a < 5; ++a) {
+        const QString answer = record.answers[a].trimmed();
+        if (!answer.isEmpty() && !QuestionFile::isEmptyAnswer(answer))
+            wrong.append(answer);
+    }
     return wrong;
 }
 

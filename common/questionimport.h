@@ -21,6 +21,9 @@ struct QuestionImport {
         EmptyText,         // an empty question or answer
         StarAtEnd,         // an answer ending with "*", which the game takes for an empty one
         CharacterSet,      // a character that a question file (Windows-1252) cannot hold
+        Unfinished,        // an Aiken question that the file ends before its ANSWER line
+        Picture,           // a picture in a text, which would leave the question without it
+        SeveralLists,      // GIFT answers in more than one place of the text
     };
     struct Skipped {
         int line = 0;  // where the question starts (1-based)
@@ -78,13 +81,32 @@ using Parser = QuestionImport (*)(const QStringList &lines, const QString &title
 QuestionImport readWith(const QString &path, Parser parse);
 
 // Turns a question (answer 1 correct, then the wrong ones) into a record with
-// five answers, or says why it does not fit.
-bool makeRecord(const QString &question, const QStringList &right, const QStringList &wrong,
+// five answers, or says why it does not fit. Empty wrong answers are left out,
+// as Moodle leaves them out.
+bool makeRecord(const QString &question, const QStringList &right, QStringList wrong,
                 QuestionRecord *record, QuestionImport::Skip *reason);
 
-// The non-empty answers of a record after the correct one (empty ones are
-// "*****" or anything the game takes for empty).
+// The answers of a record after the correct one, without blanks around them,
+// left out where empty (blank, "*****" or anything the game takes for empty).
 QStringList wrongAnswers(const QuestionRecord &record);
+
+// A question that a writer left out because the format, as Moodle reads it,
+// cannot hold it as it is.
+struct LeftOut {
+    enum class Reason {
+        EmptyText,      // no question text or no right answer
+        NoWrongAnswer,  // Moodle takes a multiple-choice question only with two answers
+        LikeChoice,     // Aiken: the text begins like an answer line ("A." or "A)")
+        LikeAnswerLine, // Aiken: the text begins with "ANSWER:"
+        TooShort,       // Aiken: a text of one character, a line that Moodle passes over
+    };
+    int question = 0;  // its place in the list written (1-based)
+    Reason reason = Reason::EmptyText;
+
+    bool operator==(const LeftOut &) const = default;
+    // "its text begins like an answer ..." for the teacher's message.
+    static QString reasonText(Reason reason);
+};
 
 // UTF-8 lines, each followed by CR LF (what Moodle's editors save on Windows
 // and read everywhere), written atomically.

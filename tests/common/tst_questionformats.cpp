@@ -1,12 +1,13 @@
 #include "aikenformat.h"
 #include "ansitext.h"
 #include "giftformat.h"
+#include "moodlereader.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <functional>
+#include <algorithm>
 
 namespace {
 
@@ -54,7 +55,21 @@ QuestionRecord record(const QString &q, const QStringList &answers)
     return r;
 }
 
+// A record as a writer writes it: blanks around texts dropped, empty wrong
+// answers left out.
+QuestionRecord asWritten(const QuestionRecord &r)
+{
+    return record(r.question.trimmed(), QStringList{r.answers[0].trimmed()} + QuestionImportText::wrongAnswers(r));
+}
+
+// A record as the strict reader lists what Moodle imports.
+QString asMoodle(const QuestionRecord &r)
+{
+    return (QStringList{r.question.trimmed(), r.answers[0].trimmed()} + QuestionImportText::wrongAnswers(r)).join(u'|');
+}
+
 using Skip = QuestionImport::Skip;
+using Reason = QuestionImportText::LeftOut::Reason;
 
 }  // namespace
 
@@ -67,6 +82,8 @@ private slots:
     void aiken();
     void gift_data();
     void gift();
+    void moodleRules_data();
+    void moodleRules();
     void roundTrip_data();
     void roundTrip();
     void writersLeaveOutWhatCannotBeRead();
@@ -143,8 +160,6 @@ void TestQuestionFormats::aiken_data()
         << QByteArray("Caf\xE9?\nA. \x80" "5\nB. no\nANSWER: A\n")
         << QStringList{QString::fromUtf8("Café?|€5|no|*****|*****|*****")} << QStringList{} << 0;
     QTest::newRow("empty file") << QByteArray() << QStringList{} << QStringList{} << 0;
-    QTest::newRow("no ANSWER line at the end")
-        << QByteArray("Q1?\nA. a\nB. b\nANSWER: A\n\nQ2?\nA. a\nB. b\n") << QStringList{} << QStringList{} << 6;
     QTest::newRow("ANSWER names no answer")
         << QByteArray("Q1?\nA. a\nB. b\nANSWER: D\n") << QStringList{} << QStringList{} << 4;
     QTest::newRow("text among the answers")
@@ -209,9 +224,6 @@ void TestQuestionFormats::gift_data()
                                         << QStringList{} << 3;
     QTest::newRow("closing brace without opening") << QByteArray("Q1? =a ~b}\n") << QStringList{} << QStringList{}
                                                    << 1;
-    QTest::newRow("answers without = or ~") << QByteArray("Q1? {=a ~b}\n\nQ2? {\nmaybe =a ~b}\n") << QStringList{}
-                                            << QStringList{} << 3;
-    QTest::newRow("name not closed") << QByteArray("::Q1 What? {=a ~b}\n") << QStringList{} << QStringList{} << 1;
 }
 
 void TestQuestionFormats::gift()
@@ -219,54 +231,188 @@ void TestQuestionFormats::gift()
     checkRead(true);
 }
 
+// Each case a rule of Moodle's readers: the snippet, what Moodle makes of it
+// (as the strict reader tells it; "refused" when Moodle stops the import)
+// and what Tessarin must take. Where the two differ on purpose, the row says why.
+void TestQuestionFormats::moodleRules_data()
+{
+    QTest::addColumn<bool>("isGift");
+    readColumns();
+    QTest::addColumn<QStringList>("moodle");
+    const QStringList refused{"refused"};
+    auto row = [](const char *name, bool gift, const QByteArray &bytes, const QStringList &records,
+                  const QStringList &skipped, int errorLine, const QStringList &moodle) {
+        QTest::newRow(name) << gift << bytes << records << skipped << errorLine << moodle;
+    };
+
+    row("Aiken: no blank after the label", false, "Capital of France?\nA)Paris\nB.London\nANSWER: A\n",
+        {"Capital of France?|Paris|London|*****|*****|*****"}, {}, 0, {"Capital of France?|Paris|London"});
+    row("Aiken: ANSWER takes its first letter", false,
+        "Two plus two?\nA) 3\nB) 4\nANSWER: B.\n\nThree plus one?\nA) 4\nB) 5\nANSWER: A) 4\n",
+        {"Two plus two?|4|3|*****|*****|*****", "Three plus one?|4|5|*****|*****|*****"}, {}, 0,
+        {"Two plus two?|4|3", "Three plus one?|4|5"});
+    row("Aiken: an unfinished last question is dropped", false, "Q1?\nA. a\nB. b\nANSWER: A\n\nQ2?\nA. c\nB. d\n",
+        {"Q1?|a|b|*****|*****|*****"}, {skip(6, Skip::Unfinished)}, 0, {"Q1?|a|b"});
+    row("Aiken: a line of one character is passed over", false, "Q?\nA. a\n-\nB. b\nANSWER: B\n",
+        {"Q?|b|a|*****|*****|*****"}, {}, 0, {"Q?|b|a"});
+    row("Aiken: a single letter of two bytes is a line", false, "\xC3\x89\nA. e\nB. f\nANSWER: A\n",
+        {QString::fromUtf8("É|e|f|*****|*****|*****")}, {}, 0, {QString::fromUtf8("É|e|f")});
+    // Moodle takes "A" alone; Tessarin does not guess which of the two is meant.
+    row("Aiken: several letters are several right answers", false, "Q?\nA. a\nB. b\nC. c\nANSWER: A, C\n", {},
+        {skip(1, Skip::SeveralRight)}, 0, {"Q?|a|b|c"});
+    // Where Moodle stops, Tessarin reads what is plainly meant.
+    row("Aiken: a lower-case answer line ends the question", false, "Q?\nA. a\nB. b\nanswer: b\n",
+        {"Q?|b|a|*****|*****|*****"}, {}, 0, refused);
+    row("Aiken: a question that begins like an answer", false, "U.S. capital?\nA. Washington\nB. Boston\nANSWER: A\n",
+        {"U.S. capital?|Washington|Boston|*****|*****|*****"}, {}, 0, refused);
+    row("Aiken: an unfinished question before another", false, "Q1?\nA. a\nB. b\nQ2?\nA. c\nB. d\nANSWER: A\n", {},
+        {}, 4, refused);
+
+    row("GIFT: each answer's own format marker", true,
+        "Colour? {=[plain]blue ~[markdown]**red** ~[html]<i>green</i> ~[moodle]grey}\n",
+        {"Colour?|blue|red|green|grey|*****"}, {}, 0,
+        {"[moodle]Colour?|[plain]blue|[markdown]**red**|[html]<i>green</i>|grey"});
+    row("GIFT: a marker in capitals is text", true, "Tag? {=[HTML] x ~y}\n", {"Tag?|[HTML] x|y|*****|*****|*****"}, {},
+        0, {"[moodle]Tag?|[HTML] x|y"});
+    row("GIFT: Markdown question", true, "[markdown]Is **this** _bold_? {=yes `no` ~[link](http://x) ~2 * 3}\n",
+        {"Is this bold?|yes no|link|2 * 3|*****|*****"}, {}, 0,
+        {"[markdown]Is **this** _bold_?|yes `no`|[link](http://x)|2 * 3"});
+    row("GIFT: HTML without a marker is Moodle's default format", true,
+        "Is 1 < 2 <b>really</b>?<br>Say. {=yes ~no &amp; never}\n\n<img src=\"x.png\"> Who is this? {=a ~b}\n",
+        {"Is 1 < 2 really? Say.|yes|no & never|*****|*****|*****"}, {skip(3, Skip::Picture)}, 0,
+        {"[moodle]Is 1 < 2 <b>really</b>?<br>Say.|yes|no &amp; never", "[moodle]<img src=\"x.png\"> Who is this?|a|b"});
+    row("GIFT: a name never closed is dropped alone", true, "::Q1 What? {=a ~b}\n", {"Q1 What?|a|b|*****|*****|*****"},
+        {}, 0, {"[moodle]Q1 What?|a|b"});
+    row("GIFT: short answer without = is skipped, not refused", true,
+        "Who wrote Hamlet? {Shakespeare}\n\nKept? {=yes ~no}\n", {"Kept?|yes|no|*****|*****|*****"},
+        {skip(1, Skip::OtherType)}, 0, {"shortanswer", "[moodle]Kept?|yes|no"});
+    row("GIFT: -> in a multiple-choice answer", true, "Arrow? {~a->b =c ~d}\n", {"Arrow?|c|a->b|d|*****|*****"}, {}, 0,
+        {"[moodle]Arrow?|c|a->b|d"});
+    row("GIFT: text before the first answer is a wrong answer", true, "Q? {maybe =a ~b}\n",
+        {"Q?|a|maybe|b|*****|*****"}, {}, 0, {"[moodle]Q?|a|maybe|b"});
+    row("GIFT: general feedback after the last ####", true, "Q? {=a ~b####one####two}\n",
+        {"Q?|a|b|*****|*****|*****"}, {}, 0, {"[moodle]Q?|a|b"});
+    row("GIFT: an empty answer is left out", true, "Q? {=a ~ ~b}\n", {"Q?|a|b|*****|*****|*****"}, {}, 0,
+        {"[moodle]Q?|a|b"});
+    row("GIFT: no = makes answers that may all be ticked", true, "Q? {~%100%a ~%0%b}\n\nR? {~a ~b}\n",
+        {"Q?|a|b|*****|*****|*****"}, {skip(3, Skip::OtherType)}, 0, {"multichoice-multi", "multichoice-multi"});
+    // Moodle keeps the second list in the text; Tessarin would show it raw.
+    row("GIFT: answers in two places", true, "a {=x ~y} b {=z ~w}\n", {}, {skip(1, Skip::SeveralLists)}, 0,
+        {"[moodle]a  b {=z ~w}|x|y"});
+    row("GIFT: a brace never closed stops the file", true, "Q? {=a ~b\n\nR? {=c ~d}\n", {}, {}, 3, refused);
+}
+
+void TestQuestionFormats::moodleRules()
+{
+    QFETCH(bool, isGift);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, moodle);
+    const MoodleReader::Result strict = isGift ? MoodleReader::gift(bytes) : MoodleReader::aiken(bytes);
+    QCOMPARE(strict.ok ? strict.questions : QStringList{"refused"}, moodle);
+    checkRead(isGift);
+}
+
 void TestQuestionFormats::roundTrip_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<QuestionRecord>>("records");
+    // The questions (1-based) each writer leaves out, with the reason.
+    QTest::addColumn<QStringList>("aikenLeft");
+    QTest::addColumn<QStringList>("giftLeft");
+    auto left = [](int question, Reason reason) {
+        return QStringLiteral("%1: %2").arg(question).arg(QuestionImportText::LeftOut::reasonText(reason));
+    };
     QTest::newRow("plain") << "GEOGRAPHY"
                            << QList<QuestionRecord>{record("What is the capital of France?", {"Paris", "London", "Rome"}),
-                                                    record("Two plus two?", {"4", "5", "3", "22", "44"})};
+                                                    record("Two plus two?", {"4", "5", "3", "22", "44"})}
+                           << QStringList{} << QStringList{};
     QTest::newRow("special characters") << QString::fromUtf8("Maths: 1/2 & more")
         << QList<QuestionRecord>{
                record("Is 1 = 1 {really}: a ~ b # c \\ d?", {"It~s \"true\"", "No: 1=2", "#3"}),
                record(QString::fromUtf8("Renée's café, “quoted” – €5?"), {QString::fromUtf8("Œuvre"), "<b>bold</b>", "a, b"}),
-               record("A. Lincoln: // not a comment", {"ANSWER: A", "B. two", "~tilde"}),
-               record("[html] stays text", {"%100%", "=x", "{y}", "%50% off"})};
+               record("// not a comment, $CATEGORY: none", {"ANSWER: A", "B. two", "~tilde"}),
+               record("[html] stays text", {"%100%", "=x", "{y}", "%50% off"}),
+               record("Which arrow?", {"a->b", "b<-a", "->"})}
+        << QStringList{} << QStringList{};
+    // Aiken has no escape: a text that Moodle takes for another line is left
+    // out. An answer has its own label, so it may look like anything.
+    QTest::newRow("texts Moodle takes for other lines")
+        << "T"
+        << QList<QuestionRecord>{record("U.S. capital?", {"Washington", "New York"}),
+                                 record("I) Which Roman numeral is four?", {"IV", "VI"}),
+                                 record("ANSWER: which?", {"a", "b"}),
+                                 record("Answer: which is it?", {"this", "that"}),
+                                 record("?", {"yes", "no"}),
+                                 record("a) a small letter is no label", {"x", "y"}),
+                                 record("Answers like lines?", {"A. Lincoln", "ANSWER: B", "B) two", "U.S."}),
+                                 record("Only right?", {"yes"}),
+                                 record("  Blank wrong answers  ", {" yes ", "   ", "*****", "no"}),
+                                 record(QString::fromUtf8("É"), {"e", "f"}),
+                                 record("Markers?", {"[html]<b>x</b>", "[plain] text", "[markdown]**red**", "[not one]"})}
+        << QStringList{left(1, Reason::LikeChoice), left(2, Reason::LikeChoice), left(3, Reason::LikeAnswerLine),
+                       left(5, Reason::TooShort), left(8, Reason::NoWrongAnswer)}
+        << QStringList{left(8, Reason::NoWrongAnswer)};
 }
 
+// Every file written reads back whole through Tessarin's reader and through
+// the strict reader that follows Moodle's rules; what a writer cannot hold is
+// left out and named.
 void TestQuestionFormats::roundTrip()
 {
     QFETCH(QString, title);
     QFETCH(QList<QuestionRecord>, records);
+    QFETCH(QStringList, aikenLeft);
+    QFETCH(QStringList, giftLeft);
     QTemporaryDir dir;
     for (const bool gift : {false, true}) {
         const QString path = dir.filePath(gift ? "questions.gift.txt" : "questions.aiken.txt");
         QString error;
-        int left = -1;
+        QList<QuestionImportText::LeftOut> left;
         QVERIFY(gift ? GiftFormat::write(path, title, records, &error, &left)
-                     : AikenFormat::write(path, title, records, &error, &left));
-        QCOMPARE(left, 0);
+                     : AikenFormat::write(path, records, &error, &left));
+        QStringList leftText;
+        QList<QuestionRecord> kept;
+        QStringList keptByMoodle;
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            const auto out = std::find_if(left.cbegin(), left.cend(), [r](const auto &l) { return l.question == r + 1; });
+            if (out != left.cend()) {
+                leftText.append(QStringLiteral("%1: %2").arg(out->question).arg(QuestionImportText::LeftOut::reasonText(out->reason)));
+                continue;
+            }
+            kept.append(asWritten(records[r]));
+            keptByMoodle.append(asMoodle(records[r]));
+        }
+        QCOMPARE(leftText, gift ? giftLeft : aikenLeft);
+        QCOMPARE(left.size(), leftText.size());
+
         const QuestionImport back = gift ? GiftFormat::read(path) : AikenFormat::read(path);
         QVERIFY2(back.ok, qPrintable(QStringLiteral("line %1: %2").arg(back.errorLine).arg(back.error)));
-        QCOMPARE(flat(back.records), flat(records));
+        QCOMPARE(flat(back.records), flat(kept));
         QVERIFY(back.skipped.isEmpty());
         QCOMPARE(back.title, gift ? title : QStringLiteral("questions.aiken"));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const MoodleReader::Result moodle = gift ? MoodleReader::gift(file.readAll()) : MoodleReader::aiken(file.readAll());
+        QVERIFY2(moodle.ok, qPrintable(moodle.error));
+        QCOMPARE(moodle.questions, keptByMoodle);
     }
 }
 
 void TestQuestionFormats::writersLeaveOutWhatCannotBeRead()
 {
     const QList<QuestionRecord> records{record("Only right?", {"yes"}), record("Fine?", {"yes", "*****", "no"}),
-                                        record("Answer: which is it?", {"this", "that"})};
-    int left = -1;
-    // Aiken would read a question that begins "Answer:" as the ANSWER line.
+                                        record("Answer: which is it?", {"[html]<b>x</b>", "that"})};
+    QList<QuestionImportText::LeftOut> left;
+    const QList<QuestionImportText::LeftOut> onlyFirst{{1, Reason::NoWrongAnswer}};
     QCOMPARE(AikenFormat::toLines(records, &left),
-             (QStringList{"Fine?", "A. yes", "B. no", "ANSWER: A", ""}));
-    QCOMPARE(left, 2);
+             (QStringList{"Fine?", "A. yes", "B. no", "ANSWER: A", "", "Answer: which is it?", "A. [html]<b>x</b>",
+                          "B. that", "ANSWER: A", ""}));
+    QCOMPARE(left, onlyFirst);
     QCOMPARE(GiftFormat::toLines(QString(), records, &left),
-             (QStringList{"[plain]Fine? {", "\t=yes", "\t~no", "}", "", "[plain]Answer\\: which is it? {", "\t=this",
-                          "\t~that", "}", ""}));
-    QCOMPARE(left, 1);
+             (QStringList{"[plain]Fine? {", "\t=yes", "\t~no", "}", "", "[plain]Answer\\: which is it? {",
+                          "\t=[plain][html]<b>x</b>", "\t~that", "}", ""}));
+    QCOMPARE(left, onlyFirst);
 }
 
 void TestQuestionFormats::unreadableFile()
@@ -279,7 +425,7 @@ void TestQuestionFormats::unreadableFile()
         QCOMPARE(missing.errorLine, 0);
     }
     QString error;
-    QVERIFY(!AikenFormat::write(dir.filePath("no/such/folder.txt"), "T", {record("Q?", {"a", "b"})}, &error));
+    QVERIFY(!AikenFormat::write(dir.filePath("no/such/folder.txt"), {record("Q?", {"a", "b"})}, &error));
     QVERIFY(!error.isEmpty());
 }
 

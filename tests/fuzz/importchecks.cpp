@@ -1,7 +1,11 @@
 #include "importchecks.h"
 
+#include "aikenformat.h"
 #include "ansitext.h"
 #include "fuzzsupport.h"
+#include "giftformat.h"
+
+#include <algorithm>
 
 namespace Fuzz {
 
@@ -9,6 +13,30 @@ namespace {
 bool fitsOneLine(const QString &text)
 {
     return AnsiText::canEncode(text) && !text.contains(u'\n') && !text.contains(u'\r');
+}
+
+// Every question taken, written again in either format, reads back the same,
+// unless the writer leaves it out and says so.
+void checkWriteBack(const QList<QuestionRecord> &records)
+{
+    for (const bool gift : {false, true}) {
+        QList<QuestionImportText::LeftOut> left;
+        const QStringList lines =
+            gift ? GiftFormat::toLines(QStringLiteral("fuzz"), records, &left) : AikenFormat::toLines(records, &left);
+        const QuestionImport back =
+            gift ? GiftFormat::parse(lines, QStringLiteral("fuzz")) : AikenFormat::parse(lines, QStringLiteral("fuzz"));
+        FUZZ_CHECK(back.ok && back.skipped.isEmpty());
+        FUZZ_CHECK(back.records.size() + left.size() == records.size());
+        qsizetype next = 0;
+        for (qsizetype r = 0; r < records.size(); ++r) {
+            if (std::any_of(left.cbegin(), left.cend(), [r](const auto &l) { return l.question == r + 1; }))
+                continue;
+            const QuestionRecord &read = back.records[next++];
+            FUZZ_CHECK(read.question == records[r].question.trimmed());
+            FUZZ_CHECK(read.answers[0] == records[r].answers[0].trimmed());
+            FUZZ_CHECK(QuestionImportText::wrongAnswers(read) == QuestionImportText::wrongAnswers(records[r]));
+        }
+    }
 }
 }  // namespace
 
@@ -28,6 +56,7 @@ void checkImport(const QuestionImport &import, qsizetype lineCount)
     }
     for (const QuestionImport::Skipped &skipped : import.skipped)
         FUZZ_CHECK(skipped.line >= 1 && skipped.line <= lineCount);
+    checkWriteBack(import.records);
 }
 
 }  // namespace Fuzz

@@ -38,21 +38,29 @@ Written write(const QString &path, Format format, const QString &title, const QL
         GiftFormat::toLines(title, records, &result.left);
     else
         AikenFormat::toLines(records, &result.left);
-    result.written = int(records.size()) - result.left;
+    result.written = int(records.size() - result.left.size());
     if (result.written == 0)
         return result;
     result.ok = gift ? GiftFormat::write(path, title, records, &result.error)
-                     : AikenFormat::write(path, title, records, &result.error);
+                     : AikenFormat::write(path, records, &result.error);
     return result;
 }
 
-QString leftOutText(int left)
+QString leftOutText(const QList<QuestionImportText::LeftOut> &left)
 {
-    if (left == 0)
+    // So many are named one by one; the rest are counted.
+    constexpr qsizetype listed = 10;
+    if (left.isEmpty())
         return {};
-    return (left == 1 ? QStringLiteral("1 question was") : QString::number(left) + QStringLiteral(" questions were")) +
-           QStringLiteral(" left out: Moodle takes a multiple-choice question only with its text, its right answer"
-                          " and at least one wrong answer, and an Aiken question cannot begin with \"ANSWER:\".");
+    QStringList lines{left.size() == 1 ? QStringLiteral("1 question was left out, as Moodle would not read it as it is:")
+                                       : QString::number(left.size()) +
+                                             QStringLiteral(" questions were left out, as Moodle would not read them as they are:")};
+    for (qsizetype i = 0; i < left.size() && i < listed; ++i)
+        lines << QStringLiteral("question ") + QString::number(left[i].question) + QStringLiteral(": ") +
+                     QuestionImportText::LeftOut::reasonText(left[i].reason);
+    if (left.size() > listed)
+        lines << QStringLiteral("and ") + QString::number(left.size() - listed) + QStringLiteral(" more");
+    return lines.join(u'\n');
 }
 
 }  // namespace MoodleExport

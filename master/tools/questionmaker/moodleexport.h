@@ -1,6 +1,7 @@
 #pragma once
 
 #include "questionfile.h"
+#include "questionimport.h"
 
 #include <QList>
 #include <QString>
@@ -26,17 +27,20 @@ QString withSuffix(const QString &path, Format format);
 struct Written {
     bool ok = false;
     int written = 0;  // questions in the file
-    int left = 0;     // questions the format cannot hold, left out
+    // Questions the format cannot hold as Moodle reads it, left out.
+    QList<QuestionImportText::LeftOut> left;
     QString error;    // when not ok and something was to be written
 };
 
-// Writes the questions that Moodle can take (a question, its right answer
-// and at least one wrong answer); the rest are left out and counted. When
-// none can be written nothing is written. title is the GIFT category (none
-// when empty); Aiken has no place for it.
+// Writes the questions that Moodle reads as they are (a question, its right
+// answer and at least one wrong answer, and for Aiken a text that Moodle does
+// not take for another line); the rest are left out and listed. When none
+// can be written nothing is written. title is the GIFT category (none when
+// empty); Aiken has no place for it.
 Written write(const QString &path, Format format, const QString &title, const QList<QuestionRecord> &records);
 
-// "2 questions were left out: ..." for the teacher; empty when none was.
-QString leftOutText(int left);
+// "2 questions were left out ..." with each one's place and reason, for the
+// teacher; empty when none was.
+QString leftOutText(const QList<QuestionImportText::LeftOut> &left);
 
 }  // namespace MoodleExport

@@ -395,9 +395,8 @@ void TestQuestionMakerWindow::moodleRoundTrip()
     form.savemoodlemenu->trigger();
     QCOMPARE(dialogs.fileBoxes.last().title, QStringLiteral("Save for Moodle"));
     QCOMPARE(dialogs.fileBoxes.last().filter, QStringLiteral("Aiken (*.txt);;GIFT (*.gift)"));
-    const QString leftOut = "1 question was left out: Moodle takes a multiple-choice question only with its text, its "
-                            "right answer and at least one wrong answer, and an Aiken question cannot begin with "
-                            "\"ANSWER:\".";
+    const QString leftOut = "1 question was left out, as Moodle would not read it as it is:\n"
+                            "question 3: no wrong answer";
     QCOMPARE(dialogs.shown.last().title, QStringLiteral("File saved"));
     QCOMPARE(dialogs.shown.last().text,
              "Your file has been saved as " + QDir::toNativeSeparators(inst.path("unit.txt")) + "\n\n" + leftOut);
@@ -449,9 +448,10 @@ void TestQuestionMakerWindow::moodleFileThatDoesNotFit_data()
         << "broken.gift" << QByteArray("::Q1:: Good? {\n=yes\n~no\n}\n\nBad? {\n=yes\n~no\n") << QMessageBox::Critical
         << "Badly structured file" << "The file %1 is not a valid GIFT file: line 6, the { is never closed" << kept;
     QTest::newRow("Aiken question without ANSWER line")
-        << "broken.txt" << QByteArray("Q1?\r\nA. yes\r\nB. no\r\nANSWER: A\r\n\r\nQ2?\r\nA. yes\r\nB. no\r\n")
+        << "broken.txt" << QByteArray("Q1?\r\nA. yes\r\nB. no\r\n\r\nQ2?\r\nA. yes\r\nB. no\r\nANSWER: A\r\n")
         << QMessageBox::Critical << "Badly structured file"
-        << "The file %1 is not a valid Aiken file: line 6, the question has no ANSWER line" << kept;
+        << "The file %1 is not a valid Aiken file: line 5, a line that is neither an answer nor the ANSWER line"
+        << kept;
     QTest::newRow("not a text file")
         << "picture.txt" << QByteArray("Q1?\nA. yes\n\0\x01", 13) << QMessageBox::Critical << "Badly structured file"
         << "The file %1 is not a valid Aiken file: line 3, this is not a text file" << kept;
