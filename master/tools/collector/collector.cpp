@@ -79,7 +79,26 @@ QList<Collector::ClassFile> &Collector::readClassFiles()
             continue;
         }
         // Bounded even if the file grows after its size was taken.
-        m_files.append({name, ClassFileCheck::checkvalid(file.read(maxClassFileBytes))});
+        const QByteArray bytes = file.read(maxClassFileBytes);
+        // Counted before the lines are split: short lines cost far more in
+        // memory than on disk, and no class file holds more questions than a
+        // game plays.
+        if (bytes.count('\n') > 2 + 7 * maxQuestions) {
+            m_skipped.append({name, QStringLiteral("The file %1 holds more than %2 questions, more than a class file "
+                                                   "can; it was left out and left in place.")
+                                        .arg(name)
+                                        .arg(maxQuestions)});
+            continue;
+        }
+        if (m_bytesRead + bytes.size() > maxBytesPerOpening) {
+            m_skipped.append({name, QStringLiteral("The file %1 was not looked at: the collector reads at most %2 MB "
+                                                   "of class files at a time.")
+                                        .arg(name)
+                                        .arg(maxBytesPerOpening / (1024 * 1024))});
+            continue;
+        }
+        m_bytesRead += bytes.size();
+        m_files.append({name, ClassFileCheck::checkvalid(bytes)});
     }
     return m_files;
 }

@@ -19,8 +19,9 @@
 // picture name that is not a bare file name counts as no picture, and
 // nothing is read, moved or deleted in commonfiles through a link a student
 // could have made (Paths::isRealPathInside). The class files are read once
-// per opening of the collector, at most maxClassFiles of them, and a file
-// larger than any real class file is left out and left in place.
+// per opening of the collector, at most maxClassFiles of them; a file larger
+// than any real class file (in bytes, or in questions) is left out and left
+// in place.
 class Collector
 {
 public:
@@ -31,6 +32,9 @@ public:
     // 300 questions of long lines stay far below this.
     static constexpr qint64 maxClassFileBytes = 2 * 1024 * 1024;
     static constexpr int maxClassFiles = 200;
+    // All class files of one opening together; a class of 30 students
+    // writing at most 300 questions each stays below it.
+    static constexpr qint64 maxBytesPerOpening = 64 * 1024 * 1024;
 
     explicit Collector(const QString &programFolder);
 
@@ -156,6 +160,7 @@ private:
     QString m_programFolder;
     QList<ClassFile> m_files;
     bool m_filesRead = false;
+    qint64 m_bytesRead = 0;
     QList<Skipped> m_skipped;
     QList<QuestionRecord> m_collected;
     int m_current = 0;

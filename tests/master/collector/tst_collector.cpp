@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 // A class file's lines: the title, then per question its seven lines.
@@ -522,14 +524,23 @@ void TestCollector::classFilesReadOnceAndBounded()
     room.file("111111.que", classFile("SMALL", {"S1"}));
     const QByteArray big = classFile("BIG", {"B1"}) + QByteArray(Collector::maxClassFileBytes, 'x');
     room.file("222222.que", big);
+    // Small on disk, but more questions than a game plays.
+    QStringList many;
+    for (int q = 0; q <= Collector::maxQuestions; ++q)
+        many << "M";
+    room.file("333333.que", classFile("MANY", many));
 
     Collector collector(room.dir.path());
     QCOMPARE(collector.categories(), QStringList{"SMALL"});
-    const QList<Collector::Skipped> skipped = collector.takeSkipped();
-    QCOMPARE(skipped.size(), 1);
-    QCOMPARE(skipped.first().fileName, QStringLiteral("222222.que"));
-    QVERIFY(skipped.first().reason.contains("222222.que") && skipped.first().reason.contains("2 MB"));
-    QVERIFY(!skipped.first().reason.contains('\n'));
+    QList<Collector::Skipped> skipped = collector.takeSkipped();
+    std::sort(skipped.begin(), skipped.end(), [](const auto &a, const auto &b) { return a.fileName < b.fileName; });
+    QCOMPARE(skipped.size(), 2);
+    QCOMPARE(skipped[0].fileName, QStringLiteral("222222.que"));
+    QVERIFY(skipped[0].reason.contains("222222.que") && skipped[0].reason.contains("2 MB"));
+    QCOMPARE(skipped[1].fileName, QStringLiteral("333333.que"));
+    QVERIFY(skipped[1].reason.contains("333333.que") && skipped[1].reason.contains("300 questions"));
+    for (const Collector::Skipped &file : skipped)
+        QVERIFY(!file.reason.contains('\n'));
     QVERIFY(collector.takeSkipped().isEmpty());
     collector.movefilesleft("BIG", true, neverAsked);
     QVERIFY(collector.isEmpty());
