@@ -1,3 +1,22 @@
+# tessarin_strip_installed(<file> [COMPONENT ...])
+# Strips a program installed at the installation's root when the install
+# strips (cmake --install --strip, and cpack with CPACK_STRIP_FILES):
+# install(PROGRAMS) is not stripped otherwise, and install(TARGETS) keeps
+# the compiler's notes, which packages leave out as Debian's tools do.
+function(tessarin_strip_installed file)
+  if(NOT CMAKE_STRIP OR MSVC)
+    return()
+  endif()
+  install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+  execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${file}\"
+                  RESULT_VARIABLE stripped)
+  if(NOT stripped EQUAL 0)
+    message(FATAL_ERROR \"${file} could not be stripped\")
+  endif()
+endif()" ${ARGN})
+endfunction()
+
 # tessarin_add_program(<target> [INSTALL_NAME <name>] SOURCES ... LIBS ...)
 # A program of the installation: built into bin/, installed at the installation's root.
 # INSTALL_NAME gives the installed file a name the build cannot use (see install/).
@@ -7,6 +26,7 @@ function(tessarin_add_program target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS})
   if(ARG_INSTALL_NAME)
     install(PROGRAMS $<TARGET_FILE:${target}> DESTINATION . RENAME ${ARG_INSTALL_NAME}${CMAKE_EXECUTABLE_SUFFIX})
+    tessarin_strip_installed(${ARG_INSTALL_NAME}${CMAKE_EXECUTABLE_SUFFIX})
   else()
     install(TARGETS ${target} RUNTIME DESTINATION .)
   endif()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStorageInfo>
 
 #include <array>
 
@@ -155,7 +156,7 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error
     // So they are flushed, and checked, before the commit.
     if (file.write(bytes) != bytes.size() || !file.flush()) {
         if (error)
-            *error = file.errorString();
+            *error = writeFailure(file, bytes.size());
         file.cancelWriting();
         return false;
     }
@@ -165,6 +166,16 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error
         return false;
     }
     return true;
+}
+
+QString writeFailure(const QFileDevice &file, qint64 stillToWrite)
+{
+    const QString reported = file.errorString();
+    const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
+    const bool full = disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < stillToWrite;
+    if (full && (reported.isEmpty() || reported == QLatin1String("Unknown error")))
+        return QStringLiteral("No space left on device");
+    return reported.isEmpty() ? QStringLiteral("Unknown error") : reported;
 }
 
 void setFullDiskForTesting(const QString &folder)

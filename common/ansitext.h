@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
@@ -33,6 +34,12 @@ bool writeLines(const QString &path, const QStringList &lines, QString *error = 
 // temporary file be created (some SMB/CIFS shares), writes in place instead;
 // a write that fails never falls back. Reports the failure in error.
 bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Why a write to file failed, for a message. Qt 6.4 reports a full disk met
+// while flushing as "Unknown error": that case is named as the system does,
+// "No space left on device", when the file's disk has less room than the
+// bytes still to write.
+QString writeFailure(const QFileDevice &file, qint64 stillToWrite);
 
 // Test seam for machines where a test may not mount a small file system:
 // every save into folder (or below it) then fails in its write as on a full

@@ -65,6 +65,28 @@ bool isBareFileName(const QString &name)
     return !device.match(name).hasMatch();
 }
 
+bool isRealPathInside(const QString &root, const QString &path)
+{
+    if (root.isEmpty() || path.isEmpty())
+        return false;
+    const QString base = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    const QString relative = QDir(base).relativeFilePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    if (relative.isEmpty() || relative == QLatin1String(".") || relative == QLatin1String("..") ||
+        relative.startsWith(QLatin1String("../")) || QDir::isAbsolutePath(relative))
+        return false;
+    QString walked = base;
+    for (const QString &part : relative.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        walked = QDir(walked).filePath(part);
+        const QFileInfo info(walked);
+        // isSymLink() also covers Windows shortcuts; a junction is a folder link.
+        if (info.isSymLink() || info.isJunction())
+            return false;
+        if (!info.exists())
+            return true;
+    }
+    return true;
+}
+
 QString pictureFolder(const QString &questionFilePath)
 {
     const QFileInfo info(questionFilePath);

@@ -25,6 +25,15 @@ QString ensureFolder(const QString &base, const QStringList &parts);
 // Names read from files must pass this before use.
 bool isBareFileName(const QString &name);
 
+// True when path lies inside root and really there: no part of it below
+// root is a symbolic link, junction or shortcut, so nothing done with path
+// can reach a place a link leads to. root itself is trusted (the program's
+// own folders); parts that do not exist yet pass, since whoever acts next
+// creates them as real folders and files. Everything a program reads, moves,
+// writes or deletes in a folder that others may write (commonfiles) passes
+// this rule first.
+bool isRealPathInside(const QString &root, const QString &path);
+
 // The picture folder of a question file: its folder, "tessarinimages", then
 // the file name followed by "images".
 QString pictureFolder(const QString &questionFilePath);

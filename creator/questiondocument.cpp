@@ -174,10 +174,21 @@ QString QuestionDocument::classFileName(RandomSource &random)
     // again. There are 531441 names; the bound only keeps a full folder from
     // hanging the program.
     QString name = QuestionFile::classFileName(random);
-    for (int attempt = 0; attempt < 10000 && QFileInfo::exists(Paths::resolve(m_classFolder, {name})); ++attempt)
+    // A link counts as taken even when it leads nowhere.
+    const auto taken = [this](const QString &candidate) {
+        const QFileInfo info(Paths::resolve(m_classFolder, {candidate}));
+        return info.exists() || info.isSymLink();
+    };
+    for (int attempt = 0; attempt < 10000 && taken(name); ++attempt)
         name = QuestionFile::classFileName(random);
     m_classFileName = name;
     return name;
+}
+
+bool QuestionDocument::classFileIsReal(const QString &fileName) const
+{
+    return Paths::isRealPathInside(m_classFolder, Paths::resolve(m_classFolder, {fileName})) &&
+           Paths::isRealPathInside(m_classFolder, Paths::pictureFolder(m_classFolder, fileName));
 }
 
 QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &folder, const QString &fileName,

@@ -100,6 +100,10 @@ public:
     // The name of the class file of this run: drawn at the first class-file
     // save so that it names no file of the class folder, then kept.
     QString classFileName(RandomSource &random);
+    // Whether the class file fileName and its picture folder are real places
+    // in the class folder: students write there, and one of them could make
+    // either a link into a folder the user may write.
+    bool classFileIsReal(const QString &fileName) const;
     // savequestionfile: writes the document to folder/fileName with the
     // title in upper case, dropping a trailing empty record and filling
     // empty answers with "*****", then copies the pictures. An empty title

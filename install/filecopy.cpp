@@ -1,5 +1,7 @@
 #include "filecopy.h"
 
+#include "ansitext.h"
+
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -20,7 +22,7 @@ bool FileCopy::open()
 {
     const QFileInfo info(m_source.fileName());
     if (!info.isFile()) {
-        fail(info.exists() ? QStringLiteral("The source is not a file.") : QStringLiteral("The source file does not exist."));
+        fail(info.exists() ? notAFile() : noSuchFile());
         return false;
     }
     if (!m_source.open(QIODevice::ReadOnly)) {
@@ -51,7 +53,7 @@ FileCopy::Result FileCopy::copySome(qint64 maxBytes)
                             ? m_source.errorString()
                             : QStringLiteral("The source file ended before all of it was copied."));
         if (m_target.write(bytes) != bytes.size())
-            return fail(m_target.errorString());
+            return fail(AnsiText::writeFailure(m_target, m_size - m_done));
         m_done += bytes.size();
     }
     return m_done < m_size ? Result::More : finish();
@@ -65,10 +67,10 @@ FileCopy::Result FileCopy::finish()
     const QFileInfo info(m_source.fileName());
     m_target.setPermissions(info.permissions() | QFileDevice::WriteOwner);
     if (!m_target.flush())
-        return fail(m_target.errorString());
+        return fail(AnsiText::writeFailure(m_target, m_size));
     m_target.setFileTime(info.lastModified(), QFileDevice::FileModificationTime);
     if (!m_target.commit())
-        return fail(m_target.errorString());
+        return fail(AnsiText::writeFailure(m_target, m_size));
     m_finished = true;
     m_source.close();
     return Result::Done;

@@ -25,6 +25,10 @@ public:
     void cancel();
     QString error() const { return m_error; }
 
+    // The reasons given for a source that cannot be copied at all.
+    static QString noSuchFile() { return QStringLiteral("The source file does not exist."); }
+    static QString notAFile() { return QStringLiteral("The source is not a file."); }
+
     // The whole copy in one call; false with the reason in error.
     static bool copy(const QString &source, const QString &target, QString *error = nullptr);
 

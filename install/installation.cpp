@@ -29,6 +29,8 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
+const QString outsideReason = QStringLiteral("it would land outside the installation folder");
+
 }  // namespace
 
 Installation::Installation(const QString &sourceFolder, QObject *parent)
@@ -148,9 +150,7 @@ bool Installation::step()
         nextEntry();
         break;
     case FileCopy::Result::Failed:
-        ++m_totals.failed;
-        emit copyFailed(m_source, m_target, m_copy->error());
-        nextEntry();
+        failEntry(m_copy->error());
         break;
     }
     return true;
@@ -169,45 +169,90 @@ void Installation::startEntry()
         refuse(entry.text, entry.refusal);
         return;
     }
-    QString reason;
-    const QString target = placeFor(entry.parts, &reason);
+    const QString target = insidePath(entry.parts);
     if (target.isEmpty()) {
-        refuse(entry.text, reason);
+        refuse(entry.text, outsideReason);
         return;
     }
     m_source = Paths::resolve(m_sourceFolder, entry.parts);
     m_target = target;
+    m_madeFolders.clear();
     emit entryStarted(m_index + 1, count(), m_source, m_target);
+    // Folders are made only for a file that is there to be copied.
+    const QFileInfo source(m_source);
+    QString reason;
+    if (!source.isFile())
+        reason = source.exists() ? FileCopy::notAFile() : FileCopy::noSuchFile();
+    else
+        reason = makeFolders(entry.parts.mid(0, entry.parts.size() - 1));
+    if (!reason.isEmpty()) {
+        failEntry(reason);
+        return;
+    }
     m_copy = std::make_unique<FileCopy>(m_source, m_target);
 }
 
 void Installation::afterCopy()
 {
-    ++m_totals.copied;
     const SetupList::Entry &entry = m_entries[m_index];
-    QString place = m_target;
     // A question file goes on into questions, unless it is there already.
     const QString questions = Paths::resolve(m_installFolder, {QStringLiteral("questions")});
-    if (entry.text.endsWith(QLatin1String("que")) &&
-        QFileInfo(m_target).absolutePath().compare(questions, pathCase) != 0) {
-        QString reason;
-        const QString moved = placeFor({QStringLiteral("questions"), entry.parts.last()}, &reason);
-        if (!moved.isEmpty() && FileCopy::copy(m_target, moved, &reason)) {
-            // A copy left behind only keeps questns; the file is in place.
-            QFile::remove(m_target);
-            place = moved;
-        } else {
-            ++m_totals.failed;
-            emit moveFailed(m_target, moved, reason);
-        }
+    if (!entry.text.endsWith(QLatin1String("que")) ||
+        QFileInfo(m_target).absolutePath().compare(questions, pathCase) == 0) {
+        ++m_totals.copied;
+        emit entryCopied(entry.text, m_target);
+        return;
     }
-    emit entryCopied(entry.text, place);
+    const QStringList place{QStringLiteral("questions"), entry.parts.last()};
+    QString moved = insidePath(place);
+    QString reason = moved.isEmpty() ? outsideReason : makeFolders(place.mid(0, 1));
+    if (reason.isEmpty() && FileCopy::copy(m_target, moved, &reason)) {
+        // A copy left behind only keeps questns; the file is in place.
+        QFile::remove(m_target);
+        ++m_totals.copied;
+        emit entryCopied(entry.text, moved);
+        return;
+    }
+    ++m_totals.failed;
+    emit moveFailed(m_target, moved.isEmpty() ? Paths::resolve(m_installFolder, place) : moved, reason);
 }
 
 void Installation::nextEntry()
 {
     m_copy.reset();
+    m_madeFolders.clear();
     ++m_index;
+}
+
+void Installation::failEntry(const QString &reason)
+{
+    // The copy's temporary file is gone first, so its folders are empty.
+    m_copy.reset();
+    removeMadeFolders();
+    ++m_totals.failed;
+    emit copyFailed(m_source, m_target, reason);
+    nextEntry();
+}
+
+QString Installation::makeFolders(const QStringList &parts)
+{
+    QString folder = m_installFolder;
+    for (const QString &part : parts) {
+        folder = Paths::resolve(folder, {part});
+        if (QFileInfo(folder).isDir())
+            continue;
+        if (!QDir().mkdir(folder))
+            return QStringLiteral("The folder %1 could not be created.").arg(native(folder));
+        m_madeFolders.append(folder);
+    }
+    return {};
+}
+
+void Installation::removeMadeFolders()
+{
+    // Deepest first; rmdir leaves a folder that something else filled meanwhile.
+    while (!m_madeFolders.isEmpty())
+        QDir().rmdir(m_madeFolders.takeLast());
 }
 
 void Installation::refuse(const QString &entry, const QString &reason)
@@ -231,17 +276,5 @@ QString Installation::insidePath(const QStringList &parts) const
         if (real.isEmpty() || !isInside(real, m_canonicalRoot))
             return {};
     }
-    return path;
-}
-
-QString Installation::placeFor(const QStringList &parts, QString *reason) const
-{
-    const QString path = insidePath(parts);
-    if (path.isEmpty()) {
-        *reason = QStringLiteral("it would land outside the installation folder");
-        return {};
-    }
-    if (parts.size() > 1)
-        Paths::ensureFolder(m_installFolder, parts.mid(0, parts.size() - 1));
     return path;
 }

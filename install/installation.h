@@ -23,10 +23,13 @@ class Installation : public QObject
     Q_OBJECT
 
 public:
+    // Each entry counts once: copied (in its place, a question file in
+    // questions), failed (its copy or its move into questions failed) or
+    // refused (it names no place inside the installation folder).
     struct Totals {
         int copied = 0;
-        int failed = 0;   // copies and moves into questions that failed
-        int refused = 0;  // entries that name no place inside the installation folder
+        int failed = 0;
+        int refused = 0;
     };
 
     explicit Installation(const QString &sourceFolder, QObject *parent = nullptr);
@@ -70,7 +73,8 @@ signals:
     void entryCopied(const QString &entry, const QString &target);
     void copyFailed(const QString &source, const QString &target, const QString &reason);
     void entryRefused(const QString &entry, const QString &reason);
-    // The question file stays where it was copied to (under questns).
+    // The question file stays where it was copied to (under questns); the
+    // entry counts as failed.
     void moveFailed(const QString &from, const QString &to, const QString &reason);
     void finished();
 
@@ -79,13 +83,16 @@ private:
     void afterCopy();
     void nextEntry();
     void refuse(const QString &entry, const QString &reason);
+    // The entry in hand failed: the folders made for it go again.
+    void failEntry(const QString &reason);
+    // Makes the missing folders of parts under the installation folder,
+    // remembering each one made; the reason when one cannot be made.
+    QString makeFolders(const QStringList &parts);
+    void removeMadeFolders();
     // The path of parts under the installation folder (names matched without
     // regard to case); empty when an existing link among them leads outside
     // the installation folder.
     QString insidePath(const QStringList &parts) const;
-    // As insidePath, with the folders of the place created; the reason when
-    // it is refused.
-    QString placeFor(const QStringList &parts, QString *reason) const;
 
     QString m_sourceFolder;
     QString m_installFolder;
@@ -95,6 +102,7 @@ private:
     std::unique_ptr<FileCopy> m_copy;
     QString m_source;
     QString m_target;
+    QStringList m_madeFolders;
     bool m_running = false;
     Totals m_totals;
     QString m_error;

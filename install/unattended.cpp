@@ -60,8 +60,9 @@ int run(const QString &sourceFolder, const QStringList &arguments, QTextStream &
         out << prefix() << "copied " << entry << " -> " << native(place) << "\n";
     });
     QObject::connect(&installation, &Installation::copyFailed,
-                     [&](const QString &source, const QString &, const QString &reason) {
-                         out << prefix() << "FAILED " << native(source) << ": " << reason << "\n";
+                     [&](const QString &source, const QString &target, const QString &reason) {
+                         out << prefix() << "FAILED " << native(source) << " -> " << native(target) << ": "
+                             << reason << "\n";
                      });
     QObject::connect(&installation, &Installation::moveFailed,
                      [&](const QString &from, const QString &to, const QString &reason) {

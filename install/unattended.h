@@ -6,7 +6,7 @@
 class QTextStream;
 
 // The installer without windows, for a technician's script:
-//   install --target FOLDER
+//   ./install --target FOLDER
 // copies the distribution into FOLDER, asks nothing, prints a line per file
 // and a summary, and exits non-zero when anything failed or was refused.
 namespace Unattended {

@@ -297,8 +297,19 @@ bool frmMain::mysave()
         dialog.exec();
         type = dialog.chosenType();
     }
-    if (type == savetype::ClassFile)
-        return savequestionfile(m_doc.classFolder(), m_doc.classFileName(RandomSource::shared()), true);
+    if (type == savetype::ClassFile) {
+        const QString name = m_doc.classFileName(RandomSource::shared());
+        if (!m_doc.classFileIsReal(name)) {
+            Dialogs::instance().message(
+                this, QMessageBox::Critical, QStringLiteral("Bad Path"),
+                QStringLiteral("The class file ") + QDir::toNativeSeparators(QDir(m_doc.classFolder()).filePath(name)) +
+                    QStringLiteral(" or its picture folder is a link, not a real place in the Commonfiles folder, "
+                                   "so nothing was saved.\nCheck with your system administrator."));
+            m_doc.exitAfterSave = false;
+            return false;
+        }
+        return savequestionfile(m_doc.classFolder(), name, true);
+    }
     if (type != savetype::StandAlone) {
         m_doc.exitAfterSave = false;
         return false;

@@ -147,6 +147,7 @@ Form1::Form1(const QString &sourceFolder, QWidget *parent)
             });
     connect(&m_installation, &Installation::copyFailed, this, &Form1::copyFailed);
     connect(&m_installation, &Installation::entryRefused, this, &Form1::entryRefused);
+    connect(&m_installation, &Installation::moveFailed, this, &Form1::moveFailed);
     connect(&m_installation, &Installation::finished, this, &Form1::copyingFinished);
 }
 
@@ -252,6 +253,14 @@ void Form1::entryRefused(const QString &entry, const QString &reason)
 {
     Dialogs::instance().message(this, QMessageBox::Critical, caption,
                                 QStringLiteral("The entry \"%1\" of setup.lst was not installed: %2.").arg(entry, reason));
+}
+
+void Form1::moveFailed(const QString &from, const QString &to, const QString &reason)
+{
+    Dialogs::instance().message(this, QMessageBox::Critical, caption,
+                                QStringLiteral("The question file ") + native(from) +
+                                    QStringLiteral(" was copied but could not be moved to ") + native(to) +
+                                    QStringLiteral(":\n") + reason);
 }
 
 void Form1::copyingFinished()

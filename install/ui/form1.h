@@ -69,6 +69,7 @@ private:
     void tick();
     void copyFailed(const QString &source, const QString &target, const QString &reason);
     void entryRefused(const QString &entry, const QString &reason);
+    void moveFailed(const QString &from, const QString &to, const QString &reason);
     void copyingFinished();
     void showHelp();
     bool askExit();

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,6 +42,8 @@ private slots:
     void loadKeepsDocumentOnFailure();
     void pictureNames();
     void classFileNameAvoidsExistingFile();
+    void classFileThroughALinkIsRefused_data();
+    void classFileThroughALinkIsRefused();
     void deleteRemovesTheFileLastSaved();
     void printLines();
 };
@@ -340,6 +343,28 @@ void TestQuestionDocument::printLines()
     QCOMPARE(lines.size(), 4 + 6 * 9 + 3);
     QCOMPARE(lines[4 + 6 * 9], (L{true, 12, 100, " 2"}));
     QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const L &l) { return l.newPage; }), 1);
+}
+
+void TestQuestionDocument::classFileThroughALinkIsRefused_data()
+{
+    // What a student made in commonfiles, leading into questions.
+    QTest::addColumn<QString>("link");
+    QTest::newRow("no link") << QString();
+    QTest::newRow("class file") << "commonfiles/111111.que";
+    QTest::newRow("class pictures") << "commonfiles/tessarinimages";
+    QTest::newRow("picture folder") << "commonfiles/tessarinimages/111111.queimages";
+}
+
+void TestQuestionDocument::classFileThroughALinkIsRefused()
+{
+    QFETCH(QString, link);
+    CreatorInstallation inst;
+    if (!link.isEmpty()) {
+        QDir().mkpath(QFileInfo(inst.path(link)).path());
+        QVERIFY(QFile::link(inst.path("questions"), inst.path(link)));
+    }
+    const QuestionDocument doc(inst.dir.path());
+    QCOMPARE(doc.classFileIsReal("111111.que"), link.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestQuestionDocument)

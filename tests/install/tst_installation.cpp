@@ -1,4 +1,5 @@
 #include "filecopy.h"
+#include "fulldisk.h"
 #include "installation.h"
 #include "installfixture.h"
 #include "unattended.h"
@@ -53,6 +54,7 @@ private slots:
     void failedCopyKeepsOldFile();
     void copyKeepsRightsAndDate();
     void failedCopiesAreReportedAndSkipped();
+    void diskThatFillsIsReportedTruly();
     void suggestion_data();
     void suggestion();
     void networkVolume_data();
@@ -338,6 +340,46 @@ void TestInstallation::failedCopiesAreReportedAndSkipped()
     QVERIFY(installAll(installation, fx.target()));
     QCOMPARE(installation.totals().copied, 2);
     QCOMPARE(installation.totals().failed, 0);
+}
+
+void TestInstallation::diskThatFillsIsReportedTruly()
+{
+    if (!FullDisk::canMount())
+        QSKIP("needs a small tmpfs, which only root may mount here");
+    InstallFixture fx;
+    // 256 KiB of disk: master fits, the next two do not; the question file
+    // fits but cannot move on, since a folder holds its place in questions.
+    const QList<QPair<QString, int>> files{{"master", 100}, {"student", 200}, {"sub/deep/big", 200},
+                                           {"questns/geo.que", 1}, {"help.txt", 1}};
+    QByteArray list;
+    for (const auto &[file, kib] : files) {
+        writeBytes(fx.source() + '/' + file, QByteArray(kib * 1024, 'x'));
+        list += QString(file).replace('/', '\\').toLatin1() + "\r\n";
+    }
+    fx.writeList(list);
+    FullDisk disk(fx.target(), FullDisk::Kind::Mount);
+    QVERIFY(disk.ready());
+    QDir().mkpath(fx.installed("questions/geo.que"));
+
+    QString outText;
+    QString errText;
+    QTextStream out(&outText);
+    QTextStream err(&errText);
+    QCOMPARE(Unattended::run(fx.source(), {"install", "--target", fx.target()}, out, err), 1);
+    out.flush();
+    const QStringList expected{
+        "[1/5] copied master",
+        "[2/5] FAILED " + fx.source() + "/student -> " + fx.installed("student") + ": No space left on device",
+        "[3/5] FAILED " + fx.source() + "/sub/deep/big -> " + fx.installed("sub/deep/big") +
+            ": No space left on device",
+        "[4/5] FAILED to move " + fx.installed("questns/geo.que") + " to " + fx.installed("questions/geo.que") + ": ",
+        "[5/5] copied help.txt",
+        "Copied 2 of 5 files into " + fx.target() + "; 3 failed, 0 refused."};
+    for (const QString &line : expected)
+        QVERIFY2(outText.contains(line), qPrintable(line + "\n----\n" + outText));
+    // No folder is left behind for the file that failed.
+    QVERIFY(!QFileInfo::exists(fx.installed("sub")));
+    QCOMPARE(bytesOf(fx.installed("questns/geo.que")).size(), 1024);
 }
 
 void TestInstallation::suggestion_data()

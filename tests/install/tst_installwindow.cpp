@@ -32,6 +32,7 @@ class TestInstallWindow : public QObject
 private slots:
     void showsTheForm();
     void installsThroughTheWindow();
+    void failedMoveIsShown();
     void cancelAsksNothingMore();
     void missingListSaysSo();
     void exitAsks();
@@ -107,6 +108,32 @@ void TestInstallWindow::installsThroughTheWindow()
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     QCOMPARE(viewer.opened.size(), 2);
     QCOMPARE(viewer.opened.first(), QUrl::fromLocalFile(fx.source() + QStringLiteral("/help.txt")));
+}
+
+void TestInstallWindow::failedMoveIsShown()
+{
+    InstallFixture fx;
+    fx.makeDistribution({QStringLiteral("master"), QStringLiteral("questns/geo.que")});
+    // A folder holds the question file's place in questions.
+    QDir().mkpath(fx.installed(QStringLiteral("questions/geo.que")));
+    ScriptedDialogs dialogs;
+    Form1 form(fx.source());
+    form.start();
+    QSignalSpy ended(&form, &Form1::installationEnded);
+    dialogs.buttons = {QMessageBox::Ok, QMessageBox::No};
+    form.txtinstall->setText(QDir::toNativeSeparators(fx.target()));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QTRY_COMPARE(ended.size(), 1);
+
+    const QString moveText = dialogs.texts().at(2);
+    QVERIFY2(moveText.startsWith(QStringLiteral("The question file ") +
+                                 QDir::toNativeSeparators(fx.installed(QStringLiteral("questns/geo.que"))) +
+                                 QStringLiteral(" was copied but could not be moved to ") +
+                                 QDir::toNativeSeparators(fx.installed(QStringLiteral("questions/geo.que"))) +
+                                 QStringLiteral(":\n")),
+             qPrintable(moveText));
+    QVERIFY(dialogs.texts().last().endsWith(
+        QStringLiteral("1 of the 2 listed files were not installed (see the messages before).")));
 }
 
 void TestInstallWindow::cancelAsksNothingMore()

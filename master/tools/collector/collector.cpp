@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <utility>
 
 const QString Collector::damagedFolderName = QStringLiteral("damaged");
 
@@ -17,10 +18,9 @@ namespace {
 
 const QString imagesFolder = QStringLiteral("tessarinimages");
 
-QByteArray readAll(const QString &path)
+QString native(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return QDir::toNativeSeparators(path);
 }
 
 }  // namespace
@@ -42,16 +42,79 @@ QString Collector::pictureRoot() const
 
 QStringList Collector::classFiles() const
 {
-    return QDir(commonFolder()).entryList({QStringLiteral("*.que")}, QDir::Files, QDir::Unsorted);
+    return QDir(commonFolder()).entryList({QStringLiteral("*.que")}, QDir::Files | QDir::NoSymLinks, QDir::Unsorted);
 }
 
-QList<Collector::ClassFile> Collector::readClassFiles() const
+QString Collector::classFilePath(const QString &fileName) const
 {
-    QList<ClassFile> files;
-    const QDir folder(commonFolder());
-    for (const QString &name : classFiles())
-        files.append({name, ClassFileCheck::checkvalid(readAll(folder.filePath(name)))});
-    return files;
+    return QDir(commonFolder()).filePath(fileName);
+}
+
+QList<Collector::ClassFile> &Collector::readClassFiles()
+{
+    if (m_filesRead)
+        return m_files;
+    m_filesRead = true;
+    const QStringList names = classFiles();
+    for (const QString &name : names) {
+        if (m_files.size() >= maxClassFiles) {
+            m_skipped.append({name, QStringLiteral("The file %1 was not looked at: the collector takes at most %2 "
+                                                   "class files at a time.")
+                                        .arg(name)
+                                        .arg(maxClassFiles)});
+            continue;
+        }
+        const QString path = classFilePath(name);
+        QFile file(path);
+        // Checked again here: the listing may be older than a link made since.
+        if (!isRealInside(path) || !file.open(QIODevice::ReadOnly)) {
+            m_skipped.append({name, QStringLiteral("The file %1 could not be read and was left out.").arg(name)});
+            continue;
+        }
+        if (file.size() > maxClassFileBytes) {
+            m_skipped.append({name, QStringLiteral("The file %1 is larger than %2 MB, too large for a class file; "
+                                                   "it was left out and left in place.")
+                                        .arg(name)
+                                        .arg(maxClassFileBytes / (1024 * 1024))});
+            continue;
+        }
+        // Bounded even if the file grows after its size was taken.
+        const QByteArray bytes = file.read(maxClassFileBytes);
+        // Counted before the lines are split: short lines cost far more in
+        // memory than on disk, and no class file holds more questions than a
+        // game plays.
+        if (bytes.count('\n') > 2 + 7 * maxQuestions) {
+            m_skipped.append({name, QStringLiteral("The file %1 holds more than %2 questions, more than a class file "
+                                                   "can; it was left out and left in place.")
+                                        .arg(name)
+                                        .arg(maxQuestions)});
+            continue;
+        }
+        if (m_bytesRead + bytes.size() > maxBytesPerOpening) {
+            m_skipped.append({name, QStringLiteral("The file %1 was not looked at: the collector reads at most %2 MB "
+                                                   "of class files at a time.")
+                                        .arg(name)
+                                        .arg(maxBytesPerOpening / (1024 * 1024))});
+            continue;
+        }
+        m_bytesRead += bytes.size();
+        m_files.append({name, ClassFileCheck::checkvalid(bytes)});
+    }
+    return m_files;
+}
+
+QList<Collector::Skipped> Collector::takeSkipped()
+{
+    readClassFiles();
+    return std::exchange(m_skipped, {});
+}
+
+void Collector::removeClassFile(const QString &fileName)
+{
+    const QString path = classFilePath(fileName);
+    if (isRealInside(path))
+        QFile::remove(path);
+    m_files.removeIf([&](const ClassFile &file) { return file.fileName == fileName; });
 }
 
 QString Collector::classPictureFolder(const QString &fileName) const
@@ -59,34 +122,42 @@ QString Collector::classPictureFolder(const QString &fileName) const
     return Paths::pictureFolder(commonFolder(), fileName);
 }
 
-bool Collector::insidePictureRoot(const QString &path) const
+bool Collector::isRealInside(const QString &path) const
 {
-    // Canonical paths: a link inside a picture folder must not lead a copy
-    // to a file elsewhere.
-    const QString file = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(pictureRoot()).canonicalFilePath();
-    return !file.isEmpty() && !root.isEmpty() && QFileInfo(file).isFile() &&
-           file.startsWith(root + QLatin1Char('/'));
+    return Paths::isRealPathInside(commonFolder(), path);
 }
 
 QList<Collector::Damaged> Collector::checkfilevalidity()
 {
     QList<Damaged> damaged;
+    QStringList moved;
     for (const ClassFile &file : readClassFiles()) {
         if (!file.check.damaged())
             continue;
         Damaged entry{file.fileName, {}, {}};
-        moveAside(file.fileName, &entry.movedTo, &entry.error);
+        if (moveAside(file.fileName, &entry.movedTo, &entry.error))
+            moved.append(file.fileName);
         damaged.append(entry);
     }
+    m_files.removeIf([&](const ClassFile &file) { return moved.contains(file.fileName); });
     return damaged;
 }
 
 bool Collector::moveAside(const QString &fileName, QString *movedTo, QString *error)
 {
+    // damaged lies in the folder students write: one of them could have made
+    // it a link into the teachers' folders.
+    const QString wanted = Paths::resolve(commonFolder(), {damagedFolderName});
+    if (!isRealInside(wanted) || !isRealInside(classFilePath(fileName))) {
+        *error = QStringLiteral("it was left where it is, since %1 is a link, not a real folder of commonfiles")
+                     .arg(native(QFileInfo(wanted).isSymLink() || QFileInfo(wanted).isJunction()
+                                     ? wanted
+                                     : classFilePath(fileName)));
+        return false;
+    }
     const QString target = Paths::ensureFolder(commonFolder(), {damagedFolderName});
-    if (target.isEmpty()) {
-        *error = QStringLiteral("the folder %1 cannot be created").arg(damagedFolderName);
+    if (target.isEmpty() || !QFileInfo(target).isDir() || !isRealInside(target)) {
+        *error = QStringLiteral("the folder %1 cannot be created").arg(native(wanted));
         return false;
     }
     // A name already taken there (six random digits repeat) gets a number.
@@ -98,21 +169,22 @@ bool Collector::moveAside(const QString &fileName, QString *movedTo, QString *er
         name = info.completeBaseName() + QStringLiteral("-%1.").arg(n) + info.suffix();
     const QString destination = QDir(target).filePath(name);
     if (!QFile::rename(QDir(commonFolder()).filePath(fileName), destination)) {
-        *error = QStringLiteral("it cannot be moved to %1").arg(QDir::toNativeSeparators(target));
+        *error = QStringLiteral("it cannot be moved to %1").arg(native(target));
         return false;
     }
     *movedTo = destination;
-    // Its pictures go with it, so the file can be opened there as it was.
+    // Its pictures go with it, so the file can be opened there as it was;
+    // a picture folder reached through a link stays where it is.
     const QString pictures = classPictureFolder(fileName);
-    if (QFileInfo(pictures).isDir()) {
+    if (QFileInfo(pictures).isDir() && isRealInside(pictures)) {
         const QString picturesTarget = Paths::ensureFolder(target, {imagesFolder});
-        if (!picturesTarget.isEmpty())
+        if (!picturesTarget.isEmpty() && isRealInside(picturesTarget))
             QDir().rename(pictures, QDir(picturesTarget).filePath(name + QStringLiteral("images")));
     }
     return true;
 }
 
-QStringList Collector::categories() const
+QStringList Collector::categories()
 {
     QStringList titles;
     for (const ClassFile &file : readClassFiles())
@@ -129,7 +201,7 @@ Collector::Gathered Collector::movefilesleft(const QString &category, bool repla
     // Numbers refer to other questions now: the next click shows its picture.
     m_lastShown = 0;
     m_current = 0;
-    const QDir folder(commonFolder());
+    QStringList deleted;
     for (const ClassFile &file : readClassFiles()) {
         if (file.check.verdict == ClassFileCheck::Empty || file.check.title != category)
             continue;
@@ -149,8 +221,10 @@ Collector::Gathered Collector::movefilesleft(const QString &category, bool repla
             ++gathered.added;
         }
         if (file.check.verdict != ClassFileCheck::Intact && askDelete(file.fileName, file.check.title))
-            QFile::remove(folder.filePath(file.fileName));
+            deleted.append(file.fileName);
     }
+    for (const QString &fileName : std::as_const(deleted))
+        removeClassFile(fileName);
     return gathered;
 }
 
@@ -194,7 +268,8 @@ QString Collector::picturePath(int question) const
     if (question < 1 || question > count())
         return {};
     const QuestionRecord &record = m_collected[question - 1];
-    if (!record.hasPicture() || !insidePictureRoot(record.pictureSource))
+    if (!record.hasPicture() || !QFileInfo(record.pictureSource).isFile() ||
+        !Paths::isRealPathInside(pictureRoot(), record.pictureSource) || !isRealInside(pictureRoot()))
         return {};
     return record.pictureSource;
 }
@@ -251,20 +326,40 @@ Collector::Saved Collector::savequestionfile(const QString &thedirectry, const Q
     saved.ok = true;
     collectionsaved = true;
 
-    const QString pictures =
-        Paths::ensureFolder(thedirectry, {imagesFolder, thefilename + QStringLiteral("images")});
-    if (pictures.isEmpty())
-        return saved;
+    bool anyPicture = false;
+    QString pictures;
     for (int k = 1; k <= count(); ++k) {
-        const QString source = picturePath(k);
-        if (source.isEmpty())
+        const QuestionRecord &record = m_collected[k - 1];
+        if (!record.hasPicture())
             continue;
-        const QString destination = QDir(pictures).filePath(m_collected[k - 1].picture);
+        if (!anyPicture) {
+            anyPicture = true;
+            pictures = Paths::ensureFolder(thedirectry, {imagesFolder, thefilename + QStringLiteral("images")});
+        }
+        const auto notCopied = [&](const QString &reason) {
+            saved.picturesNotCopied.append(record.picture + QStringLiteral(" (") + reason + QLatin1Char(')'));
+        };
+        if (pictures.isEmpty()) {
+            notCopied(QStringLiteral("its folder %1 cannot be created")
+                          .arg(native(Paths::pictureFolder(thedirectry, thefilename))));
+            continue;
+        }
+        const QString source = picturePath(k);
+        if (source.isEmpty()) {
+            notCopied(QFileInfo(record.pictureSource).isFile()
+                          ? QStringLiteral("it does not lie in the class pictures of commonfiles")
+                          : QStringLiteral("it is missing from commonfiles"));
+            continue;
+        }
+        const QString destination = QDir(pictures).filePath(record.picture);
         if (QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
             continue;
         QFile input(source);
-        if (input.open(QIODevice::ReadOnly))
-            AnsiText::saveAtomically(destination, input.readAll());
+        QString error;
+        if (!input.open(QIODevice::ReadOnly))
+            notCopied(input.errorString());
+        else if (!AnsiText::saveAtomically(destination, input.readAll(), &error))
+            notCopied(error);
     }
     return saved;
 }
@@ -288,17 +383,18 @@ void Collector::givePicturesOwnNames()
 
 void Collector::deletecategory(const QString &category, const std::function<void()> &picturesNotice)
 {
-    const QDir folder(commonFolder());
-    for (const ClassFile &file : readClassFiles()) {
-        if (file.check.verdict == ClassFileCheck::Empty || file.check.title != category)
-            continue;
+    QStringList doomed;
+    for (const ClassFile &file : readClassFiles())
+        if (file.check.verdict != ClassFileCheck::Empty && file.check.title == category)
+            doomed.append(file.fileName);
+    for (const QString &fileName : std::as_const(doomed)) {
         // killcommonfiles: a picture folder that still holds pictures stays,
         // so questions gathered from it can still be saved with them.
-        const QString pictures = classPictureFolder(file.fileName);
-        if (QFileInfo(pictures).isDir()) {
+        const QString pictures = classPictureFolder(fileName);
+        if (QFileInfo(pictures).isDir() && isRealInside(pictures)) {
             picturesNotice();
             QDir().rmdir(pictures);
         }
-        QFile::remove(folder.filePath(file.fileName));
+        removeClassFile(fileName);
     }
 }

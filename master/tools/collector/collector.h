@@ -17,7 +17,11 @@
 //
 // Class files are outside input (every student may write commonfiles): a
 // picture name that is not a bare file name counts as no picture, and
-// pictures are read only from inside commonfiles/tessarinimages.
+// nothing is read, moved or deleted in commonfiles through a link a student
+// could have made (Paths::isRealPathInside). The class files are read once
+// per opening of the collector, at most maxClassFiles of them; a file larger
+// than any real class file (in bytes, or in questions) is left out and left
+// in place.
 class Collector
 {
 public:
@@ -25,6 +29,12 @@ public:
     static constexpr int maxQuestions = 300;
     // Where validation moves a class file that ends inside a record.
     static const QString damagedFolderName;  // "damaged"
+    // 300 questions of long lines stay far below this.
+    static constexpr qint64 maxClassFileBytes = 2 * 1024 * 1024;
+    static constexpr int maxClassFiles = 200;
+    // All class files of one opening together; a class of 30 students
+    // writing at most 300 questions each stays below it.
+    static constexpr qint64 maxBytesPerOpening = 64 * 1024 * 1024;
 
     explicit Collector(const QString &programFolder);
 
@@ -34,8 +44,16 @@ public:
     QString pictureRoot() const;
 
     // The class files (*.que in commonfiles) in the order the file system
-    // lists them; no sorting.
+    // lists them; no sorting. Links are no class files.
     QStringList classFiles() const;
+
+    // A class file left out of this opening, with the one-line reason.
+    struct Skipped {
+        QString fileName;
+        QString reason;
+    };
+    // The files left out since the last call (each is reported once).
+    QList<Skipped> takeSkipped();
 
     // A class file found damaged by checkfilevalidity(). movedTo is the
     // file's new path, or empty when it could not be moved (error says why).
@@ -52,7 +70,7 @@ public:
     // The distinct titles of the class files, in listing order of their
     // first file, compared exactly (case matters). Empty files and files
     // that could not be moved aside are left out.
-    QStringList categories() const;
+    QStringList categories();
 
     // Asked while gathering about a class file that runs past its end:
     // true deletes it.
@@ -102,11 +120,14 @@ public:
         bool ok = false;
         QString path;
         QString error;
+        // Each picture that was not copied: its name and why.
+        QStringList picturesNotCopied;
     };
     // Writes the collection as a question file (title in upper case, "*****"
     // for empty answers, also kept in the collection) atomically, then
     // copies the pictures into its picture folder; a picture that cannot be
-    // copied is skipped. A failed write leaves an earlier file whole.
+    // copied is skipped and named in picturesNotCopied. A failed write
+    // leaves an earlier file whole.
     // Pictures are named after the time they were inserted, so two
     // students' pictures can share a name: the later one is renamed
     // ("324112205-2.JPG") rather than overwrite the other in the one folder.
@@ -125,13 +146,22 @@ private:
         QString fileName;
         ClassFileCheck check;
     };
-    QList<ClassFile> readClassFiles() const;
+    // The class files of this opening, read at the first call.
+    QList<ClassFile> &readClassFiles();
+    QString classFilePath(const QString &fileName) const;
+    // Removes a class file of this opening from commonfiles and from what
+    // was read; only a real file inside commonfiles is removed.
+    void removeClassFile(const QString &fileName);
     QString classPictureFolder(const QString &fileName) const;
-    bool insidePictureRoot(const QString &path) const;
+    bool isRealInside(const QString &path) const;
     bool moveAside(const QString &fileName, QString *movedTo, QString *error);
     void givePicturesOwnNames();
 
     QString m_programFolder;
+    QList<ClassFile> m_files;
+    bool m_filesRead = false;
+    qint64 m_bytesRead = 0;
+    QList<Skipped> m_skipped;
     QList<QuestionRecord> m_collected;
     int m_current = 0;
     int m_lastShown = 0;

@@ -5,10 +5,14 @@
 #include "testfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QMap>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +45,19 @@ public:
     }
     QTemporaryDir dir;
 };
+
+// Every file under folder with its bytes, to see that nothing there changed.
+QMap<QString, QByteArray> snapshot(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        files.insert(QDir(folder).relativeFilePath(path), file.open(QIODevice::ReadOnly) ? file.readAll() : "?");
+    }
+    return files;
+}
 
 QStringList questionsOf(const Collector &collector)
 {
@@ -75,6 +92,9 @@ private slots:
     void saveFailureKeepsTheOldFile();
     void picturesOfOneNameKeepApart();
     void deleteFilesKeepsFoldersWithPictures();
+    void linksFromCommonfilesLeadNowhere_data();
+    void linksFromCommonfilesLeadNowhere();
+    void classFilesReadOnceAndBounded();
 };
 
 void TestCollector::checkvalid_data()
@@ -438,6 +458,102 @@ void TestCollector::deleteFilesKeepsFoldersWithPictures()
     QDir().mkpath(room.path("questions"));
     QVERIFY(collector.savequestionfile(room.path("questions"), "t.que", "T").ok);
     QCOMPARE(bytesOf(room.path("questions/tessarinimages/t.queimages/a.JPG")), QByteArray("picture bytes"));
+}
+
+
+
+void TestCollector::linksFromCommonfilesLeadNowhere_data()
+{
+    // A student makes link (in commonfiles, which students write) lead to
+    // target in the teachers' questions folder.
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("damaged") << "commonfiles/damaged" << "questions";
+    QTest::newRow("class pictures") << "commonfiles/tessarinimages" << "questions/tessarinimages";
+    QTest::newRow("picture folder") << "commonfiles/tessarinimages/history.queimages"
+                                    << "questions/tessarinimages/history.queimages";
+    QTest::newRow("picture") << "commonfiles/tessarinimages/history.queimages/1.JPG"
+                             << "questions/tessarinimages/history.queimages/1.JPG";
+    QTest::newRow("class file") << "commonfiles/333333.que" << "questions/secret.que";
+}
+
+void TestCollector::linksFromCommonfilesLeadNowhere()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, target);
+    Classroom room;
+    writeBytes(room.path("questions/history.que"), classFile("HISTORY", {"H1"}, {"1.JPG"}));
+    writeBytes(room.path("questions/secret.que"), classFile("SECRET", {"Exam answer"}));
+    writeBytes(room.path("questions/tessarinimages/history.queimages/1.JPG"), "teacher's picture");
+    room.file("111111.que", classFile("PLANTS", {"P1"}) + "P2\r\nright\r\n");
+    room.file("history.que", classFile("PLANTS", {"P3"}, {"1.JPG"}));
+    QDir().mkpath(QFileInfo(room.path(link)).path());
+    QVERIFY(QFile::link(room.path(target), room.path(link)));
+    const QMap<QString, QByteArray> teachers = snapshot(room.path("questions"));
+
+    // Everything the collector does, with every question answered Yes.
+    Collector collector(room.dir.path());
+    const QList<Collector::Damaged> damaged = collector.checkfilevalidity();
+    QCOMPARE(damaged.size(), 1);
+    QCOMPARE(damaged.first().fileName, QStringLiteral("111111.que"));
+    if (link == QLatin1String("commonfiles/damaged")) {
+        QVERIFY(damaged.first().movedTo.isEmpty());
+        QVERIFY2(damaged.first().error.contains(QDir::toNativeSeparators(room.path(link))),
+                 qPrintable(damaged.first().error));
+        QVERIFY(QFileInfo::exists(room.path("commonfiles/111111.que")));
+    }
+    QCOMPARE(collector.categories(), QStringList{"PLANTS"});
+    collector.movefilesleft("PLANTS", true, [](const QString &, const QString &) { return true; });
+    for (int k = 1; k <= collector.count(); ++k)
+        QVERIFY(collector.picturePath(k).isEmpty());
+    QDir().mkpath(room.path("out"));
+    const Collector::Saved saved = collector.savequestionfile(room.path("out"), "plants.que", "Plants");
+    QVERIFY(saved.ok);
+    QCOMPARE(saved.picturesNotCopied.size(), 1);
+    QVERIFY(saved.picturesNotCopied.first().startsWith("1.JPG ("));
+    collector.deletecategory("PLANTS", [] {});
+
+    QCOMPARE(snapshot(room.path("questions")), teachers);
+    QVERIFY(!snapshot(room.path("out")).values().contains("teacher's picture"));
+    QVERIFY(!questionsOf(collector).contains("Exam answer"));
+}
+
+void TestCollector::classFilesReadOnceAndBounded()
+{
+    Classroom room;
+    room.file("111111.que", classFile("SMALL", {"S1"}));
+    const QByteArray big = classFile("BIG", {"B1"}) + QByteArray(Collector::maxClassFileBytes, 'x');
+    room.file("222222.que", big);
+    // Small on disk, but more questions than a game plays.
+    QStringList many;
+    for (int q = 0; q <= Collector::maxQuestions; ++q)
+        many << "M";
+    room.file("333333.que", classFile("MANY", many));
+
+    Collector collector(room.dir.path());
+    QCOMPARE(collector.categories(), QStringList{"SMALL"});
+    QList<Collector::Skipped> skipped = collector.takeSkipped();
+    std::sort(skipped.begin(), skipped.end(), [](const auto &a, const auto &b) { return a.fileName < b.fileName; });
+    QCOMPARE(skipped.size(), 2);
+    QCOMPARE(skipped[0].fileName, QStringLiteral("222222.que"));
+    QVERIFY(skipped[0].reason.contains("222222.que") && skipped[0].reason.contains("2 MB"));
+    QCOMPARE(skipped[1].fileName, QStringLiteral("333333.que"));
+    QVERIFY(skipped[1].reason.contains("333333.que") && skipped[1].reason.contains("300 questions"));
+    for (const Collector::Skipped &file : skipped)
+        QVERIFY(!file.reason.contains('\n'));
+    QVERIFY(collector.takeSkipped().isEmpty());
+    collector.movefilesleft("BIG", true, neverAsked);
+    QVERIFY(collector.isEmpty());
+    // The big file stays where the student left it, even after Delete Files.
+    collector.deletecategory("BIG", [] {});
+    QCOMPARE(bytesOf(room.path("commonfiles/222222.que")), big);
+
+    // Read once for this opening: a change on disk shows at the next one.
+    room.file("111111.que", classFile("CHANGED", {"C1"}));
+    QCOMPARE(collector.categories(), QStringList{"SMALL"});
+    collector.movefilesleft("SMALL", true, neverAsked);
+    QCOMPARE(questionsOf(collector), QStringList{"S1"});
+    QCOMPARE(Collector(room.dir.path()).categories(), QStringList{"CHANGED"});
 }
 
 QTEST_GUILESS_MAIN(TestCollector)

@@ -1,4 +1,5 @@
 #include "ansitext.h"
+#include "fulldisk.h"
 #include "choosefile.h"
 #include "collector_main.h"
 #include "gameslot.h"
@@ -76,6 +77,7 @@ private slots:
     void noClassFiles();
     void gatherEditCleanSaveAndPlay();
     void returnAsksForUnsavedQuestions();
+    void saveNamesThePicturesNotCopied();
 };
 
 void TestCollectorWindow::initTestCase()
@@ -295,6 +297,45 @@ void TestCollectorWindow::returnAsksForUnsavedQuestions()
     dialogs.buttons = {QMessageBox::No};
     window->close();
     QTRY_VERIFY(!master.findChild<Collector_Main *>());
+}
+
+void TestCollectorWindow::saveNamesThePicturesNotCopied()
+{
+    // One picture larger than the small disk saved onto, one missing.
+    Installation inst;
+    inst.classFile("270531.que", "SCIENCE", {"S1", "S2", "S3"}, {"BIG.PNG", "GONE.PNG"});
+    writeBytes(inst.path("commonfiles/tessarinimages/270531.queimages/BIG.PNG"), QByteArray(300 * 1024, 'p'));
+    const QString target = inst.path("stick");
+    // The tmpfs holds the question file but not the big picture; without
+    // mounting, the writer's seam fails the picture folder.
+    FullDisk disk(FullDisk::canMount() ? target : target + "/tessarinimages",
+                  FullDisk::canMount() ? FullDisk::Kind::Mount : FullDisk::Kind::Seam);
+    QVERIFY(disk.ready());
+    if (!FullDisk::canMount())
+        disk.fill();
+
+    ScriptedDialogs dialogs;
+    Master master({inst.dir.path()});
+    QVERIFY(master.load());
+    master.findChild<QAction *>("mnucollect2")->trigger();
+    auto *window = master.findChild<Collector_Main *>();
+    QVERIFY(window);
+    QTest::mouseClick(window->movebutton, Qt::LeftButton);
+    dialogs.files = {target + "/science.que"};
+    dialogs.inputs = {QStringLiteral("Science")};
+    QTest::mouseClick(window->Savebutton, Qt::LeftButton);
+
+    QVERIFY(QFileInfo::exists(target + "/science.que"));
+    const auto &shown = dialogs.shown.last();
+    QCOMPARE(shown.title, QStringLiteral("Pictures not saved"));
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    const QStringList lines = shown.text.split('\n');
+    QCOMPARE(lines.size(), 3);
+    QVERIFY2(lines[1].startsWith("BIG.PNG (") && lines[1].contains("space", Qt::CaseInsensitive), qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("GONE.PNG (") && lines[2].contains("missing"), qPrintable(lines[2]));
+    for (const auto &message : dialogs.shown)
+        QVERIFY(message.text != QStringLiteral("File and images saved"));
+    window->collector().collectionsaved = true;
 }
 
 QTEST_MAIN(TestCollectorWindow)

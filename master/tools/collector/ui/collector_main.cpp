@@ -249,6 +249,13 @@ void Collector_Main::filllistbox()
                       QDir::toNativeSeparators(QFileInfo(file.movedTo).absolutePath());
         Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Corrupt file"), text);
     }
+    // One line for each file left out, in one message.
+    QStringList skipped;
+    for (const Collector::Skipped &file : m_collector.takeSkipped())
+        skipped.append(file.reason);
+    if (!skipped.isEmpty())
+        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Class files left out"),
+                                    skipped.join(QLatin1Char('\n')));
     List1->addItems(m_collector.categories());
     if (List1->count() > 0)
         List1->setCurrentRow(0);
@@ -436,6 +443,13 @@ void Collector_Main::saveroutine()
     filllist2();
     if (m_collector.current() > 0)
         List2->setCurrentRow(Collector::firstRow(m_collector.current()));
+    if (!saved.picturesNotCopied.isEmpty()) {
+        dialogs.message(this, QMessageBox::Warning, QStringLiteral("Pictures not saved"),
+                        QStringLiteral("The file ") + QDir::toNativeSeparators(saved.path) +
+                            QStringLiteral(" was saved, but these pictures were not copied:\n") +
+                            saved.picturesNotCopied.join(QLatin1Char('\n')));
+        return;
+    }
     dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("File and images saved"));
 }
 
