@@ -181,7 +181,8 @@ QString QuestionDocument::classFileName(RandomSource &random)
 }
 
 QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &folder, const QString &fileName,
-                                                                const QString &titleAnswer, QString *error)
+                                                                const QString &titleAnswer, QString *error,
+                                                                QStringList *failedPictures)
 {
     if (titleAnswer.isEmpty())
         return SaveResult::NoTitle;
@@ -202,21 +203,29 @@ QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &f
         file.records.clear();
 
     const QString path = Paths::resolve(folder, {fileName});
-    if (!file.write(path, QuestionFile::TitleCase::Upper, error)) {
+    QStringList failed;
+    if (!file.write(path, QuestionFile::TitleCase::Upper, error, &failed)) {
         lastSaveSucceeded = false;
         saved = false;
         return SaveResult::NotWritable;
     }
     // The writer filled "*****" and "blank_picture" in; the records keep them.
+    pictureFolder = Paths::pictureFolder(path);
     for (qsizetype i = 0; i < file.records.size(); ++i) {
-        m_records[i].answers = file.records[i].answers;
-        m_records[i].picture = file.records[i].picture;
+        QuestionRecord &r = m_records[i];
+        r.answers = file.records[i].answers;
+        r.picture = file.records[i].picture;
+        // A picture in the folder is the one a later save copies, not the
+        // place it was first taken from, which may have gone by then.
+        const QString copy = Paths::picturePath(pictureFolder, r.picture);
+        if (!copy.isEmpty() && QFileInfo(copy).isFile() && !failed.contains(r.picture))
+            r.pictureSource = copy;
     }
+    if (failedPictures)
+        *failedPictures = failed;
     lastSaveSucceeded = true;
     saved = true;
     title = titleAnswer.toUpper();
-    currentFileName = QFileInfo(path).fileName();
-    pictureFolder = Paths::pictureFolder(path);
     m_filePath = path;
     return SaveResult::Written;
 }

@@ -102,10 +102,13 @@ public:
     QString classFileName(RandomSource &random);
     // savequestionfile: writes the document to folder/fileName with the
     // title in upper case, dropping a trailing empty record and filling
-    // empty answers with "*****", then copies the pictures. An empty title
-    // writes nothing. error receives the system's reason on failure.
+    // empty answers with "*****", then copies the pictures; from then on
+    // each picture's source is its copy in the file's picture folder. An
+    // empty title writes nothing. error receives the system's reason on
+    // failure, failedPictures the pictures that could not be copied. The
+    // current file name is the caller's: only a stand-alone save changes it.
     SaveResult savequestionfile(const QString &folder, const QString &fileName, const QString &titleAnswer,
-                                QString *error = nullptr);
+                                QString *error = nullptr, QStringList *failedPictures = nullptr);
     // Deletes the file last loaded or saved; false when there is none or it
     // cannot be removed. The records stay in memory.
     bool deleteFile();

@@ -62,6 +62,9 @@ public:
     QLabel *img1;
     QPushButton *pickpicture;
 
+    // The hint shown last for a character a question file cannot hold.
+    QString lastHint() const { return m_hint; }
+
 protected:
     // The editor's access keys come before the frame's menu titles that share
     // their letter ("F&irst" and "&Insert"): with the focus in the editor,
@@ -90,8 +93,11 @@ private:
     void clearpicture();
     void scrollTo(int value, int maximum);
     void scrolled(int value);
+    // A box refused a character: the hint beside it.
+    void refused(QLineEdit *box, const QString &character);
 
     QuestionDocument &m_doc;
     // The creator's screen factor (kept for this window, not program-wide).
     double m_factor = 1;
+    QString m_hint;
 };

@@ -214,10 +214,15 @@ void TestCreatorWindows::editorKeys()
     QTest::keyClick(editor->lastbutton, Qt::Key_I, Qt::AltModifier);
     QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
 
-    // Cut, copy and paste edit the box; "E&xit" keeps its Ctrl+X elsewhere.
+    // Ctrl+X is "E&xit" as the menu shows, also in a box whose text is
+    // selected: the text stays and the exit question comes. Cut is Shift+Delete.
     type(editor->Answerbox[0], "cut me");
     editor->Answerbox[0]->selectAll();
+    dialogs.buttons << QMessageBox::Cancel;
     QTest::keyClick(editor->Answerbox[0], Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(editor->Answerbox[0]->text(), QString("cut me"));
+    QCOMPARE(dialogs.shown.takeLast().title, QString("Exit without saving"));
+    QTest::keyClick(editor->Answerbox[0], Qt::Key_Delete, Qt::ShiftModifier);
     QVERIFY(editor->Answerbox[0]->text().isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), QString("cut me"));
     editor->Answerbox[1]->selectAll();
