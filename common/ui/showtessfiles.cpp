@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -183,14 +184,45 @@ QString showtessfiles::messageTitle() const
     return m_copy == Copy::Master ? QStringLiteral("master") : QStringLiteral("creator");
 }
 
+QPushButton *showtessfiles::accessKeyButton(const QKeyEvent *event) const
+{
+    const QKeySequence key(event->keyCombination());
+    for (QPushButton *button : {Openbutton, Cancelbutton, Command1}) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
+            return button;
+    }
+    return nullptr;
+}
+
+bool showtessfiles::event(QEvent *event)
+{
+    // The master's copy is a tool window, whose owner's keys stay live
+    // beside its own ("&Open a file" of the Question Maker takes Alt+O too):
+    // taking the override keeps the dialog's keys its own, and the key then
+    // comes here as a key press.
+    if (event->type() == QEvent::ShortcutOverride && accessKeyButton(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void showtessfiles::keyPressEvent(QKeyEvent *event)
+{
+    if (QPushButton *button = accessKeyButton(event)) {
+        button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool showtessfiles::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // Enter in the list opens the selected file, as a double-click does.
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter opens the selected file in the creator; the master's list ignores it.
-            if (m_copy == Copy::Creator)
-                openSelected();
+            openSelected();
             return true;
         }
     }
