@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class RandomSource;
 
@@ -120,7 +121,16 @@ public:
     // form when that name is taken.
     QString uniquePictureName(const QDateTime &when, const QString &sourcePath) const;
 
-    // The listing the Print command sends to the printer.
+    // How the printer measures the listing: the lines a line takes once
+    // wrapped, and the lines a page holds. The default, one line each and
+    // 58 a page, starts a page after every sixth record.
+    struct PageMeasure {
+        std::function<int(const PrintLine &line)> lines;
+        int linesPerPage = 58;
+    };
+    // The listing the Print command sends to the printer: a record that
+    // does not fit on the rest of a page starts the next, numbered page.
+    QList<PrintLine> printLines(const PageMeasure &measure) const;
     QList<PrintLine> printLines() const;
 
 private:

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,7 +39,11 @@ bool hasQuestionFiles(const QString &folder)
 }  // namespace
 
 showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *parent)
-    : QDialog(parent, (copy == Copy::Master ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog, not a tool window, also in the master: the keys of a tool
+    // window's owner stay live beside its own, and the Question Maker's
+    // "&Open a file" would make Alt+O ambiguous. An owned dialog has no
+    // task bar entry either.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , m_copy(copy)
     , m_listFolder(listFolder)
@@ -182,38 +185,6 @@ void showtessfiles::choose(const QString &folder, const QString &fileName)
 QString showtessfiles::messageTitle() const
 {
     return m_copy == Copy::Master ? QStringLiteral("master") : QStringLiteral("creator");
-}
-
-QPushButton *showtessfiles::accessKeyButton(const QKeyEvent *event) const
-{
-    const QKeySequence key(event->keyCombination());
-    for (QPushButton *button : {Openbutton, Cancelbutton, Command1}) {
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == key)
-            return button;
-    }
-    return nullptr;
-}
-
-bool showtessfiles::event(QEvent *event)
-{
-    // The master's copy is a tool window, whose owner's keys stay live
-    // beside its own ("&Open a file" of the Question Maker takes Alt+O too):
-    // taking the override keeps the dialog's keys its own, and the key then
-    // comes here as a key press.
-    if (event->type() == QEvent::ShortcutOverride && accessKeyButton(static_cast<QKeyEvent *>(event))) {
-        event->accept();
-        return true;
-    }
-    return QDialog::event(event);
-}
-
-void showtessfiles::keyPressEvent(QKeyEvent *event)
-{
-    if (QPushButton *button = accessKeyButton(event)) {
-        button->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 bool showtessfiles::eventFilter(QObject *watched, QEvent *event)

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -56,13 +55,9 @@ signals:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // The visible, enabled button of the dialog whose access key the event is.
-    QPushButton *accessKeyButton(const QKeyEvent *event) const;
     void openSelected();
     // "C&hoose from another location".
     void opendialog();

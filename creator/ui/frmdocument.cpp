@@ -113,7 +113,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
     Label3 = boldLabel(this, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
 
-    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("F&irst"), 240, 1200);
+    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("Fi&rst"), 240, 1200);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(1, 1);

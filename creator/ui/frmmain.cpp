@@ -401,27 +401,41 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
     return false;
 }
 
-void frmMain::printlisting(TextPrinter &printer, const QList<QuestionDocument::PrintLine> &lines)
+namespace {
+
+void printline(TextPrinter &printer, const QuestionDocument::PrintLine &line)
 {
-    for (const QuestionDocument::PrintLine &line : lines) {
+    printer.setFont(line.pointSize);
+    if (line.column > 0) {
+        // The page number keeps its column where the page is wide enough
+        // and moves left so that it is whole on a narrower page.
+        printer.tab(std::min(line.column, std::max(0, printer.columns() - int(line.text.size()) - 2)));
+    }
+    printer.printLine(line.text);
+}
+
+}  // namespace
+
+void frmMain::printlisting(TextPrinter &printer, const QuestionDocument &document)
+{
+    printer.setFont(12);
+    QuestionDocument::PageMeasure measure;
+    measure.lines = [&printer](const QuestionDocument::PrintLine &line) {
+        return printer.measure([&] { printline(printer, line); });
+    };
+    measure.linesPerPage = printer.linesPerPage();
+    for (const QuestionDocument::PrintLine &line : document.printLines(measure)) {
         if (line.newPage)
             printer.newPage();
-        printer.setFont(line.pointSize);
-        if (line.column > 0) {
-            // The page number keeps its column where the page is wide enough
-            // and moves left so that it is whole on a narrower page.
-            printer.tab(std::min(line.column, std::max(0, printer.columns() - int(line.text.size()) - 2)));
-        }
-        printer.printLine(line.text);
+        printline(printer, line);
     }
 }
 
 void frmMain::printthefile()
 {
     m_editor->updateboxes();
-    const QList<QuestionDocument::PrintLine> lines = m_doc.printLines();
     const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
-        this, QStringLiteral("Print"), [&lines](TextPrinter &printer) { printlisting(printer, lines); });
+        this, QStringLiteral("Print"), [this](TextPrinter &printer) { printlisting(printer, m_doc); });
     if (printed == TextPrinter::Outcome::Printed)
         Dialogs::instance().message(this, QMessageBox::Information, caption,
                                     QStringLiteral("Your file has been sent to the Printer"));

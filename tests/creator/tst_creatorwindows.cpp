@@ -207,15 +207,14 @@ void TestCreatorWindows::editorKeys()
     editor->newquestionbutton->click();
     typeQuestion(editor, "Q2", {"a", "b", "c"});
 
-    // Alt+I is both the editor's "F&irst" and the frame's "&Insert" menu:
-    // in the editor it goes to the first question at the first press.
-    QTest::keyClick(editor->Answerbox[2], Qt::Key_I, Qt::AltModifier);
+    // "Fi&rst" has a key of its own (Alt+I is the frame's "&Insert" menu):
+    // from a box or a button it goes to the first question at the first press.
+    QTest::keyClick(editor->Answerbox[2], Qt::Key_R, Qt::AltModifier);
     QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
     QCOMPARE(editor->Question_Box->text(), QString("Q1"));
-    QVERIFY(!window.mnuInsert->isVisible());
     editor->lastbutton->click();
     editor->lastbutton->setFocus();
-    QTest::keyClick(editor->lastbutton, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(editor->lastbutton, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
 
     // Ctrl+X is "E&xit" as the menu shows, also in a box whose text is
@@ -460,7 +459,7 @@ void TestCreatorWindows::printedListing()
             doc.newquestion(doc.currentRecord().question, doc.currentRecord().answers);
     }
     const QString pdf = inst.path("listing.pdf");
-    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &printer) { frmMain::printlisting(printer, doc.printLines()); }));
+    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &printer) { frmMain::printlisting(printer, doc); }));
     const QString text = pdfText(pdf);
     const QStringList pages = text.split(u'\f');
     QVERIFY(pages.size() >= 2);
@@ -471,10 +470,12 @@ void TestCreatorWindows::printedListing()
     QVERIFY(pages[0].contains("B) wrong"));
     QVERIFY(!pages[0].contains("C)"));
     QVERIFY(pages[0].contains(QString(42, u'_')));
-    // Six records make 57 lines: the seventh is on page 2 under its number.
-    QVERIFY(pages[0].contains("Question 6"));
-    QVERIFY(!pages[0].contains("Question 7"));
+    // The page holds five records within its margins: the sixth starts
+    // page 2 under its number, whole.
+    QVERIFY(pages[0].contains("Question 5"));
+    QVERIFY(!pages[0].contains("Question 6"));
     QVERIFY(pages[1].contains(QRegularExpression("^\\s*2\\s*$", QRegularExpression::MultilineOption)));
+    QVERIFY(pages[1].contains("Question 6"));
     QVERIFY(pages[1].contains("Question 7"));
 }
 

@@ -332,7 +332,7 @@ void TestQuestionDocument::printLines()
     CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     doc.title = "T";
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 7; ++i)
         addQuestion(doc, QString("Q%1").arg(i), {"right", "*****", "w", "", "*****"});
     const QList<QuestionDocument::PrintLine> lines = doc.printLines();
     using L = QuestionDocument::PrintLine;
@@ -343,8 +343,9 @@ void TestQuestionDocument::printLines()
     QCOMPARE(lines[6].text, QString("     "));
     QCOMPARE(lines[7].text, QString("            C) w"));
     QCOMPARE(lines[11].text, QString(42, u'_'));
-    // 3 + 9 x 6 = 57 > 52: a new page after the sixth record.
-    QCOMPARE(lines.size(), 4 + 6 * 9 + 3);
+    // Six records fill a page of 58 lines: the seventh starts page 2, and
+    // no empty numbered page follows the last record.
+    QCOMPARE(lines.size(), 4 + 6 * 9 + 3 + 9);
     QCOMPARE(lines[4 + 6 * 9], (L{true, 12, 100, " 2"}));
     QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const L &l) { return l.newPage; }), 1);
 }
