@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -32,6 +33,24 @@ QString upperInCodePage(const QString &text)
             c = capital;
     }
     return upper;
+}
+
+// Copies source over destination as a whole or not at all: the picture
+// already there stays until the new bytes are safely written.
+bool copyPicture(const QString &source, const QString &destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile out(destination);
+    // Some network shares let no temporary file be made beside it.
+    out.setDirectWriteFallback(true);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        return false;
+    return out.commit();
 }
 
 }  // namespace
@@ -116,7 +135,7 @@ QStringList QuestionFile::toLines(TitleCase titleCase)
     return lines;
 }
 
-bool QuestionFile::write(const QString &path, TitleCase titleCase, QString *error)
+bool QuestionFile::write(const QString &path, TitleCase titleCase, QString *error, QStringList *failedPictures)
 {
     const QFileInfo target(path);
     const QString oldPictures = Paths::pictureFolder(path);
@@ -124,6 +143,7 @@ bool QuestionFile::write(const QString &path, TitleCase titleCase, QString *erro
         return false;
     bool folderReady = false;
     QString pictures;
+    QStringList failed;
     for (const QuestionRecord &record : std::as_const(records)) {
         if (!record.hasPicture() || !Paths::isBareFileName(record.picture))
             continue;
@@ -132,17 +152,25 @@ bool QuestionFile::write(const QString &path, TitleCase titleCase, QString *erro
                                                            target.fileName() + QStringLiteral("images")});
             folderReady = true;
         }
-        if (pictures.isEmpty())
-            break;
+        if (pictures.isEmpty()) {
+            failed.append(record.picture);
+            continue;
+        }
         const QString source = record.pictureSource.isEmpty()
                                    ? QDir(oldPictures).filePath(record.picture)
                                    : record.pictureSource;
         const QString destination = QDir(pictures).filePath(record.picture);
         if (QFileInfo(source).absoluteFilePath() == QFileInfo(destination).absoluteFilePath())
             continue;
-        QFile::remove(destination);
-        QFile::copy(source, destination);
+        // The place a picture was first taken from (a USB stick) may have
+        // gone since: the copy in the folder is then the picture.
+        if (!QFileInfo(source).isFile() && QFileInfo(destination).isFile())
+            continue;
+        if (!copyPicture(source, destination))
+            failed.append(record.picture);
     }
+    if (failedPictures)
+        *failedPictures = failed;
     return true;
 }
 

@@ -61,8 +61,12 @@ public:
     QStringList toLines(TitleCase titleCase = TitleCase::AsTyped);
 
     // Writes atomically, then copies the pictures into the file's picture
-    // folder (creating it); a picture that cannot be copied is skipped.
-    bool write(const QString &path, TitleCase titleCase, QString *error = nullptr);
+    // folder (creating it). A copy replaces the picture there only once it
+    // is whole, so a failed copy keeps the old one; a picture whose source
+    // has gone keeps the copy the folder holds. failedPictures, when given,
+    // receives the names of the pictures the folder lacks or could not renew.
+    bool write(const QString &path, TitleCase titleCase, QString *error = nullptr,
+               QStringList *failedPictures = nullptr);
 
     // Rewrites an old-layout file in the current layout (a "blank_picture"
     // line after each record). The caller has checked the date rule.

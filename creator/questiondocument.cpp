@@ -192,7 +192,8 @@ bool QuestionDocument::classFileIsReal(const QString &fileName) const
 }
 
 QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &folder, const QString &fileName,
-                                                                const QString &titleAnswer, QString *error)
+                                                                const QString &titleAnswer, QString *error,
+                                                                QStringList *failedPictures)
 {
     if (titleAnswer.isEmpty())
         return SaveResult::NoTitle;
@@ -213,21 +214,29 @@ QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &f
         file.records.clear();
 
     const QString path = Paths::resolve(folder, {fileName});
-    if (!file.write(path, QuestionFile::TitleCase::Upper, error)) {
+    QStringList failed;
+    if (!file.write(path, QuestionFile::TitleCase::Upper, error, &failed)) {
         lastSaveSucceeded = false;
         saved = false;
         return SaveResult::NotWritable;
     }
     // The writer filled "*****" and "blank_picture" in; the records keep them.
+    pictureFolder = Paths::pictureFolder(path);
     for (qsizetype i = 0; i < file.records.size(); ++i) {
-        m_records[i].answers = file.records[i].answers;
-        m_records[i].picture = file.records[i].picture;
+        QuestionRecord &r = m_records[i];
+        r.answers = file.records[i].answers;
+        r.picture = file.records[i].picture;
+        // A picture in the folder is the one a later save copies, not the
+        // place it was first taken from, which may have gone by then.
+        const QString copy = Paths::picturePath(pictureFolder, r.picture);
+        if (!copy.isEmpty() && QFileInfo(copy).isFile() && !failed.contains(r.picture))
+            r.pictureSource = copy;
     }
+    if (failedPictures)
+        *failedPictures = failed;
     lastSaveSucceeded = true;
     saved = true;
     title = titleAnswer.toUpper();
-    currentFileName = QFileInfo(path).fileName();
-    pictureFolder = Paths::pictureFolder(path);
     m_filePath = path;
     return SaveResult::Written;
 }
@@ -271,37 +280,53 @@ void QuestionDocument::insertPicture(const QString &sourcePath, const QDateTime 
 
 QList<QuestionDocument::PrintLine> QuestionDocument::printLines() const
 {
+    return printLines(PageMeasure());
+}
+
+QList<QuestionDocument::PrintLine> QuestionDocument::printLines(const PageMeasure &measure) const
+{
+    const auto linesOf = [&](const PrintLine &line) { return measure.lines ? std::max(1, measure.lines(line)) : 1; };
     QList<PrintLine> lines;
-    lines.append({false, 12, 95, QStringLiteral("Page ") + Numbers::blankSigned(1)});
-    lines.append({false, 14, 0, title});
-    lines.append({false, 12, 0, QString()});
-    lines.append({false, 12, 0, QString()});
-    const QString blankLine = QStringLiteral("     ");
-    int counter = 3;
+    int used = 0;
     int page = 1;
+    const auto append = [&](const PrintLine &line) {
+        lines.append(line);
+        used += linesOf(line);
+    };
+    append({false, 12, 95, QStringLiteral("Page ") + Numbers::blankSigned(1)});
+    append({false, 14, 0, title});
+    append({false, 12, 0, QString()});
+    append({false, 12, 0, QString()});
+    int pageStart = used;
+    const QString blankLine = QStringLiteral("     ");
     for (int i = 1; i <= count(); ++i) {
         const QuestionRecord &r = record(i);
-        lines.append({false, 12, 0, Numbers::blankSigned(i) + QStringLiteral(")   ") + r.question});
+        QList<PrintLine> block{{false, 12, 0, Numbers::blankSigned(i) + QStringLiteral(")   ") + r.question}};
         for (int j = 0; j < 5; ++j) {
             const QString &answer = r.answers[j];
             // Answers not yet saved are still empty rather than "*****".
             if (answer.isEmpty() || answer.endsWith(QStringLiteral("***")))
-                lines.append({false, 12, 0, blankLine});
+                block.append({false, 12, 0, blankLine});
             else
-                lines.append({false, 12, 0,
-                              QString(12, u' ') + QChar(u'A' + j) + QStringLiteral(") ") + answer});
+                block.append({false, 12, 0, QString(12, u' ') + QChar(u'A' + j) + QStringLiteral(") ") + answer});
         }
-        lines.append({false, 12, 0, blankLine});
-        lines.append({false, 12, 0, QString(42, u'_')});
-        lines.append({false, 12, 0, blankLine});
-        counter += 9;
-        if (counter > 52) {
-            counter = 0;
+        block.append({false, 12, 0, blankLine});
+        block.append({false, 12, 0, QString(42, u'_')});
+        block.append({false, 12, 0, blankLine});
+        int blockLines = 0;
+        for (const PrintLine &line : std::as_const(block))
+            blockLines += linesOf(line);
+        // A record is kept whole on its page, which is numbered.
+        if (used > pageStart && used + blockLines > measure.linesPerPage) {
+            used = 0;
             ++page;
-            lines.append({true, 12, 100, Numbers::blankSigned(page)});
-            lines.append({false, 12, 0, QString()});
-            lines.append({false, 12, 0, QString()});
+            append({true, 12, 100, Numbers::blankSigned(page)});
+            append({false, 12, 0, QString()});
+            append({false, 12, 0, QString()});
+            pageStart = used;
         }
+        for (const PrintLine &line : std::as_const(block))
+            append(line);
     }
     return lines;
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class RandomSource;
 
@@ -106,10 +107,13 @@ public:
     bool classFileIsReal(const QString &fileName) const;
     // savequestionfile: writes the document to folder/fileName with the
     // title in upper case, dropping a trailing empty record and filling
-    // empty answers with "*****", then copies the pictures. An empty title
-    // writes nothing. error receives the system's reason on failure.
+    // empty answers with "*****", then copies the pictures; from then on
+    // each picture's source is its copy in the file's picture folder. An
+    // empty title writes nothing. error receives the system's reason on
+    // failure, failedPictures the pictures that could not be copied. The
+    // current file name is the caller's: only a stand-alone save changes it.
     SaveResult savequestionfile(const QString &folder, const QString &fileName, const QString &titleAnswer,
-                                QString *error = nullptr);
+                                QString *error = nullptr, QStringList *failedPictures = nullptr);
     // Deletes the file last loaded or saved; false when there is none or it
     // cannot be removed. The records stay in memory.
     bool deleteFile();
@@ -121,7 +125,16 @@ public:
     // form when that name is taken.
     QString uniquePictureName(const QDateTime &when, const QString &sourcePath) const;
 
-    // The listing the Print command sends to the printer.
+    // How the printer measures the listing: the lines a line takes once
+    // wrapped, and the lines a page holds. The default, one line each and
+    // 58 a page, starts a page after every sixth record.
+    struct PageMeasure {
+        std::function<int(const PrintLine &line)> lines;
+        int linesPerPage = 58;
+    };
+    // The listing the Print command sends to the printer: a record that
+    // does not fit on the rest of a page starts the next, numbered page.
+    QList<PrintLine> printLines(const PageMeasure &measure) const;
     QList<PrintLine> printLines() const;
 
 private:

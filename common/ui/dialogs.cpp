@@ -6,6 +6,17 @@
 
 namespace {
 Dialogs *g_replacement = nullptr;
+int g_ownOverwriteQuestions = 0;
+}
+
+Dialogs::OwnOverwriteQuestion::OwnOverwriteQuestion()
+{
+    ++g_ownOverwriteQuestions;
+}
+
+Dialogs::OwnOverwriteQuestion::~OwnOverwriteQuestion()
+{
+    --g_ownOverwriteQuestions;
 }
 
 Dialogs &Dialogs::instance()
@@ -46,5 +57,7 @@ QString Dialogs::openFileName(QWidget *parent, const QString &title, const QStri
 QString Dialogs::saveFileName(QWidget *parent, const QString &title, const QString &start, const QString &filter,
                               QString *selectedFilter)
 {
-    return QFileDialog::getSaveFileName(parent, title, start, filter, selectedFilter);
+    const QFileDialog::Options options =
+        g_ownOverwriteQuestions > 0 ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options();
+    return QFileDialog::getSaveFileName(parent, title, start, filter, selectedFilter, options);
 }

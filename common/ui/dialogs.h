@@ -32,4 +32,16 @@ public:
                                  const QString &filter);
     virtual QString saveFileName(QWidget *parent, const QString &title, const QString &start,
                                  const QString &filter, QString *selectedFilter = nullptr);
+
+    // While one lives, the standard save box does not ask about a file that
+    // exists: the caller asks its own question once, after it has completed
+    // the name (an extension added, names compared without regard to case).
+    class OwnOverwriteQuestion
+    {
+    public:
+        OwnOverwriteQuestion();
+        ~OwnOverwriteQuestion();
+        OwnOverwriteQuestion(const OwnOverwriteQuestion &) = delete;
+        OwnOverwriteQuestion &operator=(const OwnOverwriteQuestion &) = delete;
+    };
 };

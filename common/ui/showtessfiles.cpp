@@ -39,7 +39,11 @@ bool hasQuestionFiles(const QString &folder)
 }  // namespace
 
 showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *parent)
-    : QDialog(parent, (copy == Copy::Master ? Qt::Tool : Qt::Dialog) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    // A dialog, not a tool window, also in the master: the keys of a tool
+    // window's owner stay live beside its own, and the Question Maker's
+    // "&Open a file" would make Alt+O ambiguous. An owned dialog has no
+    // task bar entry either.
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint)
     , m_copy(copy)
     , m_listFolder(listFolder)
@@ -187,10 +191,9 @@ bool showtessfiles::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == List1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(event)->key();
+        // Enter in the list opens the selected file, as a double-click does.
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // Enter opens the selected file in the creator; the master's list ignores it.
-            if (m_copy == Copy::Creator)
-                openSelected();
+            openSelected();
             return true;
         }
     }

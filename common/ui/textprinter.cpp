@@ -1,6 +1,8 @@
 #include "textprinter.h"
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QImageReader>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -8,11 +10,18 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 TextPrinter::TextPrinter(QPagedPaintDevice *device)
     : m_device(device)
     , m_painter(std::make_unique<QPainter>())
 {
+    // Many printers cannot print nearer the edge than this.
+    const QMarginsF margins = device->pageLayout().margins(QPageLayout::Millimeter);
+    device->setPageMargins(QMarginsF(std::max(margins.left(), minimumMargin), std::max(margins.top(), minimumMargin),
+                                     std::max(margins.right(), minimumMargin),
+                                     std::max(margins.bottom(), minimumMargin)),
+                           QPageLayout::Millimeter);
     m_painter->begin(device);
     setFont(10);
 }
@@ -80,11 +89,12 @@ int TextPrinter::columns() const
 
 void TextPrinter::ensureRoom(double height)
 {
-    if (m_y > 0 && m_y + height > m_device->height())
+    // A hair of slack: a page of whole lines ends exactly at its bottom.
+    if (m_y > 0 && m_y + height > m_device->height() + 0.01)
         newPage();
 }
 
-void TextPrinter::print(const QString &text)
+void TextPrinter::print(const QString &text, int hang)
 {
     if (!isActive() || text.isEmpty())
         return;
@@ -92,7 +102,8 @@ void TextPrinter::print(const QString &text)
     const QFontMetricsF metrics(font);
     const double width = m_device->width();
     // The first line starts at the current column; what does not fit wraps
-    // to the left margin of the following lines.
+    // to the following lines, under the hang-th character of the text.
+    const double indent = std::min(m_x + metrics.horizontalAdvance(text.left(hang)), width / 2);
     QTextLayout layout(text, font, m_device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -102,7 +113,7 @@ void TextPrinter::print(const QString &text)
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        const double left = y == 0 ? m_x : 0;
+        const double left = y == 0 ? m_x : indent;
         line.setLineWidth(std::max(4 * metrics.averageCharWidth(), width - left));
         line.setPosition(QPointF(left, y));
     }
@@ -111,10 +122,69 @@ void TextPrinter::print(const QString &text)
         const QTextLine line = layout.lineAt(i);
         if (i > 0)
             m_y += metrics.lineSpacing();
-        ensureRoom(metrics.lineSpacing());
-        line.draw(m_painter.get(), QPointF(0, m_y - line.y()));
+        if (!m_measuring) {
+            ensureRoom(metrics.lineSpacing());
+            line.draw(m_painter.get(), QPointF(0, m_y - line.y()));
+        }
         m_x = line.x() + line.naturalTextWidth();
     }
+}
+
+QSizeF TextPrinter::pictureSize(const QString &path) const
+{
+    QImageReader reader(path);
+    const QSize natural = reader.size();
+    if (!isActive() || !reader.canRead() || natural.isEmpty())
+        return {};
+    QSizeF size = QSizeF(natural) * (m_device->logicalDpiX() / 96.0);
+    const QSizeF room(std::max(1.0, m_device->width() - m_x), m_device->height() / 3.0);
+    if (size.width() > room.width() || size.height() > room.height())
+        size.scale(room, Qt::KeepAspectRatio);
+    return size;
+}
+
+int TextPrinter::pictureLines(const QString &path) const
+{
+    const QSizeF size = pictureSize(path);
+    if (size.isEmpty())
+        return -1;
+    return std::max(1, int(std::ceil(size.height() / lineHeight() - 1e-9)));
+}
+
+bool TextPrinter::printPicture(const QString &path)
+{
+    const QSizeF size = pictureSize(path);
+    const QImage image(path);
+    if (size.isEmpty() || image.isNull())
+        return false;
+    const int lines = pictureLines(path);
+    if (!m_measuring) {
+        ensureRoom(lines * lineHeight());
+        m_painter->drawImage(QRectF(QPointF(m_x, m_y), size), image);
+    }
+    m_y += lines * lineHeight();
+    m_x = 0;
+    return true;
+}
+
+int TextPrinter::linesPerPage() const
+{
+    if (!isActive())
+        return 0;
+    return std::max(1, int(m_device->height() / lineHeight()));
+}
+
+int TextPrinter::measure(const std::function<void()> &body)
+{
+    const double x = m_x;
+    const double y = m_y;
+    m_measuring = true;
+    body();
+    m_measuring = false;
+    const int lines = int(std::lround((m_y - y) / lineHeight()));
+    m_x = x;
+    m_y = y;
+    return lines;
 }
 
 void TextPrinter::printLine(const QString &text)

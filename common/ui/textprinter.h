@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 
 #include <functional>
@@ -17,7 +18,9 @@ class QWidget;
 class TextPrinter
 {
 public:
+    // Margins narrower than minimumMargin millimetres are widened to it.
     explicit TextPrinter(QPagedPaintDevice *device);
+    static constexpr double minimumMargin = 15;
     ~TextPrinter();
 
     void setFont(double pointSize, bool bold = false);
@@ -35,8 +38,23 @@ public:
     int columns() const;
     // Prints text at the current position and ends the line.
     void printLine(const QString &text = {});
-    // Prints text at the current position without ending the line.
-    void print(const QString &text);
+    // Prints text at the current position without ending the line. Lines
+    // that wrap start under character number hang of the text (the left
+    // margin when 0).
+    void print(const QString &text, int hang = 0);
+    // Prints the picture file at the current position, fitted into the
+    // rest of the line and a third of the page's height (never enlarged
+    // beyond its natural size on a 96 dpi screen), and moves below it.
+    // False, printing nothing, when the file cannot be read as a picture.
+    bool printPicture(const QString &path);
+    // The lines the picture takes (-1 when it cannot be read): its height
+    // rounded up to whole lines.
+    int pictureLines(const QString &path) const;
+    // How many lines of the current font a page holds.
+    int linesPerPage() const;
+    // The lines that what body prints takes, counted without printing:
+    // nothing is drawn and the position is kept.
+    int measure(const std::function<void()> &body);
     void newPage();
     // Ends the job; false when the device reported an error.
     bool finish();
@@ -54,6 +72,8 @@ public:
 
 private:
     void ensureRoom(double height);
+    // The picture's size on the page from the current column, or empty.
+    QSizeF pictureSize(const QString &path) const;
     double lineHeight() const;
 
     QPagedPaintDevice *m_device;
@@ -62,4 +82,5 @@ private:
     bool m_underline = false;
     double m_x = 0;
     double m_y = 0;
+    bool m_measuring = false;
 };

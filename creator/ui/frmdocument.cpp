@@ -4,11 +4,14 @@
 #include "gameclock.h"
 #include "numbers.h"
 #include "picturefit.h"
+#include "questiontext.h"
 #include "scalefactor.h"
 #include "screenscale.h"
 
 #include <QEvent>
+#include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -16,8 +19,12 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QToolTip>
+#include <QValidator>
 
 #include <cmath>
+#include <functional>
+#include <limits>
 
 namespace {
 
@@ -45,6 +52,29 @@ QPushButton *button(QWidget *parent, const QString &name, const QString &text, d
     place(result, left, 5520, width, 450);
     return result;
 }
+
+// Refuses text a question file cannot hold, as it is typed or pasted, and
+// says which character it was.
+class KeepableText : public QValidator
+{
+public:
+    KeepableText(std::function<void(const QString &)> refused, QObject *parent)
+        : QValidator(parent)
+        , m_refused(std::move(refused))
+    {
+    }
+    State validate(QString &input, int &) const override
+    {
+        const QString bad = QuestionText::firstUnkeepable(input);
+        if (bad.isEmpty())
+            return Acceptable;
+        m_refused(bad);
+        return Invalid;
+    }
+
+private:
+    std::function<void(const QString &)> m_refused;
+};
 
 }  // namespace
 
@@ -83,7 +113,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
     Label3 = boldLabel(this, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
 
-    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("F&irst"), 240, 1200);
+    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("Fi&rst"), 240, 1200);
     HScroll1 = new QScrollBar(Qt::Horizontal, this);
     HScroll1->setObjectName(QStringLiteral("HScroll1"));
     HScroll1->setRange(1, 1);
@@ -109,7 +139,13 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     m_factor = ScaleFactor::forScreenWidth(screen);
     ScreenScale::scaletoscreen(this, ScreenScale::Variant::Creator);
 
+    // A click in the trough moves one question, as the arrows do.
+    HScroll1->setPageStep(1);
     for (QLineEdit *box : {Question_Box, Answerbox[0], Answerbox[1], Answerbox[2], Answerbox[3], Answerbox[4]}) {
+        // The whole text is kept however long (the default limit would cut
+        // a long question at the next save).
+        box->setMaxLength(std::numeric_limits<int>::max());
+        box->setValidator(new KeepableText([this, box](const QString &bad) { refused(box, bad); }, box));
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this] { m_doc.saved = false; });
     }
@@ -160,9 +196,23 @@ void frmDocument::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
 }
 
+void frmDocument::refused(QLineEdit *box, const QString &character)
+{
+    m_hint = QuestionText::unkeepableHint(character);
+    QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), m_hint, box);
+}
+
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
+    // Ctrl+X is Exit, as the File menu shows; a box would take it as Cut and,
+    // its whole text being selected on focus, empty the question. Cut stays on
+    // Shift+Delete and the context menu.
+    if (box && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_X)) {
+        event->ignore();
+        return true;
+    }
     // A text box would type the letter of an access key.
     if (box && event->type() == QEvent::KeyPress && clickAccessKey(static_cast<QKeyEvent *>(event)))
         return true;
@@ -367,6 +417,15 @@ void frmDocument::insertpicture()
     const QFileInfo chosen(path);
     if (!chosen.isFile() || !chosen.isReadable())
         return;
+    // Only a file that loads as a picture can be shown and played.
+    QImageReader reader(chosen.absoluteFilePath());
+    if (reader.read().isNull()) {
+        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Insert a picture"),
+                                    QStringLiteral("The file ") + QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                        QStringLiteral(" is not a picture that can be shown. Choose a BMP, JPEG, "
+                                                       "GIF or ICO picture."));
+        return;
+    }
     m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());
     myloadpicture(chosen.absoluteFilePath());
     pickpicture->setText(changeCaption);

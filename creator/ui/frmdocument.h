@@ -62,12 +62,14 @@ public:
     QLabel *img1;
     QPushButton *pickpicture;
 
+    // The hint shown last for a character a question file cannot hold.
+    QString lastHint() const { return m_hint; }
+
 protected:
-    // The editor's access keys come before the frame's menu titles that share
-    // their letter ("F&irst" and "&Insert"): with the focus in the editor,
-    // Alt+I goes to the first question at once instead of taking turns with
-    // the menu. The menu is still there by mouse and by the arrow keys from
-    // the other menus.
+    // The editor presses its own buttons for their access keys: inside the
+    // maximised document window of the frame Qt does not hand them to the
+    // buttons. Their letters are unique in the frame ("Fi&rst" is not
+    // "&Insert"), so no menu title is taken from its key.
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -90,8 +92,11 @@ private:
     void clearpicture();
     void scrollTo(int value, int maximum);
     void scrolled(int value);
+    // A box refused a character: the hint beside it.
+    void refused(QLineEdit *box, const QString &character);
 
     QuestionDocument &m_doc;
     // The creator's screen factor (kept for this window, not program-wide).
     double m_factor = 1;
+    QString m_hint;
 };

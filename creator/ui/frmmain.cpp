@@ -6,6 +6,7 @@
 #include "frmdocument.h"
 #include "gameclock.h"
 #include "paths.h"
+#include "questiontext.h"
 #include "randomsource.h"
 #include "savetype.h"
 #include "showtessfiles.h"
@@ -191,8 +192,22 @@ void frmMain::showlist()
         m_doc.listFolder = list->listFolder();
         list->deleteLater();
     });
-    connect(list, &showtessfiles::chosen, this, &frmMain::loadfile);
+    connect(list, &showtessfiles::chosen, this, &frmMain::openchosen);
     list->show();
+}
+
+void frmMain::openchosen(const QString &folder, const QString &fileName)
+{
+    // The list stays open beside the editor, so the document may have
+    // changed since Open asked: ask again before it is replaced.
+    m_editor->updateboxes();
+    if (!m_doc.saved) {
+        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst,
+                                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !save()))
+            return;
+    }
+    loadfile(folder, fileName);
 }
 
 void frmMain::loadfile(const QString &folder, const QString &fileName)
@@ -317,19 +332,25 @@ bool frmMain::mysave()
 
     Dialogs &dialogs = Dialogs::instance();
     const QString proposed = m_doc.currentFileName.isEmpty() ? QStringLiteral("tessarin.que") : m_doc.currentFileName;
-    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save Tessarin File"),
-                                                QDir(m_doc.saveFolder).filePath(proposed),
-                                                QStringLiteral("Question Files (*.que);;All Files (*)"));
+    QString chosen;
+    {
+        // The one overwrite question is the one below, asked of the name
+        // as it will be saved.
+        const Dialogs::OwnOverwriteQuestion ownQuestion;
+        chosen = dialogs.saveFileName(this, QStringLiteral("Save Tessarin File"),
+                                      QDir(m_doc.saveFolder).filePath(proposed),
+                                      QStringLiteral("Question Files (*.que);;All Files (*)"));
+    }
     if (chosen.isEmpty()) {
         m_doc.exitAfterSave = false;
         return false;
     }
     const QFileInfo info(chosen);
     const QString folder = info.absolutePath();
-    const QString name = info.fileName();
+    const QString name = QuestionText::withQueExtension(info.fileName());
     m_doc.currentFileName = name;
     // Names are compared without regard to case, as every program finds files.
-    const QStringList existing = QDir(folder).entryList({QStringLiteral("*.que")}, QDir::Files);
+    const QStringList existing = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
     const bool exists = std::any_of(existing.begin(), existing.end(), [&](const QString &file) {
         return file.compare(name, Qt::CaseInsensitive) == 0;
     });
@@ -348,16 +369,27 @@ bool frmMain::mysave()
 bool frmMain::savequestionfile(const QString &folder, const QString &fileName, bool classFile)
 {
     Dialogs &dialogs = Dialogs::instance();
-    const std::optional<QString> answer =
-        dialogs.inputText(this, QStringLiteral("Category name"), QStringLiteral("Enter a Title for this set of questions"),
-                          m_doc.title);
+    const QString prompt = QStringLiteral("Enter a Title for this set of questions");
+    std::optional<QString> answer = dialogs.inputText(this, QStringLiteral("Category name"), prompt, m_doc.title);
+    // A title the file cannot hold is asked again, with what was typed.
+    for (QString bad; answer && !(bad = QuestionText::firstUnkeepable(*answer)).isEmpty();)
+        answer = dialogs.inputText(this, QStringLiteral("Category name"),
+                                   QuestionText::unkeepableHint(bad) + QStringLiteral("\n") + prompt, *answer);
     QString error;
+    QStringList failedPictures;
     const QuestionDocument::SaveResult result =
-        m_doc.savequestionfile(folder, fileName, answer.value_or(QString()), &error);
+        m_doc.savequestionfile(folder, fileName, answer.value_or(QString()), &error, &failedPictures);
     switch (result) {
     case QuestionDocument::SaveResult::Written:
         m_editor->showDocument();
-        dialogs.message(this, QMessageBox::Information, caption, QStringLiteral("File and images saved"));
+        if (failedPictures.isEmpty())
+            dialogs.message(this, QMessageBox::Information, caption, QStringLiteral("File and images saved"));
+        else
+            dialogs.message(this, QMessageBox::Warning, caption,
+                            QStringLiteral("The file was saved, but these pictures could not be copied into its "
+                                           "picture folder: ") +
+                                failedPictures.join(QStringLiteral(", ")) +
+                                QStringLiteral(". Insert them again from where they are now, then save."));
         if (m_doc.exitAfterSave)
             endprogram();
         return true;
@@ -388,27 +420,41 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
     return false;
 }
 
-void frmMain::printlisting(TextPrinter &printer, const QList<QuestionDocument::PrintLine> &lines)
+namespace {
+
+void printline(TextPrinter &printer, const QuestionDocument::PrintLine &line)
 {
-    for (const QuestionDocument::PrintLine &line : lines) {
+    printer.setFont(line.pointSize);
+    if (line.column > 0) {
+        // The page number keeps its column where the page is wide enough
+        // and moves left so that it is whole on a narrower page.
+        printer.tab(std::min(line.column, std::max(0, printer.columns() - int(line.text.size()) - 2)));
+    }
+    printer.printLine(line.text);
+}
+
+}  // namespace
+
+void frmMain::printlisting(TextPrinter &printer, const QuestionDocument &document)
+{
+    printer.setFont(12);
+    QuestionDocument::PageMeasure measure;
+    measure.lines = [&printer](const QuestionDocument::PrintLine &line) {
+        return printer.measure([&] { printline(printer, line); });
+    };
+    measure.linesPerPage = printer.linesPerPage();
+    for (const QuestionDocument::PrintLine &line : document.printLines(measure)) {
         if (line.newPage)
             printer.newPage();
-        printer.setFont(line.pointSize);
-        if (line.column > 0) {
-            // The page number keeps its column where the page is wide enough
-            // and moves left so that it is whole on a narrower page.
-            printer.tab(std::min(line.column, std::max(0, printer.columns() - int(line.text.size()) - 2)));
-        }
-        printer.printLine(line.text);
+        printline(printer, line);
     }
 }
 
 void frmMain::printthefile()
 {
     m_editor->updateboxes();
-    const QList<QuestionDocument::PrintLine> lines = m_doc.printLines();
     const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
-        this, QStringLiteral("Print"), [&lines](TextPrinter &printer) { printlisting(printer, lines); });
+        this, QStringLiteral("Print"), [this](TextPrinter &printer) { printlisting(printer, m_doc); });
     if (printed == TextPrinter::Outcome::Printed)
         Dialogs::instance().message(this, QMessageBox::Information, caption,
                                     QStringLiteral("Your file has been sent to the Printer"));

@@ -49,9 +49,12 @@ public:
     // Opens folder/fileName as the list dialog does (conversion questions
     // for old files, failure messages): the program's file argument.
     void loadfile(const QString &folder, const QString &fileName);
+    // A file chosen in the list dialog: asks about unsaved changes, then loads.
+    void openchosen(const QString &folder, const QString &fileName);
 
-    // The listing onto printer, page breaks and counters included.
-    static void printlisting(TextPrinter &printer, const QList<QuestionDocument::PrintLine> &lines);
+    // The document's listing onto printer, its pages laid out by what the
+    // printer really prints.
+    static void printlisting(TextPrinter &printer, const QuestionDocument &document);
 
     // The settings where the window's place is kept.
     static constexpr const char *settingsOrganisation = "VB and VBA Program Settings";

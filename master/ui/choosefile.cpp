@@ -62,7 +62,7 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), 6840, 3240);
     deletefile = button(this, QStringLiteral("deletefile"), QStringLiteral("&Delete this file"), 4620, 3720);
     editbutton = button(this, QStringLiteral("editbutton"), QStringLiteral("&Edit this file"), 6840, 3720);
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("C&hoose from another location"), 4620, 4200,
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Choose from &another location"), 4620, 4200,
                       4260);
     Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Ca&ncel"), 4620, 4680);
     doneviewing = button(this, QStringLiteral("doneviewing"), QStringLiteral("OK"), 3840, 4560, 1440);

@@ -227,7 +227,7 @@ void Master::buildMenus()
     mnuedit->setObjectName(QStringLiteral("mnuedit"));
     mnucollect2 = action(mnuedit, QStringLiteral("mnucollect2"), QStringLiteral("&Collect Questions"));
     mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
-    mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("&Create a Test"));
+    mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("Create a &Test"));
     mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
 
     helpmain = menuBar()->addMenu(QStringLiteral("&Help"));

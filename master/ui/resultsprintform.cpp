@@ -58,7 +58,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     lblsaved = label(this, QStringLiteral("lblsaved"), {}, {120, 7380, 9360, 720});
     chkprintquestions = new QCheckBox(QStringLiteral("Print the questions on a second page"), this);
     place(chkprintquestions, QStringLiteral("chkprintquestions"), {2400, 6960, 4800, 360});
-    cmdquestions = button(this, QStringLiteral("cmdquestions"), QStringLiteral("By &Question"), {120, 6360, 2040, 495});
+    cmdquestions = button(this, QStringLiteral("cmdquestions"), QStringLiteral("&By Question"), {120, 6360, 2040, 495});
     cmdsavecsv = button(this, QStringLiteral("cmdsavecsv"), QStringLiteral("Save as &CSV..."), {7440, 6360, 2040, 495});
     Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("&Print"), {2400, 6360, 1800, 495});
     Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("&Quit"), {5400, 6360, 1800, 495});
@@ -198,7 +198,7 @@ void ResultsPrintForm::showquestions(bool byQuestion)
     results->setVisible(!byQuestion);
     questiontable->setVisible(byQuestion);
     cmdquestions->setChecked(byQuestion);
-    cmdquestions->setText(byQuestion ? QStringLiteral("&Standings") : QStringLiteral("By &Question"));
+    cmdquestions->setText(byQuestion ? QStringLiteral("&Standings") : QStringLiteral("&By Question"));
 }
 
 void ResultsPrintForm::savecsv()

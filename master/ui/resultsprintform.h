@@ -47,7 +47,7 @@ public:
     QTableWidget *questiontable;  // the view by question, in place of results
     QLabel *lblsaved;
     QCheckBox *chkprintquestions;  // "Print the questions on a second page"
-    QPushButton *cmdquestions;     // "By &Question" / "&Standings"
+    QPushButton *cmdquestions;     // "&By Question" / "&Standings" (not "&Quit"'s Q)
     QPushButton *cmdsavecsv;       // "Save as &CSV..."
     QPushButton *Command2;         // "&Print"
     QPushButton *Command3;         // "&Quit"

@@ -94,8 +94,8 @@ void TestShowTessFiles::selectionShowsFileNameAndOpens()
 void TestShowTessFiles::enterInTheList_data()
 {
     QTest::addColumn<bool>("creator");
-    QTest::newRow("creator opens") << true;
-    QTest::newRow("master ignores") << false;
+    QTest::newRow("creator") << true;
+    QTest::newRow("master") << false;
 }
 
 void TestShowTessFiles::enterInTheList()
@@ -107,14 +107,13 @@ void TestShowTessFiles::enterInTheList()
     QCOMPARE(dialog.txtfilename != nullptr, creator);
     QSignalSpy chosen(&dialog, &showtessfiles::chosen);
     dialog.show();
+    // Return opens the selected file in either copy; Escape closes either.
     QTest::keyClick(dialog.List1, Qt::Key_Return);
-    QCOMPARE(chosen.size(), creator ? 1 : 0);
-    QCOMPARE(dialog.isVisible(), !creator);
-    // Escape closes either copy.
-    if (!creator) {
-        QTest::keyClick(dialog.List1, Qt::Key_Escape);
-        QVERIFY(!dialog.isVisible());
-    }
+    QCOMPARE(chosen.size(), 1);
+    QVERIFY(!dialog.isVisible());
+    dialog.show();
+    QTest::keyClick(dialog.List1, Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestShowTessFiles::emptyFolderAsksForAnotherFolder()

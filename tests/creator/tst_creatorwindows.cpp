@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -92,6 +93,9 @@ private slots:
     void pictureScaling();
     void printedListing();
     void windowPlaceKeptInSettings();
+    void fileChosenInTheListAsksAboutUnsavedEdits();
+    void whatIsSavedIsWhatWasTyped();
+    void notAPictureIsRefused();
 };
 
 void TestCreatorWindows::initTestCase()
@@ -203,21 +207,25 @@ void TestCreatorWindows::editorKeys()
     editor->newquestionbutton->click();
     typeQuestion(editor, "Q2", {"a", "b", "c"});
 
-    // Alt+I is both the editor's "F&irst" and the frame's "&Insert" menu:
-    // in the editor it goes to the first question at the first press.
-    QTest::keyClick(editor->Answerbox[2], Qt::Key_I, Qt::AltModifier);
+    // "Fi&rst" has a key of its own (Alt+I is the frame's "&Insert" menu):
+    // from a box or a button it goes to the first question at the first press.
+    QTest::keyClick(editor->Answerbox[2], Qt::Key_R, Qt::AltModifier);
     QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
     QCOMPARE(editor->Question_Box->text(), QString("Q1"));
-    QVERIFY(!window.mnuInsert->isVisible());
     editor->lastbutton->click();
     editor->lastbutton->setFocus();
-    QTest::keyClick(editor->lastbutton, Qt::Key_I, Qt::AltModifier);
+    QTest::keyClick(editor->lastbutton, Qt::Key_R, Qt::AltModifier);
     QCOMPARE(editor->questnumber->text(), QString("Question  1 of  2"));
 
-    // Cut, copy and paste edit the box; "E&xit" keeps its Ctrl+X elsewhere.
+    // Ctrl+X is "E&xit" as the menu shows, also in a box whose text is
+    // selected: the text stays and the exit question comes. Cut is Shift+Delete.
     type(editor->Answerbox[0], "cut me");
     editor->Answerbox[0]->selectAll();
+    dialogs.buttons << QMessageBox::Cancel;
     QTest::keyClick(editor->Answerbox[0], Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(editor->Answerbox[0]->text(), QString("cut me"));
+    QCOMPARE(dialogs.shown.takeLast().title, QString("Exit without saving"));
+    QTest::keyClick(editor->Answerbox[0], Qt::Key_Delete, Qt::ShiftModifier);
     QVERIFY(editor->Answerbox[0]->text().isEmpty());
     QCOMPARE(QApplication::clipboard()->text(), QString("cut me"));
     editor->Answerbox[1]->selectAll();
@@ -464,7 +472,7 @@ void TestCreatorWindows::printedListing()
             doc.newquestion(doc.currentRecord().question, doc.currentRecord().answers);
     }
     const QString pdf = inst.path("listing.pdf");
-    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &printer) { frmMain::printlisting(printer, doc.printLines()); }));
+    QVERIFY(TextPrinter::printToPdf(pdf, [&](TextPrinter &printer) { frmMain::printlisting(printer, doc); }));
     const QString text = pdfText(pdf);
     const QStringList pages = text.split(u'\f');
     QVERIFY(pages.size() >= 2);
@@ -475,10 +483,12 @@ void TestCreatorWindows::printedListing()
     QVERIFY(pages[0].contains("B) wrong"));
     QVERIFY(!pages[0].contains("C)"));
     QVERIFY(pages[0].contains(QString(42, u'_')));
-    // Six records make 57 lines: the seventh is on page 2 under its number.
-    QVERIFY(pages[0].contains("Question 6"));
-    QVERIFY(!pages[0].contains("Question 7"));
+    // The page holds five records within its margins: the sixth starts
+    // page 2 under its number, whole.
+    QVERIFY(pages[0].contains("Question 5"));
+    QVERIFY(!pages[0].contains("Question 6"));
     QVERIFY(pages[1].contains(QRegularExpression("^\\s*2\\s*$", QRegularExpression::MultilineOption)));
+    QVERIFY(pages[1].contains("Question 6"));
     QVERIFY(pages[1].contains("Question 7"));
 }
 
@@ -497,6 +507,98 @@ void TestCreatorWindows::windowPlaceKeptInSettings()
     QCOMPARE(settings.value("MainHeight").toString(), QString("7200"));
     QVERIFY(settings.contains("MainLeft"));
     QVERIFY(settings.contains("MainTop"));
+}
+
+void TestCreatorWindows::fileChosenInTheListAsksAboutUnsavedEdits()
+{
+    CreatorInstallation inst;
+    AnsiText::saveAtomically(inst.path("questions/other.que"), "OTHER\r\nQ\r\na\r\nb\r\nc\r\nd\r\ne\r\nblank_picture\r\n");
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    window.openfile();
+    QVERIFY(window.listDialog());
+    // Typed while the list stays open beside the editor.
+    typeQuestion(window.editor(), "My own question", {"a", "b", "c"});
+
+    dialogs.buttons << QMessageBox::Cancel;
+    window.listDialog()->Openbutton->click();
+    QCOMPARE(dialogs.shown.last().text, QString("This file has not been saved \r\nSave it first?"));
+    QCOMPARE(window.editor()->Question_Box->text(), QString("My own question"));
+
+    window.openfile();
+    dialogs.buttons << QMessageBox::No;
+    window.listDialog()->Openbutton->click();
+    QCOMPARE(window.editor()->Catname->text(), QString("OTHER"));
+}
+
+void TestCreatorWindows::whatIsSavedIsWhatWasTyped()
+{
+    CreatorInstallation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    frmDocument *editor = window.editor();
+    QCOMPARE(editor->HScroll1->pageStep(), 1);
+
+    // A character the file cannot hold is refused as it is typed, with a hint.
+    type(editor->Question_Box, "Area = ");
+    QKeyEvent pi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString("\u03c0"));
+    QApplication::sendEvent(editor->Question_Box, &pi);
+    QCOMPARE(editor->Question_Box->text(), QString("Area = "));
+    QVERIFY(editor->lastHint().contains(QString("\u03c0")));
+    // Longer than a text box holds by default, kept whole.
+    const QString longQuestion = QString(40000, u'x') + "?";
+    typeQuestion(editor, "short", {"a", "b", "c"});
+    editor->Question_Box->setText(longQuestion);
+    editor->updateboxes();
+
+    // A title the file cannot hold is asked again; a name without an
+    // extension is saved as a question file.
+    dialogs.files << inst.path("questions/myquiz");
+    dialogs.inputs << QString("\u221a and \u2264") << QString("roots");
+    answerSaveType(1);
+    QVERIFY(window.save());
+    QVERIFY(dialogs.shown[dialogs.shown.size() - 2].text.contains(QString("\u221a")));
+    QVERIFY(QFileInfo(inst.path("questions/myquiz.que")).isFile());
+    QuestionFileStatus status;
+    const QuestionFile saved = QuestionFile::read(inst.path("questions/myquiz.que"), &status);
+    QCOMPARE(saved.title, QString("ROOTS"));
+    QCOMPARE(saved.records.first().question, longQuestion);
+
+    // The same name again: one question, of the name as saved.
+    type(editor->Answerbox[3], "d");
+    dialogs.files << inst.path("questions/MYQUIZ");
+    dialogs.buttons << QMessageBox::No;
+    answerSaveType(1);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.shown.last().title, QString("File Exists"));
+
+    // A class-file save leaves the name offered for the next stand-alone save.
+    dialogs.inputs << QString("roots");
+    answerSaveType(2);
+    QVERIFY(window.save());
+    type(editor->Answerbox[3], "e");
+    answerSaveType(1);
+    QVERIFY(!window.save());
+    QCOMPARE(dialogs.fileBoxes.last().start, inst.path("questions/MYQUIZ.que"));
+    window.document().saved = true;
+}
+
+void TestCreatorWindows::notAPictureIsRefused()
+{
+    CreatorInstallation inst;
+    AnsiText::saveAtomically(inst.path("fake.jpg"), "twenty bytes of text");
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    dialogs.files << inst.path("fake.jpg");
+    window.editor()->pickpicture->click();
+    QCOMPARE(dialogs.shown.last().title, QString("Insert a picture"));
+    QVERIFY(dialogs.shown.last().text.contains("fake.jpg"));
+    QVERIFY(!window.document().currentRecord().hasPicture());
+    QCOMPARE(window.editor()->pickpicture->text(), QString("Insert a picture"));
 }
 
 QTEST_MAIN(TestCreatorWindows)

@@ -1,6 +1,7 @@
 #include "ansitext.h"
 #include "creatorinstallation.h"
 #include "questiondocument.h"
+#include "questiontext.h"
 #include "randomsource.h"
 
 #include <QDir>
@@ -46,6 +47,12 @@ private slots:
     void classFileThroughALinkIsRefused();
     void deleteRemovesTheFileLastSaved();
     void printLines();
+    void unkeepableCharacters_data();
+    void unkeepableCharacters();
+    void savedNames_data();
+    void savedNames();
+    void resaveKeepsPictureWhoseSourceHasGone();
+    void classSaveKeepsTheStandAloneName();
 };
 
 void TestQuestionDocument::startsWithOneEmptyQuestion()
@@ -328,7 +335,7 @@ void TestQuestionDocument::printLines()
     CreatorInstallation inst;
     QuestionDocument doc(inst.dir.path());
     doc.title = "T";
-    for (int i = 1; i <= 6; ++i)
+    for (int i = 1; i <= 7; ++i)
         addQuestion(doc, QString("Q%1").arg(i), {"right", "*****", "w", "", "*****"});
     const QList<QuestionDocument::PrintLine> lines = doc.printLines();
     using L = QuestionDocument::PrintLine;
@@ -339,8 +346,9 @@ void TestQuestionDocument::printLines()
     QCOMPARE(lines[6].text, QString("     "));
     QCOMPARE(lines[7].text, QString("            C) w"));
     QCOMPARE(lines[11].text, QString(42, u'_'));
-    // 3 + 9 x 6 = 57 > 52: a new page after the sixth record.
-    QCOMPARE(lines.size(), 4 + 6 * 9 + 3);
+    // Six records fill a page of 58 lines: the seventh starts page 2, and
+    // no empty numbered page follows the last record.
+    QCOMPARE(lines.size(), 4 + 6 * 9 + 3 + 9);
     QCOMPARE(lines[4 + 6 * 9], (L{true, 12, 100, " 2"}));
     QCOMPARE(std::count_if(lines.begin(), lines.end(), [](const L &l) { return l.newPage; }), 1);
 }
@@ -369,3 +377,92 @@ void TestQuestionDocument::classFileThroughALinkIsRefused()
 
 QTEST_GUILESS_MAIN(TestQuestionDocument)
 #include "tst_questiondocument.moc"
+
+void TestQuestionDocument::unkeepableCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refused");
+    QTest::newRow("western") << QString("Caf\u00e9 \u00bd \u20ac \u2013 \u00df") << QString();
+    QTest::newRow("polish") << QString("\u0141\u00f3d\u017a") << QString("\u0141");
+    QTest::newRow("greek") << QString("area \u03c0r") << QString("\u03c0");
+    QTest::newRow("cyrillic") << QString("\u041f\u0440\u0438") << QString("\u041f");
+    QTest::newRow("chinese") << QString("\u4e2d\u6587") << QString("\u4e2d");
+    QTest::newRow("root") << QString("\u221a2") << QString("\u221a");
+    QTest::newRow("less or equal") << QString("x \u2264 3") << QString("\u2264");
+    QTest::newRow("not equal") << QString("1 \u2260 2") << QString("\u2260");
+    QTest::newRow("beyond the basic plane, whole") << QString("ok \U0001F600") << QString("\U0001F600");
+}
+
+void TestQuestionDocument::unkeepableCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, refused);
+    QCOMPARE(QuestionText::firstUnkeepable(text), refused);
+    if (!refused.isEmpty())
+        QVERIFY(QuestionText::unkeepableHint(refused).contains(refused));
+}
+
+void TestQuestionDocument::savedNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("no extension") << "myquiz" << "myquiz.que";
+    QTest::newRow("trailing dot") << "myquiz." << "myquiz.que";
+    QTest::newRow("question file") << "myquiz.que" << "myquiz.que";
+    QTest::newRow("upper case") << "MYQUIZ.QUE" << "MYQUIZ.QUE";
+    QTest::newRow("other extension kept") << "notes.txt" << "notes.txt";
+}
+
+void TestQuestionDocument::savedNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, saved);
+    QCOMPARE(QuestionText::withQueExtension(typed), saved);
+}
+
+void TestQuestionDocument::resaveKeepsPictureWhoseSourceHasGone()
+{
+    CreatorInstallation inst;
+    QTemporaryDir stick;
+    const QString flag = QDir(stick.path()).filePath("flag.png");
+    AnsiText::saveAtomically(flag, "flag picture");
+    QuestionDocument doc(inst.dir.path());
+    addQuestion(doc, "Which flag?");
+    doc.insertPicture(flag, QDateTime(QDate(2024, 3, 24), QTime(23, 22, 5)));
+    addQuestion(doc, "Never copied");
+    const QString lost = QDir(stick.path()).filePath("lost.png");
+    AnsiText::saveAtomically(lost, "lost picture");
+    doc.insertPicture(lost, QDateTime(QDate(2024, 3, 24), QTime(23, 22, 6)));
+    QFile::remove(lost);
+
+    QStringList failed;
+    QCOMPARE(doc.savequestionfile(inst.path("questions"), "flags.que", "flags", nullptr, &failed),
+             QuestionDocument::SaveResult::Written);
+    QCOMPARE(failed, QStringList({"324112206.PNG"}));
+    const QString copy = inst.path("questions/tessarinimages/flags.queimages/324112205.PNG");
+    QVERIFY(QFileInfo(copy).isFile());
+
+    // The stick is gone: the re-save keeps the copy and reports nothing for it.
+    stick.remove();
+    doc.setCurrent(1);
+    doc.currentRecord().question = "Which flag is shown?";
+    QCOMPARE(doc.savequestionfile(inst.path("questions"), "flags.que", "flags", nullptr, &failed),
+             QuestionDocument::SaveResult::Written);
+    QCOMPARE(failed, QStringList({"324112206.PNG"}));
+    QVERIFY(QFileInfo(copy).isFile());
+    QFile kept(copy);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("flag picture"));
+    QCOMPARE(doc.picturePath(1), copy);
+}
+
+void TestQuestionDocument::classSaveKeepsTheStandAloneName()
+{
+    CreatorInstallation inst;
+    QuestionDocument doc(inst.dir.path());
+    addQuestion(doc, "Q1");
+    doc.currentFileName = "mine.que";
+    QCOMPARE(doc.savequestionfile(inst.path("commonfiles"), "123456.que", "class"),
+             QuestionDocument::SaveResult::Written);
+    QCOMPARE(doc.currentFileName, QString("mine.que"));
+}

@@ -121,7 +121,7 @@ void TestResults::byQuestion()
     QVERIFY(table && toggle);
     form.show();
     QVERIFY(!table->isVisible() && form.results->isVisible());
-    QCOMPARE(toggle->text(), QStringLiteral("By &Question"));
+    QCOMPARE(toggle->text(), QStringLiteral("&By Question"));
     toggle->click();
     QVERIFY(table->isVisible() && !form.results->isVisible());
     QCOMPARE(toggle->text(), QStringLiteral("&Standings"));

@@ -2,6 +2,7 @@
 
 #include "aikenformat.h"
 #include "giftformat.h"
+#include "paths.h"
 #include "questionimport.h"
 
 #include <QDir>
@@ -32,7 +33,13 @@ QuestionSource::Loaded loadQuestionFile(const QString &path)
 {
     QuestionSource::Loaded result;
     QuestionFileStatus status;
-    result.file = QuestionFile::read(path, QuestionFile::Layout::Current, &status);
+    // The layout by the file's date, as every other reader takes it; an old
+    // file is read as it is, not converted.
+    result.file = QuestionFile::read(path, &status);
+    // The pictures are printed with their questions (never saved with them).
+    const QString pictures = Paths::pictureFolder(path);
+    for (QuestionRecord &record : result.file.records)
+        record.pictureSource = Paths::picturePath(pictures, record.picture);
     const QString shown = QDir::toNativeSeparators(path);
     switch (status.kind) {
     case QuestionFileStatus::Ok:

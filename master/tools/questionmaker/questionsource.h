@@ -23,8 +23,9 @@ struct Loaded {
     bool ok() const { return errorText.isEmpty(); }
 };
 
-// Reads a source file. A question file is read in the current layout (seven
-// lines a record, whatever the file's date). A file that ends inside a
+// Reads a source file. A question file is read in the layout its date gives
+// (six lines a record before March 2006, else seven), each picture's source
+// being its place in the file's picture folder. A file that ends inside a
 // record, a malformed or unreadable Moodle file, and a Moodle file without
 // a question that fits are refused as a whole, so the caller keeps what it had.
 Loaded load(const QString &path);

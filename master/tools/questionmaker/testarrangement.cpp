@@ -22,7 +22,7 @@ QList<TestQuestion> fromRecords(const QList<QuestionRecord> &records)
     QList<TestQuestion> questions;
     questions.reserve(records.size());
     for (const QuestionRecord &record : records)
-        questions.append({record.question, record.answers, 1});
+        questions.append({record.question, record.answers, 1, record.hasPicture() ? record.pictureSource : QString()});
     return questions;
 }
 

@@ -15,6 +15,8 @@ struct TestQuestion {
     QString question;
     std::array<QString, 5> answers;
     int keyposition = 1;
+    // The picture file printed with the question; empty for none.
+    QString picture;
 
     // "B" to "E": the character 64 + keyposition.
     QChar keyLetter() const { return QChar(u'@' + keyposition); }

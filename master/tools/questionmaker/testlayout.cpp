@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 namespace TestLayout {
@@ -57,35 +59,68 @@ QStringList previewRows(const QString &date, const QString &title, const QList<T
     return rows;
 }
 
-QList<Page> testPages(const QString &date, const QString &title, const QList<TestQuestion> &questions)
+QList<Page> testPages(const QString &date, const QString &title, const QList<TestQuestion> &questions,
+                      const Measure &measure)
 {
-    int pageNumber = 1;
+    const auto linesOf = [&](const Line &line) {
+        if (line.size() == 1 && !line.first().picture.isEmpty())
+            return std::max(1, measure.pictureLines(line.first().picture));
+        return std::max(1, measure.lines(line));
+    };
+    const int perPage = std::max(1, measure.linesPerPage);
     QList<Page> pages(1);
-    pages.back() = {Line{Piece{95, QStringLiteral("Page ") + Numbers::blankSigned(pageNumber)}},
-                    Line{Piece{-1, date}, Piece{50, title}, Piece{80, nameLine}},
-                    Line{},
-                    Line{}};
-    int counter = 4;
+    int used = 0;
+    const auto append = [&](const Line &line) {
+        pages.back().append(line);
+        used += linesOf(line);
+    };
+    const auto startPage = [&] {
+        pages.append(Page());
+        used = 0;
+        append(Line{Piece{100, Numbers::blankSigned(int(pages.size()))}});
+        append(Line{});
+        append(Line{});
+    };
+    append(Line{Piece{95, QStringLiteral("Page ") + Numbers::blankSigned(1)}});
+    append(Line{Piece{-1, date}, Piece{50, title}, Piece{80, nameLine}});
+    append(Line{});
+    append(Line{});
+    const int headingLines = used;
+
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const TestQuestion &question = questions[i];
-        Page &page = pages.back();
-        page.append(plain(questionLine(int(i + 1), question)));
+        const QString number = Numbers::blankSigned(int(i + 1)) + QStringLiteral(")   ");
+        Page block{Line{Piece{-1, number + question.question, int(number.size())}}};
+        if (!question.picture.isEmpty()) {
+            const Line picture{Piece{int(number.size()), {}, 0, question.picture}};
+            if (measure.pictureLines(question.picture) >= 0)
+                block.append(picture);
+            else
+                block.append(Line{Piece{int(number.size()), QStringLiteral("(The picture ") +
+                                                                QFileInfo(question.picture).fileName() +
+                                                                QStringLiteral(" cannot be printed.)")}});
+        }
         for (int j = 1; j <= 5; ++j) {
             const QString &answer = question.answers[j - 1];
-            page.append(plain(TestArrangement::endsInThreeAsterisks(answer)
-                                  ? fiveSpaces
-                                  : twelveSpaces + letter(j) + QStringLiteral(") ") + answer));
+            const QString lead = twelveSpaces + letter(j) + QStringLiteral(") ");
+            block.append(TestArrangement::endsInThreeAsterisks(answer) ? plain(fiveSpaces)
+                                                                       : Line{Piece{-1, lead + answer, int(lead.size())}});
         }
-        page.append(plain(fiveSpaces));
-        page.append(plain(rule));
-        page.append(plain(fiveSpaces));
-        counter += 9;
-        // A full page after the last question ends the test without an
-        // empty numbered page.
-        if (counter > linesPerPage && i + 1 < questions.size()) {
-            counter = 2;
-            ++pageNumber;
-            pages.append({Line{Piece{100, Numbers::blankSigned(pageNumber)}}, Line{}, Line{}});
+        block.append(plain(fiveSpaces));
+        block.append(plain(rule));
+        block.append(plain(fiveSpaces));
+
+        int blockLines = 0;
+        for (const Line &line : std::as_const(block))
+            blockLines += linesOf(line);
+        const bool pageHasQuestion = used > (pages.size() == 1 ? headingLines : 3);
+        if (pageHasQuestion && used + blockLines > perPage)
+            startPage();
+        for (const Line &line : std::as_const(block)) {
+            // Only a block taller than a page gets here without room.
+            if (used + linesOf(line) > perPage && used > 3)
+                startPage();
+            append(line);
         }
     }
     return pages;
@@ -108,7 +143,7 @@ QStringList textTest(const QList<TestQuestion> &questions)
     for (const TestQuestion &question : questions) {
         lines.append(QString::number(++number) + QStringLiteral(")   ") + question.question);
         for (const QString &answer : question.answers)
-            lines.append(answer == QStringLiteral("******") ? QStringLiteral(" ") : answer);
+            lines.append(TestArrangement::endsInThreeAsterisks(answer) ? QStringLiteral(" ") : answer);
         lines.append(QString());
         lines.append(QString());
     }

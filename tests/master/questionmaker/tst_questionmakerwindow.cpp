@@ -13,6 +13,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -110,6 +113,13 @@ QStringList questionsAndAnswers(const QList<QuestionRecord> &records)
     return result;
 }
 
+// Whether window is the one that takes the keys (not merely a tool window
+// of the active one), waiting for the window system.
+bool takesKeys(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+}
+
 QString pdfText(const QString &pdf)
 {
     QProcess process;
@@ -138,6 +148,10 @@ private slots:
     void moodleFileThatDoesNotFit_data();
     void moodleFileThatDoesNotFit();
     void fromTheToolsMenu();
+    void closedFromOutsideOpensAgain();
+    void oldLayoutSourceByItsDate();
+    void keysGoToTheWindowThatShouldTakeThem();
+    void paperTestOfLongQuestionsAndPictures();
 };
 
 void TestQuestionMakerWindow::initTestCase()
@@ -642,6 +656,211 @@ void TestQuestionMakerWindow::fromTheToolsMenu()
     QVERIFY(dialogs.shown.isEmpty());
     QVERIFY(!form->isVisible());
     GameClock::setNowForTesting({});
+}
+
+void TestQuestionMakerWindow::closedFromOutsideOpensAgain()
+{
+    Installation inst;
+    inst.questionFile("alpha.que", "ALPHA", "A", 2);
+    ScriptedDialogs dialogs;
+    Master master({inst.dir.path()});
+    QVERIFY(master.load());
+    master.mnutestmaker->trigger();
+    QPointer<mainform> form = master.findChild<mainform *>();
+    QVERIFY(form && form->isVisible());
+    form->fillleftside(inst.path("questions/alpha.que"));
+    QTest::mouseClick(form->moveall, Qt::LeftButton);
+
+    // The close box or Alt+F4: Cancel keeps the window as it was.
+    dialogs.buttons = {QMessageBox::Cancel};
+    QVERIFY(!form->close());
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->maker().rightcount(), 2);
+    // No closes it whole, and Tools opens it again, empty.
+    dialogs.buttons = {QMessageBox::No};
+    QVERIFY(form->close());
+    QTRY_VERIFY(!form);
+    master.mnutestmaker->trigger();
+    form = master.findChild<mainform *>();
+    QVERIFY(form && form->isVisible());
+    QCOMPARE(form->maker().rightcount(), 0);
+    // And again through its own Return/Exit.
+    QTest::mouseClick(form->Command2, Qt::LeftButton);
+    QTRY_VERIFY(!form);
+    master.mnutestmaker->trigger();
+    QVERIFY(master.findChild<mainform *>() && master.findChild<mainform *>()->isVisible());
+}
+
+void TestQuestionMakerWindow::oldLayoutSourceByItsDate()
+{
+    Installation inst;
+    // The shipped old sample, dated as it was written: six lines a record.
+    const QString old = inst.path("questions/oldhistory.que");
+    QVERIFY(QFile::copy(QStringLiteral(TESSARIN_DIST_DIR) + "/questions/oldhistory.que", old));
+    QFile file(old);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime(QDate(2005, 6, 1), QTime(12, 0)), QFileDevice::FileModificationTime));
+    file.close();
+    const int records = (AnsiText::readLines(old).lines.size() - 1) / 6;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.fillleftside(old);
+    QVERIFY(dialogs.shown.isEmpty());
+    QCOMPARE(form.maker().source().size(), records);
+    QCOMPARE(form.maker().source()[1].question, QStringLiteral("Who was the first person to walk on the Moon?"));
+    QCOMPARE(form.maker().source()[0].picture, QStringLiteral("blank_picture"));
+    // Read, not converted.
+    QCOMPARE(QFileInfo(old).lastModified().date().year(), 2005);
+
+    // Forty-two lines after the title: six records of seven lines in the
+    // current layout, seven of six in the old one. The date decides.
+    QStringList lines{"SEVEN"};
+    for (int q = 1; q <= 7; ++q)
+        lines << "Q" + QString::number(q) << "right" << "w1" << "w2" << "w3" << "w4";
+    const QString fits = inst.path("questions/fits.que");
+    AnsiText::writeLines(fits, lines);
+    QFile fitting(fits);
+    QVERIFY(fitting.open(QIODevice::ReadWrite));
+    QVERIFY(fitting.setFileTime(QDateTime(QDate(2006, 2, 28), QTime(12, 0)), QFileDevice::FileModificationTime));
+    fitting.close();
+    form.fillleftside(fits);
+    QCOMPARE(form.maker().source().size(), 7);
+    QCOMPARE(form.maker().source()[6].question, QStringLiteral("Q7"));
+}
+
+void TestQuestionMakerWindow::keysGoToTheWindowThatShouldTakeThem()
+{
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.show();
+    QVERIFY(takesKeys(&form));
+    form.fillleftside(inst.questionFile("a.que", "ALPHA", "A", 3));
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    form.printfilemenu->trigger();
+    preprint *controls = form.printControls();
+    QVERIFY(takesKeys(controls));
+
+    // The Question Maker is active again (as after a message box on some
+    // window managers); "Enter a title" must give the keys to the controls.
+    form.activateWindow();
+    QVERIFY(takesKeys(&form));
+    QTest::mouseClick(controls->Command1, Qt::LeftButton);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("You need to enter a title for these questions"));
+    QVERIFY(takesKeys(controls));
+    QCOMPARE(QApplication::focusWidget(), controls->titlebox);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(form.maker().rightcount(), 3);
+
+    // After the preview's Cancel, likewise.
+    controls->titlebox->setText(QStringLiteral("Test"));
+    QTest::mouseClick(controls->Command1, Qt::LeftButton);
+    QVERIFY(controls->preview());
+    form.activateWindow();
+    QVERIFY(takesKeys(&form));
+    QTest::mouseClick(controls->preview()->Command4, Qt::LeftButton);
+    QVERIFY(takesKeys(controls));
+    QCOMPARE(QApplication::focusWidget(), controls->titlebox);
+    controls->close();
+
+    // The list dialog keeps its own keys: Alt+O opens, as the button does.
+    form.openfile();
+    showtessfiles *list = form.fileList();
+    QVERIFY(takesKeys(list));
+    QTest::keyClick(list->List1, Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(form.category->text(), QStringLiteral("ALPHA"));
+    QTRY_VERIFY(!form.fileList() || !form.fileList()->isVisible());
+    form.maker().setFilesaved();
+}
+
+void TestQuestionMakerWindow::paperTestOfLongQuestionsAndPictures()
+{
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    Installation inst;
+    // 25 questions: long ones, pictures (one of them unreadable), five- and
+    // three-answer ones.
+    const QString pictures = inst.path("questions/tessarinimages/mixed.queimages");
+    QDir().mkpath(pictures);
+    QImage flag(300, 200, QImage::Format_RGB32);
+    flag.fill(Qt::white);
+    QPainter(&flag).fillRect(0, 0, 100, 200, Qt::blue);
+    QVERIFY(flag.save(pictures + "/FLAG.PNG"));
+    QImage tall(100, 900, QImage::Format_RGB32);
+    tall.fill(Qt::darkGreen);
+    QVERIFY(tall.save(pictures + "/TALL.PNG"));
+    AnsiText::saveAtomically(pictures + "/BROKEN.JPG", "not a picture");
+    const QString words = QStringLiteral("which of these statements about the history of the region is true ");
+    QStringList lines{QStringLiteral("MIXED")};
+    for (int q = 1; q <= 25; ++q) {
+        const bool longOne = q % 4 == 1;
+        const QString picture = q % 5 == 2 ? "FLAG.PNG" : q == 8 ? "TALL.PNG" : q == 13 ? "BROKEN.JPG" : "blank_picture";
+        const bool threeAnswers = q % 3 == 0;
+        lines << QStringLiteral("Question %1 ").arg(q) + (longOne ? words.repeated(6) : QStringLiteral("short?"))
+              << QStringLiteral("right %1").arg(q) + (longOne ? " " + words.repeated(3) : QString())
+              << "wrong a" << "wrong b" << (threeAnswers ? "*****" : "wrong c") << (threeAnswers ? "*****" : "wrong d")
+              << picture;
+    }
+    AnsiText::writeLines(inst.path("questions/mixed.que"), lines);
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.fillleftside(inst.path("questions/mixed.que"));
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    preprint controls(form.maker().newFile(), form.random(), &form);
+    controls.open();
+    controls.titlebox->setText(QStringLiteral("Mixed"));
+    QTest::mouseClick(controls.Command1, Qt::LeftButton);
+    theprintform *preview = controls.preview();
+    QVERIFY(preview);
+
+    QTemporaryDir out;
+    const QString pdf = out.filePath("test.pdf");
+    preview->setPrinterDialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    dialogs.buttons = {QMessageBox::No};
+    QTest::mouseClick(preview->Command2, Qt::LeftButton);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Your test has been sent to the Printer"));
+
+    const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY(pages.size() > 3);
+    const QRegularExpression start("^ *(\\d+)\\) +Question (\\d+)", QRegularExpression::MultilineOption);
+    const QRegularExpression end("^ *_{42} *$", QRegularExpression::MultilineOption);
+    int next = 1;
+    for (int p = 0; p < pages.size(); ++p) {
+        const QString &page = pages[p];
+        // Every page has its number; every block on it is whole.
+        if (p == 0)
+            QVERIFY(page.contains(QRegularExpression("Page\\s+1")));
+        else
+            QVERIFY2(page.contains(QRegularExpression("^ *" + QString::number(p + 1) + " *$",
+                                                      QRegularExpression::MultilineOption)),
+                     qPrintable(QStringLiteral("page %1 has no number").arg(p + 1)));
+        QCOMPARE(page.count(start), page.count(end));
+        for (auto match = start.globalMatch(page); match.hasNext(); ++next)
+            QCOMPARE(match.next().captured(1).toInt(), next);
+    }
+    QCOMPARE(next, 26);
+    QVERIFY(pdfText(pdf).contains("(The picture BROKEN.JPG cannot be printed.)"));
+    // Margins of 15 mm (42.5 points) at least: no word nearer an edge.
+    QProcess boxes;
+    boxes.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", pdf, "-"});
+    QVERIFY(boxes.waitForFinished(20000));
+    const QString bboxes = QString::fromUtf8(boxes.readAllStandardOutput());
+    const QRegularExpression word("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\"");
+    const QRegularExpression page("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"");
+    const auto size = page.match(bboxes);
+    QVERIFY(size.hasMatch());
+    const double width = size.captured(1).toDouble(), height = size.captured(2).toDouble();
+    int checked = 0;
+    for (auto match = word.globalMatch(bboxes); match.hasNext(); ++checked) {
+        const auto box = match.next();
+        QVERIFY(box.captured(1).toDouble() >= 42 && box.captured(2).toDouble() >= 42);
+        QVERIFY(box.captured(3).toDouble() <= width - 42 && box.captured(4).toDouble() <= height - 42);
+    }
+    QVERIFY(checked > 500);
 }
 
 QTEST_MAIN(TestQuestionMakerWindow)

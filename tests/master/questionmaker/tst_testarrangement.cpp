@@ -2,6 +2,7 @@
 #include "testarrangement.h"
 #include "testlayout.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -20,9 +21,10 @@ QStringList answersOf(const TestQuestion &question)
     return QStringList(question.answers.begin(), question.answers.end());
 }
 
-TestQuestion testQuestion(const QString &question, const QStringList &answers, int key = 1)
+TestQuestion testQuestion(const QString &question, const QStringList &answers, int key = 1,
+                          const QString &picture = {})
 {
-    TestQuestion result{question, {}, key};
+    TestQuestion result{question, {}, key, picture};
     for (int i = 0; i < 5; ++i)
         result.answers[i] = answers.value(i);
     return result;
@@ -45,8 +47,9 @@ private slots:
     void previewHeading_data();
     void previewHeading();
     void previewRows();
-    void pagesHoldFiveQuestions_data();
-    void pagesHoldFiveQuestions();
+    void pagesKeepBlocksWhole_data();
+    void pagesKeepBlocksWhole();
+    void printedLines();
     void answerKey();
 };
 
@@ -175,7 +178,7 @@ void TestTestArrangement::textExport()
     random.useSequence({0.7, 0.7, 0.1, 0.4, 0.9});
     const QStringList lines = TestLayout::textTest(TestArrangement::arrangeForText(newFile, random));
     QCOMPARE(lines, (QStringList{"1)   Q2", "A", "R2", "B", "C", "D", "", "",  //
-                                 "2)   Q1", "W4", "W1", " ", "*****", "R1", "", ""}));
+                                 "2)   Q1", "W4", "W1", " ", " ", "R1", "", ""}));
 
     // The correct answer is never first, whatever the draws.
     for (double r : {0.0, 0.2, 0.5, 0.8, 0.999}) {
@@ -216,44 +219,89 @@ void TestTestArrangement::previewRows()
                                        "     ", "     "}));
 }
 
-void TestTestArrangement::pagesHoldFiveQuestions_data()
+// A printer of 80 characters a line and 50 lines a page; "tall.png" takes
+// 12 lines and "bad.png" cannot be read.
+TestLayout::Measure measure80(int linesPerPage = 50)
 {
-    QTest::addColumn<int>("questions");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("five fill one page") << 5 << 1;
-    QTest::newRow("six") << 6 << 2;
-    QTest::newRow("eleven") << 11 << 3;
+    TestLayout::Measure measure;
+    measure.lines = [](const TestLayout::Line &line) {
+        qsizetype characters = 0;
+        for (const TestLayout::Piece &piece : line)
+            characters += piece.text.size();
+        return int(std::max<qsizetype>(1, (characters + 79) / 80));
+    };
+    measure.pictureLines = [](const QString &picture) { return picture == "tall.png" ? 12 : -1; };
+    measure.linesPerPage = linesPerPage;
+    return measure;
 }
 
-void TestTestArrangement::pagesHoldFiveQuestions()
+void TestTestArrangement::pagesKeepBlocksWhole_data()
 {
-    QFETCH(int, questions);
-    QFETCH(int, pages);
-    QList<TestQuestion> test;
-    for (int i = 1; i <= questions; ++i)
-        test << testQuestion("Q" + QString::number(i), {"W1", "*****", "R", "W3", "W4"}, 3);
-    const QList<TestLayout::Page> printed = TestLayout::testPages("12/13/2026", "Title", test);
+    QTest::addColumn<QList<TestQuestion>>("test");
+    QTest::addColumn<QList<int>>("questionsPerPage");
+    const TestQuestion shortOne = testQuestion("Q", {"W1", "*****", "R", "W3", "W4"}, 3);
+    const TestQuestion longOne = testQuestion(QString(400, u'x'), {"W1", QString(200, u'y'), "R", "W3", "W4"}, 3);
+    const TestQuestion withPicture = testQuestion("Which flag?", {"W1", "W2", "R", "W3", "W4"}, 3, "tall.png");
+    const TestQuestion lostPicture = testQuestion("Which flag?", {"W1", "W2", "R", "W3", "W4"}, 3, "bad.png");
+    QTest::newRow("five short ones fill a page") << QList<TestQuestion>(6, shortOne) << QList<int>{5, 1};
+    QTest::newRow("a long one goes whole to the next page")
+        << QList<TestQuestion>{shortOne, shortOne, shortOne, shortOne, longOne} << QList<int>{4, 1};
+    QTest::newRow("a picture counts its height")
+        << QList<TestQuestion>{withPicture, shortOne, shortOne, shortOne} << QList<int>{3, 1};
+    QTest::newRow("a picture that cannot be read takes its note's line")
+        << QList<TestQuestion>(5, lostPicture) << QList<int>{4, 1};
+    QTest::newRow("eleven short ones") << QList<TestQuestion>(11, shortOne) << QList<int>{5, 5, 1};
+}
+
+void TestTestArrangement::pagesKeepBlocksWhole()
+{
+    QFETCH(QList<TestQuestion>, test);
+    QFETCH(QList<int>, questionsPerPage);
+    const TestLayout::Measure measure = measure80();
+    const QList<TestLayout::Page> pages = TestLayout::testPages("12/13/2026", "Title", test, measure);
+    const QRegularExpression questionStart("^ *\\d+\\)   ");
+    QList<int> counted;
+    for (qsizetype p = 0; p < pages.size(); ++p) {
+        int lines = 0;
+        int starts = 0;
+        int ends = 0;
+        for (const TestLayout::Line &line : pages[p]) {
+            const bool picture = line.size() == 1 && !line[0].picture.isEmpty();
+            lines += picture ? measure.pictureLines(line[0].picture) : measure.lines(line);
+            if (line.size() == 1 && questionStart.match(line[0].text).hasMatch())
+                ++starts;
+            if (line.size() == 1 && line[0].text == QString(42, u'_'))
+                ++ends;
+        }
+        // Every page is numbered, holds whole blocks only and fits.
+        QCOMPARE(pages[p][0][0].text.trimmed(), p == 0 ? QString("Page  1").trimmed() : QString::number(p + 1));
+        QCOMPARE(starts, ends);
+        QVERIFY2(lines <= measure.linesPerPage, qPrintable(QString::number(lines)));
+        counted << starts;
+    }
+    QCOMPARE(counted, questionsPerPage);
+}
+
+void TestTestArrangement::printedLines()
+{
+    const QList<TestQuestion> test{testQuestion("Which flag?", {"W1", "*****", "R", "W3", "W4"}, 3, "tall.png"),
+                                   testQuestion("Lost", {"W1", "W2", "R", "W3", "W4"}, 3, "/x/bad.png")};
+    const QList<TestLayout::Page> pages = TestLayout::testPages("12/13/2026", "Title", test, measure80());
     using TestLayout::Line;
     using TestLayout::Piece;
-    QCOMPARE(printed.size(), pages);
-    QCOMPARE(printed[0].mid(0, 4), (QList<Line>{Line{Piece{95, "Page  1"}},
-                                                Line{Piece{-1, "12/13/2026"}, Piece{50, "Title"},
-                                                     Piece{80, "Name __________________"}},
-                                                Line{}, Line{}}));
-    QCOMPARE(printed[0].mid(4, 9),
-             (QList<Line>{Line{Piece{-1, " 1)   Q1"}}, Line{Piece{-1, "            A) W1"}}, Line{Piece{-1, "     "}},
-                          Line{Piece{-1, "            C) R"}}, Line{Piece{-1, "            D) W3"}},
-                          Line{Piece{-1, "            E) W4"}}, Line{Piece{-1, "     "}},
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(pages[0].mid(0, 4), (QList<Line>{Line{Piece{95, "Page  1"}},
+                                              Line{Piece{-1, "12/13/2026"}, Piece{50, "Title"},
+                                                   Piece{80, "Name __________________"}},
+                                              Line{}, Line{}}));
+    // Wrapped lines hang under the question text and the answer text.
+    QCOMPARE(pages[0].mid(4, 10),
+             (QList<Line>{Line{Piece{-1, " 1)   Which flag?", 6}}, Line{Piece{6, {}, 0, "tall.png"}},
+                          Line{Piece{-1, "            A) W1", 15}}, Line{Piece{-1, "     "}},
+                          Line{Piece{-1, "            C) R", 15}}, Line{Piece{-1, "            D) W3", 15}},
+                          Line{Piece{-1, "            E) W4", 15}}, Line{Piece{-1, "     "}},
                           Line{Piece{-1, QString(42, u'_')}}, Line{Piece{-1, "     "}}}));
-    for (int p = 0; p < pages; ++p) {
-        const int onPage = std::min(5, questions - 5 * p);
-        QCOMPARE(printed[p].size(), (p == 0 ? 4 : 3) + 9 * onPage);
-        if (p > 0) {
-            QCOMPARE(printed[p].mid(0, 4), (QList<Line>{Line{Piece{100, " " + QString::number(p + 1)}}, Line{}, Line{},
-                                                        Line{Piece{-1, " " + QString::number(5 * p + 1) + ")   Q" +
-                                                                           QString::number(5 * p + 1)}}}));
-        }
-    }
+    QCOMPARE(pages[0][15], (Line{Piece{6, "(The picture bad.png cannot be printed.)"}}));
 }
 
 void TestTestArrangement::answerKey()

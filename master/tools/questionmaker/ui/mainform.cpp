@@ -499,29 +499,35 @@ void mainform::printtest()
 
 void mainform::closeform()
 {
-    if (!m_maker.filesaved()) {
-        const QMessageBox::StandardButton answer = Dialogs::instance().message(
-            this, QMessageBox::Question, QStringLiteral("File has not been saved"),
-            QStringLiteral("Would you like to save this file before exiting?"),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        if (answer == QMessageBox::Cancel)
-            return;
-        if (answer == QMessageBox::Yes) {
-            savefile();
-            return;
-        }
-    }
-    m_maker.clearNewFile();
-    m_closing = true;
+    // Every way out goes through closeEvent, which asks and ends the window.
     close();
+}
+
+bool mainform::maycloseform()
+{
+    if (m_maker.filesaved())
+        return true;
+    const QMessageBox::StandardButton answer = Dialogs::instance().message(
+        this, QMessageBox::Question, QStringLiteral("File has not been saved"),
+        QStringLiteral("Would you like to save this file before exiting?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes)
+        savefile();
+    return answer == QMessageBox::No;
 }
 
 void mainform::closeEvent(QCloseEvent *event)
 {
-    if (m_closing) {
-        QMainWindow::closeEvent(event);
+    // The title bar's close box, Alt+F4 and Return/Exit alike: the window
+    // either stays as it was or closes whole, so that Tools opens it again.
+    if (!maycloseform()) {
+        event->ignore();
         return;
     }
-    event->ignore();
-    closeform();
+    m_maker.clearNewFile();
+    if (m_fileList)
+        m_fileList->close();
+    if (m_preprint)
+        m_preprint->close();
+    QMainWindow::closeEvent(event);
 }

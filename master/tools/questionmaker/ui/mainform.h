@@ -46,6 +46,7 @@ public:
     void openmoodle();
     void saveformoodle();
     void printtest();
+    // Return/Exit: closes the window through its close event.
     void closeform();
 
     QuestionMaker &maker() { return m_maker; }
@@ -79,8 +80,8 @@ public:
     QAction *exitfilemenu;
 
 protected:
-    // Closing from outside (Alt+F4, the end of the master) goes through
-    // closeform and its question.
+    // Closing from outside (Alt+F4, the end of the master) asks as
+    // Return/Exit does.
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -98,6 +99,8 @@ private:
     void afterMoveLeft();
     void showCount();
     void notSaved(const QString &path, const QString &error);
+    // The question about an unsaved new file; true when the window may close.
+    bool maycloseform();
 
     QString m_programFolder;
     QuestionMaker m_maker;
@@ -107,5 +110,4 @@ private:
     // Where the Moodle file dialogs start: the folder of the Moodle file
     // opened or saved last, at first the teacher's documents.
     QString m_moodleFolder;
-    bool m_closing = false;
 };

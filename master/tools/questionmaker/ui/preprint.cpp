@@ -95,6 +95,14 @@ void preprint::open()
     Text2->show();
     Text3->hide();
     show();
+    takeKeys();
+}
+
+void preprint::takeKeys()
+{
+    // The focus alone is not enough: what the teacher types would go on
+    // to the window that was active, the Question Maker, and press its
+    // focused button.
     raise();
     activateWindow();
     titlebox->setFocus();
@@ -107,7 +115,7 @@ void preprint::printpreview()
         Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Enter a title"),
                                     QStringLiteral("You need to enter a title for these questions"),
                                     QMessageBox::Ok | QMessageBox::Cancel);
-        titlebox->setFocus();
+        takeKeys();
         return;
     }
     if (!m_preview) {
@@ -116,7 +124,7 @@ void preprint::printpreview()
         // Closing the preview brings the print controls back.
         connect(m_preview, &theprintform::closed, this, [this] {
             show();
-            raise();
+            takeKeys();
         });
     }
     const QString date = Option1->isChecked() ? Text2->text() : Text3->text();

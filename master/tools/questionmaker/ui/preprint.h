@@ -45,6 +45,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Brings the window to the front as the one that takes the keys, the
+    // focus in the title.
+    void takeKeys();
+
     const QList<QuestionRecord> &m_newFile;
     RandomSource &m_random;
     QPointer<theprintform> m_preview;

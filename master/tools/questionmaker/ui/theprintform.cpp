@@ -105,23 +105,32 @@ void theprintform::showtest(const QString &date, const QString &title, const QLi
     activateWindow();
 }
 
+void theprintform::printLine(TextPrinter &out, const TestLayout::Line &line)
+{
+    if (line.size() == 1 && !line.first().picture.isEmpty()) {
+        out.tab(line.first().column);
+        out.printPicture(line.first().picture);
+        return;
+    }
+    for (const TestLayout::Piece &piece : line) {
+        // A column past the page's right edge (the page number at column
+        // 100 needs more than an A4 line holds in most typefaces) is pulled
+        // in so the piece ends at the edge.
+        if (piece.column >= 0)
+            out.tab(out.fittingColumn(piece.column, piece.text));
+        out.print(piece.text, piece.hang);
+    }
+    out.printLine();
+}
+
 void theprintform::printPages(TextPrinter &out, const QList<TestLayout::Page> &pages)
 {
     for (qsizetype p = 0; p < pages.size(); ++p) {
         if (p > 0)
             out.newPage();
         out.setFont(TestLayout::fontSize);
-        for (const TestLayout::Line &line : pages[p]) {
-            for (const TestLayout::Piece &piece : line) {
-                // A column past the page's right edge (the page number at
-                // column 100 needs more than an A4 line holds in most
-                // typefaces) is pulled in so the piece ends at the edge.
-                if (piece.column >= 0)
-                    out.tab(out.fittingColumn(piece.column, piece.text));
-                out.print(piece.text);
-            }
-            out.printLine();
-        }
+        for (const TestLayout::Line &line : pages[p])
+            printLine(out, line);
     }
 }
 
@@ -131,6 +140,22 @@ bool theprintform::printPages(QPrinter &printer, const QList<TestLayout::Page> &
     if (!out.isActive())
         return false;
     printPages(out, pages);
+    return out.finish();
+}
+
+bool theprintform::printTest(QPrinter &printer, const QString &date, const QString &title,
+                             const QList<TestQuestion> &questions)
+{
+    TextPrinter out(&printer);
+    if (!out.isActive())
+        return false;
+    out.setFont(TestLayout::fontSize);
+    // The pages are laid out by the lines this printer really prints.
+    TestLayout::Measure measure;
+    measure.lines = [&out](const TestLayout::Line &line) { return out.measure([&] { printLine(out, line); }); };
+    measure.pictureLines = [&out](const QString &picture) { return out.pictureLines(picture); };
+    measure.linesPerPage = out.linesPerPage();
+    printPages(out, TestLayout::testPages(date, title, questions, measure));
     return out.finish();
 }
 
@@ -146,7 +171,7 @@ void theprintform::printtest()
     const auto failed = [&] {
         dialogs.message(this, QMessageBox::Critical, untitled, QStringLiteral("The printer could not print the test"));
     };
-    if (!printPages(printer, TestLayout::testPages(m_date, m_title, m_testquestions)))
+    if (!printTest(printer, m_date, m_title, m_testquestions))
         return failed();
     dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Your test has been sent to the Printer"));
     if (!m_wantkey)

@@ -40,6 +40,11 @@ public:
     // printer failed.
     static bool printPages(QPrinter &printer, const QList<TestLayout::Page> &pages);
     static void printPages(TextPrinter &out, const QList<TestLayout::Page> &pages);
+    // Lays the test out by what this printer prints (wrapped lines,
+    // pictures, the page's height) and prints it as one job.
+    static bool printTest(QPrinter &printer, const QString &date, const QString &title,
+                          const QList<TestQuestion> &questions);
+    static void printLine(TextPrinter &out, const TestLayout::Line &line);
 
     QLabel *testdate;
     QLabel *testtitle;

@@ -1,0 +1,35 @@
+#include "questiontext.h"
+
+#include "ansitext.h"
+
+#include <QFileInfo>
+
+namespace QuestionText {
+
+QString firstUnkeepable(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        if (!AnsiText::canEncode(character))
+            return character;
+        i += length - 1;
+    }
+    return {};
+}
+
+QString unkeepableHint(const QString &character)
+{
+    return QStringLiteral("The character \"") + character +
+           QStringLiteral("\" cannot be kept in a question file. Please write it another way.");
+}
+
+QString withQueExtension(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    // "name." has an empty extension too: the dot stays and "que" follows it.
+    return fileName.endsWith(u'.') ? fileName + QStringLiteral("que") : fileName + QStringLiteral(".que");
+}
+
+}  // namespace QuestionText

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What a question file can hold, checked before the text reaches it: the
+// file is Windows-1252, so any other character would be written as "?"
+// while the editor still showed the original.
+namespace QuestionText {
+
+// The first character of text that a question file cannot hold (a whole
+// surrogate pair for characters beyond the basic plane), or an empty string.
+QString firstUnkeepable(const QString &text);
+// The hint shown when such a character is typed or pasted.
+QString unkeepableHint(const QString &character);
+
+// A file name as saved: ".que" added when the name has no extension, so
+// that the lists of every program find the file.
+QString withQueExtension(const QString &fileName);
+
+}  // namespace QuestionText
