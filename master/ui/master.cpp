@@ -24,6 +24,7 @@
 #include "questionshuffle.h"
 #include "randomsource.h"
 #include "resultsprintform.h"
+#include "scalefactor.h"
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
@@ -462,9 +463,11 @@ void Master::startagame()
     mnucontinue->setEnabled(false);
     mnuChoose->setEnabled(false);
     maximize();
-    // Sized for the widest line: the longest name and the longest numbers.
+    // Sized for the widest line: the longest name and the longest numbers,
+    // from 8 points grown with a wide screen's layout.
     standlist->setFont(PlayerListDelegate::fittingFont(
-        standlist, Standings::listLine(PlayerEntry{QString(31, u'W'), -9999999, -9999999, 0}), 8));
+        standlist, Standings::listLine(PlayerEntry{QString(31, u'W'), -9999999, -9999999, 0}),
+        ScaleFactor::fontSize(ScreenScale::wideFactor(), 8)));
     for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
         widget->show();
     menubutton[1]->hide();

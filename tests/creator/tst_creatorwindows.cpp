@@ -452,7 +452,8 @@ void TestCreatorWindows::editorOnWideScreen()
     window.show();
     verifyFillsScreen(&window, hd, true);
     // The button row's type grows with the layout.
-    QCOMPARE(window.editor()->firstbutton->font().pointSizeF(), std::floor(1.40625 * QApplication::font().pointSizeF()));
+    QCOMPARE(window.editor()->firstbutton->font().pointSizeF(),
+             std::floor(1.40625 * QApplication::font().pointSizeF()));
     window.document().saved = true;
 }
 
