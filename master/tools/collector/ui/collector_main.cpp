@@ -1,5 +1,6 @@
 #include "collector_main.h"
 
+#include "centredstage.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "helpwindow.h"
@@ -103,38 +104,40 @@ void Collector_Main::buildControls()
 {
     auto *central = named(new QWidget(this), QStringLiteral("centralwidget"));
     setCentralWidget(central);
+    // Maximised on a wide screen, the layout stands in the middle.
+    QWidget *stage = new CentredStage(central, 10200);
 
-    Topic = label(central, QStringLiteral("Topic"), QStringLiteral("Available Topics"), {240, 240, 4200, 330});
+    Topic = label(stage, QStringLiteral("Topic"), QStringLiteral("Available Topics"), {240, 240, 4200, 330});
     setPointSize(Topic, 10, true);
-    List1 = new QListWidget(central);
+    List1 = new QListWidget(stage);
     place(List1, QStringLiteral("List1"), {240, 600, 4200, 5400});
-    movebutton = button(central, QStringLiteral("movebutton"), QStringLiteral("&Move -->"), {4560, 2700, 1200, 495});
+    movebutton = button(stage, QStringLiteral("movebutton"), QStringLiteral("&Move -->"), {4560, 2700, 1200, 495});
     deletefiles =
-        button(central, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"), {240, 6120, 1800, 495});
+        button(stage, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"), {240, 6120, 1800, 495});
 
-    Label1 = label(central, QStringLiteral("Label1"), QStringLiteral("Question List"), {5880, 240, 4000, 330});
+    Label1 = label(stage, QStringLiteral("Label1"), QStringLiteral("Question List"), {5880, 240, 4000, 330});
     setPointSize(Label1, 10, true);
-    numquests = label(central, QStringLiteral("numquests"), {}, {10980, 240, 3900, 330});
+    numquests = label(stage, QStringLiteral("numquests"), {}, {10980, 240, 3900, 330});
     numquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    List2 = new QListWidget(central);
+    List2 = new QListWidget(stage);
     place(List2, QStringLiteral("List2"), {5880, 600, 9000, 6000});
 
     // The current question's picture, its number and "Remove picture" below
     // the category list; they are placed anew for every picture.
-    imgpic = label(central, QStringLiteral("imgpic"), {}, {1090, 6840, 2500, 2500});
+    imgpic = label(stage, QStringLiteral("imgpic"), {}, {1090, 6840, 2500, 2500});
     imgpic->setScaledContents(true);
     imgpic->setFrameShape(QFrame::Box);
     imgpic->hide();
-    Picture1 = label(central, QStringLiteral("Picture1"), {}, {});
+    Picture1 = label(stage, QStringLiteral("Picture1"), {}, {});
     Picture1->hide();
-    lblqnumber = label(central, QStringLiteral("lblqnumber"), {}, {1440, 6840, 1800, 330});
+    lblqnumber = label(stage, QStringLiteral("lblqnumber"), {}, {1440, 6840, 1800, 330});
     lblqnumber->setAlignment(Qt::AlignCenter);
     setPointSize(lblqnumber, 10, true);
-    cmdremovepicture = button(central, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"),
+    cmdremovepicture = button(stage, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"),
                               {1440, 7270, 1800, 420});
     cmdremovepicture->hide();
 
-    Frame1 = new QFrame(central);
+    Frame1 = new QFrame(stage);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setMouseTracking(true);
     place(Frame1, QStringLiteral("Frame1"), {5880, 6720, 9000, 735});
@@ -144,12 +147,12 @@ void Collector_Main::buildControls()
     Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"), {7080, 120, 1800, 495});
 
     // The hint box lies on its dark shadow, 60 twips lower and to the right.
-    lblshadow = label(central, QStringLiteral("lblshadow"), {}, {5940, 7640, 9000, 660});
+    lblshadow = label(stage, QStringLiteral("lblshadow"), {}, {5940, 7640, 9000, 660});
     lblshadow->setAutoFillBackground(true);
     QPalette dark = lblshadow->palette();
     dark.setColor(QPalette::Window, QColor(64, 64, 64));
     lblshadow->setPalette(dark);
-    infobox = label(central, QStringLiteral("infobox"), {}, {5880, 7580, 9000, 660});
+    infobox = label(stage, QStringLiteral("infobox"), {}, {5880, 7580, 9000, 660});
     infobox->setAutoFillBackground(true);
     infobox->setAlignment(Qt::AlignCenter);
     infobox->setWordWrap(true);
