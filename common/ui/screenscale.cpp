@@ -10,6 +10,8 @@
 
 namespace {
 double g_factor = 1.0;
+QSize g_screenSize;
+bool g_wide = false;
 
 QRect scaled(const QRect &r, double f)
 {
@@ -45,18 +47,42 @@ void setDesignGeometry(QWidget *widget, double left, double top, double width, d
     widget->setGeometry(designPx(left), designPx(top), designPx(width), designPx(height));
 }
 
-double screenWidthTwips()
+QSizeF screenTwips(const QWidget *window)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().width() * ScaleFactor::twipsPerPixel : 15360.0;
+    QSize pixels = g_screenSize;
+    if (pixels.isEmpty()) {
+        const QScreen *screen = window ? window->screen() : nullptr;
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        pixels = screen ? screen->geometry().size() : QSize(1024, 768);
+    }
+    return QSizeF(pixels) * ScaleFactor::twipsPerPixel;
+}
+
+void setScreenSize(const QSize &pixels)
+{
+    g_screenSize = pixels;
+}
+
+double wideFactor()
+{
+    return g_wide ? g_factor : 1.0;
+}
+
+double factorFor(const QWidget *window)
+{
+    const QSizeF screen = screenTwips(window);
+    return ScaleFactor::forScreen(screen.width(), screen.height());
 }
 
 void scaletoscreen(QWidget *window, Variant variant)
 {
-    const double width = screenWidthTwips();
-    const double f = ScaleFactor::forScreenWidth(width);
-    if (variant == Variant::Game)
+    const double width = screenTwips(window).width();
+    const double f = factorFor(window);
+    if (variant == Variant::Game) {
         setFactor(f);
+        g_wide = width >= ScaleFactor::wideScreen;
+    }
     if (f == 1)
         return;
     const auto children = window->findChildren<QWidget *>();

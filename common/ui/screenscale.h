@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QSize>
+
 class QWidget;
 
 // Scales windows designed in twips for a 1024-pixel screen to the screen in use.
@@ -20,11 +22,25 @@ int designPx(double twips);
 // Places widget at a design position and size in twips, at factor 1.
 void setDesignGeometry(QWidget *widget, double left, double top, double width, double height);
 
-// The screen's width in twips (the primary screen; 15360 without one).
-double screenWidthTwips();
+// The size in twips of the screen that window is on (the primary screen for
+// none), in Qt's logical pixels so that a high-DPI screen with scaling looks
+// like a plain one; 1024 x 768 pixels without a screen.
+QSizeF screenTwips(const QWidget *window = nullptr);
+// Takes the screen's size in logical pixels instead of asking the windowing
+// system, so that tests lay windows out for any screen; an empty size asks
+// the windowing system again.
+void setScreenSize(const QSize &pixels);
+
+// The factor scaletoscreen gives window on its screen.
+double factorFor(const QWidget *window);
+
+// The program-wide factor on wide screens (17000 twips and more), where
+// everything drawn grows with the layout; 1 on the screens the width table
+// covers, where what the design keeps at its own size stays so.
+double wideFactor();
 
 // Resizes and moves window and each of its child widgets by the factor of the
-// screen width and scales their fonts by the variant's rule. The Game variant
+// screen and scales their fonts by the variant's rule. The Game variant
 // stores the factor program-wide.
 void scaletoscreen(QWidget *window, Variant variant = Variant::Game);
 

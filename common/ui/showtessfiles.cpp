@@ -1,5 +1,6 @@
 #include "showtessfiles.h"
 
+#include "controlkit.h"
 #include "dialogs.h"
 #include "screenscale.h"
 
@@ -14,20 +15,17 @@
 
 namespace {
 
-constexpr auto place = ScreenScale::setDesignGeometry;
+using ControlKit::place;
 
 const QString openTitle = QStringLiteral("Open");
 const QString questionFilter = QStringLiteral("Question Files(*.que)");
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double top,
-                    double width)
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const ControlKit::Twips &where)
 {
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(name);
+    QPushButton *result = ControlKit::button(parent, name, text, where);
     // Enter belongs to the list (and to the button that has the focus), not
     // to a default button of the dialog.
     result->setAutoDefault(false);
-    place(result, left, top, width, 420);
     return result;
 }
 
@@ -55,34 +53,28 @@ showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *pare
     // 5940 x 5445 twips with the frame; the client area is the rest.
     setFixedSize(ScreenScale::designPx(5820), ScreenScale::designPx(5040));
 
-    Label1 = new QLabel(QStringLiteral("Existing Tessarin Game Files"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont bold = Label1->font();
-    bold.setPointSize(12);
-    bold.setBold(true);
-    Label1->setFont(bold);
-    place(Label1, 240, 120, 5340, 360);
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Existing Tessarin Game Files"),
+                               {240, 120, 5340, 360});
+    ControlKit::setPointSize(Label1, 12, true);
 
     List1 = new QListWidget(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    place(List1, 240, 540, 5340, 2820);
+    place(List1, QStringLiteral("List1"), {240, 540, 5340, 2820});
     List1->installEventFilter(this);
 
     if (copy == Copy::Creator) {
         txtfilename = new QLineEdit(this);
-        txtfilename->setObjectName(QStringLiteral("txtfilename"));
         // It only shows the selected entry's file name; typing changes nothing.
         txtfilename->setReadOnly(true);
-        place(txtfilename, 240, 3420, 5340, 330);
+        place(txtfilename, QStringLiteral("txtfilename"), {240, 3420, 5340, 330});
         connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
             txtfilename->setText(row >= 0 && row < m_entries.size() ? m_entries[row].fileName : QString());
         });
     }
 
-    Openbutton = button(this, QStringLiteral("Openbutton"), QStringLiteral("&Open"), 240, 3840, 2580);
-    Cancelbutton = button(this, QStringLiteral("Cancelbutton"), QStringLiteral("&Cancel"), 3000, 3840, 2580);
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("C&hoose from another location"), 240, 4380,
-                      5340);
+    Openbutton = button(this, QStringLiteral("Openbutton"), QStringLiteral("&Open"), {240, 3840, 2580, 420});
+    Cancelbutton = button(this, QStringLiteral("Cancelbutton"), QStringLiteral("&Cancel"), {3000, 3840, 2580, 420});
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("C&hoose from another location"),
+                      {240, 4380, 5340, 420});
 
     connect(List1, &QListWidget::itemDoubleClicked, this, &showtessfiles::openSelected);
     connect(Openbutton, &QPushButton::clicked, this, &showtessfiles::openSelected);

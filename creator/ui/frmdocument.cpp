@@ -1,5 +1,7 @@
 #include "frmdocument.h"
 
+#include "centredstage.h"
+#include "controlkit.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "numbers.h"
@@ -28,29 +30,22 @@
 
 namespace {
 
-constexpr auto place = ScreenScale::setDesignGeometry;
+using ControlKit::place;
 const QString caption = QStringLiteral("creator");
 const QString insertCaption = QStringLiteral("Insert a picture");
 const QString changeCaption = QStringLiteral("Change picture");
 
 QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, double left, double top, double width)
 {
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    QFont font = label->font();
-    font.setPointSize(12);
-    font.setBold(true);
-    label->setFont(font);
-    place(label, left, top, width, 360);
+    QLabel *label = ControlKit::label(parent, name, text, {left, top, width, 360});
+    ControlKit::setPointSize(label, 12, true);
     return label;
 }
 
+// The button row under the answers.
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double width)
 {
-    auto *result = new QPushButton(text, parent);
-    result->setObjectName(name);
-    place(result, left, 5520, width, 450);
-    return result;
+    return ControlKit::button(parent, name, text, {left, 5520, width, 450});
 }
 
 // Refuses text a question file cannot hold, as it is typed or pasted, and
@@ -90,53 +85,46 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     setAutoFillBackground(true);
     resize(ScreenScale::designPx(14400), ScreenScale::designPx(6300));
 
-    Catname = boldLabel(this, QStringLiteral("Catname"), QString(), 240, 120, 8400);
-    Catname->setTextFormat(Qt::PlainText);
-    questnumber = boldLabel(this, QStringLiteral("questnumber"), QString(), 9600, 120, 4560);
+    // Maximised on a wide screen, the editor keeps its layout in the middle.
+    QWidget *stage = new CentredStage(this, 6300);
+    Catname = boldLabel(stage, QStringLiteral("Catname"), QString(), 240, 120, 8400);
+    questnumber = boldLabel(stage, QStringLiteral("questnumber"), QString(), 9600, 120, 4560);
     questnumber->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(12);
-    Question_Box = new QLineEdit(this);
-    Question_Box->setObjectName(QStringLiteral("Question_Box"));
+    Question_Box = new QLineEdit(stage);
     Question_Box->setFont(arial);
-    place(Question_Box, 240, 600, 13920, 450);
-    Label1 = boldLabel(this, QStringLiteral("Label1"), QStringLiteral("Question"), 240, 1080, 3000);
+    place(Question_Box, QStringLiteral("Question_Box"), {240, 600, 13920, 450});
+    Label1 = boldLabel(stage, QStringLiteral("Label1"), QStringLiteral("Question"), 240, 1080, 3000);
 
     const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
     for (int i = 0; i < 5; ++i) {
-        Answerbox[i] = new QLineEdit(this);
-        Answerbox[i]->setObjectName(QStringLiteral("Answerbox%1").arg(i));
+        Answerbox[i] = new QLineEdit(stage);
         Answerbox[i]->setFont(arial);
-        place(Answerbox[i], 240, answerTops[i], 9000, 450);
+        place(Answerbox[i], QStringLiteral("Answerbox%1").arg(i), {240, answerTops[i], 9000, 450});
     }
-    Label2 = boldLabel(this, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
-    Label3 = boldLabel(this, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
+    Label2 = boldLabel(stage, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
+    Label3 = boldLabel(stage, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
 
-    firstbutton = button(this, QStringLiteral("firstbutton"), QStringLiteral("Fi&rst"), 240, 1200);
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
+    firstbutton = button(stage, QStringLiteral("firstbutton"), QStringLiteral("Fi&rst"), 240, 1200);
+    HScroll1 = new QScrollBar(Qt::Horizontal, stage);
     HScroll1->setRange(1, 1);
-    place(HScroll1, 1560, 5580, 5400, 330);
-    lastbutton = button(this, QStringLiteral("lastbutton"), QStringLiteral("&Last"), 7080, 1200);
-    newquestionbutton = button(this, QStringLiteral("newquestionbutton"), QStringLiteral("Make a Ne&w Question"),
+    place(HScroll1, QStringLiteral("HScroll1"), {1560, 5580, 5400, 330});
+    lastbutton = button(stage, QStringLiteral("lastbutton"), QStringLiteral("&Last"), 7080, 1200);
+    newquestionbutton = button(stage, QStringLiteral("newquestionbutton"), QStringLiteral("Make a Ne&w Question"),
                                8400, 2640);
-    deletebutton = button(this, QStringLiteral("deletebutton"), QStringLiteral("&Delete"), 11160, 1200);
+    deletebutton = button(stage, QStringLiteral("deletebutton"), QStringLiteral("&Delete"), 11160, 1200);
 
-    img1 = new QLabel(this);
-    img1->setObjectName(QStringLiteral("img1"));
+    img1 = ControlKit::label(stage, QStringLiteral("img1"), {}, {9720, 1560, 1935, 1575});
     img1->setScaledContents(true);
-    place(img1, 9720, 1560, 1935, 1575);
-    pickpicture = new QPushButton(insertCaption, this);
-    pickpicture->setObjectName(QStringLiteral("pickpicture"));
+    pickpicture = ControlKit::button(stage, QStringLiteral("pickpicture"), insertCaption, {9720, 3180, 1935, 420});
     QFont pickFont = pickpicture->font();
     pickFont.setPointSize(12);
     pickpicture->setFont(pickFont);
     pickpicture->setStyleSheet(QStringLiteral("QPushButton { background-color: #E0E0E0; border: 1px solid black; }"));
-    place(pickpicture, 9720, 3180, 1935, 420);
 
-    const double screen = ScreenScale::screenWidthTwips();
-    m_factor = ScaleFactor::forScreenWidth(screen);
+    m_factor = ScreenScale::factorFor(this);
     ScreenScale::scaletoscreen(this, ScreenScale::Variant::Creator);
 
     // A click in the trough moves one question, as the arrows do.

@@ -16,22 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-namespace {
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, double left, double top,
-                    double width = 2040)
-{
-    return ControlKit::button(parent, name, text, {left, top, width, 400});
-}
-
-}  // namespace
-
 Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_programFolder(programFolder)
     , m_slot(slot)
     , m_catalog(programFolder)
 {
+    using ControlKit::button;
     using ControlKit::place;
     setObjectName(QStringLiteral("Choosefile"));
     setWindowTitle(QStringLiteral("Question Categories"));
@@ -58,14 +49,16 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     place(numquests, QStringLiteral("numquests"), {7260, 2760, 1620, 330});
     numquests->setReadOnly(true);
 
-    filechoser = button(this, QStringLiteral("filechoser"), QStringLiteral("&Choose this file"), 4620, 3240);
-    viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), 6840, 3240);
-    deletefile = button(this, QStringLiteral("deletefile"), QStringLiteral("&Delete this file"), 4620, 3720);
-    editbutton = button(this, QStringLiteral("editbutton"), QStringLiteral("&Edit this file"), 6840, 3720);
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Choose from &another location"), 4620, 4200,
-                      4260);
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Ca&ncel"), 4620, 4680);
-    doneviewing = button(this, QStringLiteral("doneviewing"), QStringLiteral("OK"), 3840, 4560, 1440);
+    filechoser = button(this, QStringLiteral("filechoser"), QStringLiteral("&Choose this file"),
+                        {4620, 3240, 2040, 400});
+    viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), {6840, 3240, 2040, 400});
+    deletefile = button(this, QStringLiteral("deletefile"), QStringLiteral("&Delete this file"),
+                        {4620, 3720, 2040, 400});
+    editbutton = button(this, QStringLiteral("editbutton"), QStringLiteral("&Edit this file"), {6840, 3720, 2040, 400});
+    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Choose from &another location"),
+                      {4620, 4200, 4260, 400});
+    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Ca&ncel"), {4620, 4680, 2040, 400});
+    doneviewing = button(this, QStringLiteral("doneviewing"), QStringLiteral("OK"), {3840, 4560, 1440, 400});
     filechoser->setDefault(true);
 
     connect(List1, &QListWidget::currentRowChanged, this, &Choosefile::preview);

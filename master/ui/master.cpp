@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 #include "captionfit.h"
+#include "centredstage.h"
 #include "choosefile.h"
 #include "clicklabel.h"
 #include "clockpanel.h"
@@ -23,6 +24,7 @@
 #include "questionshuffle.h"
 #include "randomsource.h"
 #include "resultsprintform.h"
+#include "scalefactor.h"
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
@@ -130,26 +132,30 @@ void Master::buildControls()
     central->setObjectName(QStringLiteral("centralwidget"));
     setCentralWidget(central);
 
+    // The caption band stretches across the window; the rest stands on the
+    // stage, centred when the window is maximised on a wide screen.
+    QWidget *stage = new CentredStage(central, 11520);
+
     // The clock panel's box reaches under the big labels; it lies below them,
     // so they keep their clicks.
-    m_clockPanel = new ClockPanel(central);
+    m_clockPanel = new ClockPanel(stage);
 
     Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Tessarin (4.0) - Master"), {0, 0, 7290, 420});
     Label2->setAlignment(Qt::AlignCenter);
     setPointSize(Label2, 12, true);
 
-    gamelist = label(central, QStringLiteral("gamelist"), {}, {120, 480, 4050, 1440});
+    gamelist = label(stage, QStringLiteral("gamelist"), {}, {120, 480, 4050, 1440});
     gamelist->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     gamelist->setWordWrap(true);
 
     // Each big label lies on its black shadow, 60 twips lower and to the right.
     const QString captions[] = {QStringLiteral("&Quick Start"), QStringLiteral("&Start the Game")};
     for (int i = 0; i < 2; ++i) {
-        shadow[i] = label(central, QStringLiteral("shadow(%1)").arg(i), {}, {3640, 940, 3400, 600});
+        shadow[i] = label(stage, QStringLiteral("shadow(%1)").arg(i), {}, {3640, 940, 3400, 600});
         setBackground(shadow[i], Qt::black);
         // Wide enough for "Start the Game" in 14 point bold.
 
-        menubutton[i] = new ClickLabel(captions[i], central);
+        menubutton[i] = new ClickLabel(captions[i], stage);
         ControlKit::place(menubutton[i], QStringLiteral("menubutton(%1)").arg(i), {3580, 880, 3400, 600});
         menubutton[i]->setAlignment(Qt::AlignCenter);
         setBackground(menubutton[i], Qt::blue);
@@ -159,23 +165,23 @@ void Master::buildControls()
     connect(menubutton[0], &ClickLabel::clicked, this, &Master::chooseagame);
     connect(menubutton[1], &ClickLabel::clicked, this, &Master::startagame);
 
-    Image1 = label(central, QStringLiteral("Image1"), {}, {5700, 1600, 1240, 440});
+    Image1 = label(stage, QStringLiteral("Image1"), {}, {5700, 1600, 1240, 440});
     Image1->setPixmap(Logo::pixmap(Image1->size()));
     Image1->setScaledContents(true);
 
-    theGame = label(central, QStringLiteral("theGame"), {}, {120, 2040, 7050, 300});
+    theGame = label(stage, QStringLiteral("theGame"), {}, {120, 2040, 7050, 300});
     setPointSize(theGame, 10, true);
-    status = label(central, QStringLiteral("status"), {}, {120, 2360, 7050, 300});
+    status = label(stage, QStringLiteral("status"), {}, {120, 2360, 7050, 300});
 
     // The player list and its headers, shown from the setup on.
-    listheader = label(central, QStringLiteral("listheader"), QStringLiteral("Player List"), {120, 2760, 2600, 300});
+    listheader = label(stage, QStringLiteral("listheader"), QStringLiteral("Player List"), {120, 2760, 2600, 300});
     setPointSize(listheader, 10, true);
-    listheader2 = label(central, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"),
+    listheader2 = label(stage, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"),
                         {2800, 2760, 2600, 300});
-    standlist = new QListWidget(central);
+    standlist = new QListWidget(stage);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
-    currentnumplayers = label(central, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
+    currentnumplayers = label(stage, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 
@@ -466,9 +472,11 @@ void Master::startagame()
     mnucontinue->setEnabled(false);
     mnuChoose->setEnabled(false);
     maximize();
-    // Sized for the widest line: the longest name and the longest numbers.
+    // Sized for the widest line: the longest name and the longest numbers,
+    // from 8 points grown with a wide screen's layout.
     standlist->setFont(PlayerListDelegate::fittingFont(
-        standlist, Standings::listLine(PlayerEntry{QString(31, u'W'), -9999999, -9999999, 0}), 8));
+        standlist, Standings::listLine(PlayerEntry{QString(31, u'W'), -9999999, -9999999, 0}),
+        ScaleFactor::fontSize(ScreenScale::wideFactor(), 8)));
     for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
         widget->show();
     menubutton[1]->hide();

@@ -2,6 +2,7 @@
 
 #include "answerstrip.h"
 #include "captionfit.h"
+#include "centredstage.h"
 #include "dialogs.h"
 #include "drawbox.h"
 #include "fontmeasure.h"
@@ -73,24 +74,29 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     setAttribute(Qt::WA_StyledBackground);
     resize(tw(designWidth), tw(designHeight));
 
+    // The bands and the question stretch across the whole screen; the rest
+    // stands on the stage, centred on a wide screen.
     blank = makeLabel(this, QStringLiteral("blank"), {0, 0, int(designWidth), 1335}, 8, false, white, form);
-    // The topic ends where the player's name begins: that label is opaque.
-    topic = makeLabel(this, QStringLiteral("topic"), {120, 120, 4920, 495}, 13.5, false, white, form);
-    status = makeLabel(this, QStringLiteral("status"), {120, 720, 6000, 495}, 13.5, false, white, form);
-    pname = makeLabel(this, QStringLiteral("pname"), {5160, 120, 5040, 495}, 13.5, false, white, form,
-                      Qt::AlignCenter);
-    Image1 = makeLabel(this, QStringLiteral("Image1"), {12240, 120, 2025, 1155}, 8, false, white, form);
-    Image1->setPixmap(Logo::pixmap(Image1->size()));
-    Image1->setScaledContents(true);
     Questionbox = makeLabel(this, QStringLiteral("Questionbox"), {0, 1380, int(designWidth), 1440}, 18, true, yellow,
                             form, Qt::AlignCenter);
     Questionbox->setWordWrap(true);
+    m_stage = new CentredStage(this, designHeight);
+    QWidget *stage = m_stage;
+
+    // The topic ends where the player's name begins: that label is opaque.
+    topic = makeLabel(stage, QStringLiteral("topic"), {120, 120, 4920, 495}, 13.5, false, white, form);
+    status = makeLabel(stage, QStringLiteral("status"), {120, 720, 6000, 495}, 13.5, false, white, form);
+    pname = makeLabel(stage, QStringLiteral("pname"), {5160, 120, 5040, 495}, 13.5, false, white, form,
+                      Qt::AlignCenter);
+    Image1 = makeLabel(stage, QStringLiteral("Image1"), {12240, 120, 2025, 1155}, 8, false, white, form);
+    Image1->setPixmap(Logo::pixmap(Image1->size()));
+    Image1->setScaledContents(true);
 
     for (std::size_t i = 0; i < 5; ++i) {
         const int top = int(stripTops[i]);
-        shadow1[i] = makeLabel(this, QStringLiteral("shadow1(%1)").arg(i), {840, top + 240, 10935, 525}, 8, false,
+        shadow1[i] = makeLabel(stage, QStringLiteral("shadow1(%1)").arg(i), {840, top + 240, 10935, 525}, 8, false,
                                white, QColor(0, 0, 0));
-        picbox[i] = new AnswerStrip(this);
+        picbox[i] = new AnswerStrip(stage);
         picbox[i]->setObjectName(QStringLiteral("picbox(%1)").arg(i));
         picbox[i]->setGeometry(tw(720), tw(top), tw(10935), tw(615));
         QFont font = picbox[i]->font();
@@ -98,7 +104,7 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
         font.setBold(true);
         picbox[i]->setFont(font);
         connect(picbox[i], &AnswerStrip::clicked, this, [this, i] { m_engine.stripClicked(int(i)); });
-        AnswerBox[i] = new QLineEdit(this);
+        AnswerBox[i] = new QLineEdit(stage);
         AnswerBox[i]->setObjectName(QStringLiteral("AnswerBox(%1)").arg(i));
         AnswerBox[i]->setReadOnly(true);
         AnswerBox[i]->setFocusPolicy(Qt::NoFocus);
@@ -106,50 +112,50 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
         AnswerBox[i]->setFont(font);
     }
 
-    imgpic = new QLabel(this);
+    imgpic = new QLabel(stage);
     imgpic->setObjectName(QStringLiteral("imgpic"));
     imgpic->setScaledContents(true);
     imgpic->setFrameShape(QFrame::Box);
     imgpic->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
-    Picture1 = new QLabel(this);
+    Picture1 = new QLabel(stage);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->hide();
 
-    go1 = new DrawBox(form, m_measure, this);
+    go1 = new DrawBox(form, m_measure, stage);
     go1->setObjectName(QStringLiteral("go1"));
     go1->setGeometry((tw(designWidth) - tw(5415)) / 2, tw(2040), tw(5415), tw(1455));
-    standbox = new DrawBox(band, m_measure, this);
+    standbox = new DrawBox(band, m_measure, stage);
     standbox->setObjectName(QStringLiteral("standbox"));
     standbox->setGeometry((tw(designWidth) - tw(6615)) / 2, tw(1140), tw(6615), tw(2000));
 
     bottomcover = makeLabel(this, QStringLiteral("bottomcover"), {0, int(bandTop), int(designWidth), 3240}, 8, false,
                             white, band);
     const std::array<int, 4> columns = {600, 4200, 7800, 11400};
-    lblcounter = makeLabel(this, QStringLiteral("lblcounter"), {columns[0], 8400, 3000, 375}, 12, true, yellow, band,
+    lblcounter = makeLabel(stage, QStringLiteral("lblcounter"), {columns[0], 8400, 3000, 375}, 12, true, yellow, band,
                            Qt::AlignCenter);
     lblcounter->setText(QStringLiteral("Point Counter"));
-    lblpospoints = makeLabel(this, QStringLiteral("lblpospoints"), {columns[1], 8400, 3000, 375}, 12, true, yellow,
+    lblpospoints = makeLabel(stage, QStringLiteral("lblpospoints"), {columns[1], 8400, 3000, 375}, 12, true, yellow,
                              band, Qt::AlignCenter);
     lblpospoints->setText(QStringLiteral("Possible Points"));
-    lblyouranswer = makeLabel(this, QStringLiteral("lblyouranswer"), {columns[2], 8400, 3000, 375}, 12, true, yellow,
+    lblyouranswer = makeLabel(stage, QStringLiteral("lblyouranswer"), {columns[2], 8400, 3000, 375}, 12, true, yellow,
                               band, Qt::AlignCenter);
     lblyouranswer->setText(QStringLiteral("Your Answer"));
-    lbltotal = makeLabel(this, QStringLiteral("lbltotal"), {columns[3], 8400, 3000, 375}, 12, true, yellow, band,
+    lbltotal = makeLabel(stage, QStringLiteral("lbltotal"), {columns[3], 8400, 3000, 375}, 12, true, yellow, band,
                          Qt::AlignCenter);
     lbltotal->setText(QStringLiteral("Total Points"));
-    points = makeLabel(this, QStringLiteral("points"), {columns[0], 8820, 3000, 600}, 18, false, white, band,
+    points = makeLabel(stage, QStringLiteral("points"), {columns[0], 8820, 3000, 600}, 18, false, white, band,
                        Qt::AlignCenter);
-    pospoints = makeLabel(this, QStringLiteral("pospoints"), {columns[1], 8820, 3000, 600}, 18, false, white, band,
+    pospoints = makeLabel(stage, QStringLiteral("pospoints"), {columns[1], 8820, 3000, 600}, 18, false, white, band,
                           Qt::AlignCenter);
-    youranswer = makeLabel(this, QStringLiteral("youranswer"), {columns[2], 8820, 3000, 600}, 18, false, white, band,
+    youranswer = makeLabel(stage, QStringLiteral("youranswer"), {columns[2], 8820, 3000, 600}, 18, false, white, band,
                            Qt::AlignCenter);
-    Point_Total = makeLabel(this, QStringLiteral("Point_Total"), {columns[3], 8820, 3000, 600}, 18, false, white,
+    Point_Total = makeLabel(stage, QStringLiteral("Point_Total"), {columns[3], 8820, 3000, 600}, 18, false, white,
                             band, Qt::AlignCenter);
-    hideinfo = makeLabel(this, QStringLiteral("hideinfo"), {columns[2], 9480, 3000, 330}, 9, false, yellow, band,
+    hideinfo = makeLabel(stage, QStringLiteral("hideinfo"), {columns[2], 9480, 3000, 330}, 9, false, yellow, band,
                          Qt::AlignCenter);
 
     // Holds the keyboard focus off screen; its key handler is the keyboard input.
-    Command2 = new QPushButton(this);
+    Command2 = new QPushButton(stage);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(tw(-1000), 0, tw(300), tw(300));
     Command2->installEventFilter(this);
@@ -275,11 +281,12 @@ void student::showPicture()
     if (view.picture == GameView::Picture::Large) {
         // The large picture: stretched into a square centred on the screen.
         const int side = ScreenScale::px(3000);
-        imgpic->setGeometry((width() - side) / 2, (height() - side) / 2, side, side);
+        imgpic->setGeometry((m_stage->width() - side) / 2, (m_stage->height() - side) / 2, side, side);
     } else {
-        // The small picture keeps its longer side at 2500 twips of the design,
-        // whatever the screen's scale factor.
-        const QSize size = PictureFit::fitted(m_pixmap.size(), 2500, PictureFit::Scaling::Design);
+        // The small picture keeps its longer side at 2500 twips of the design
+        // on the screens the width table covers and grows with a wide screen.
+        const QSize size =
+            PictureFit::fitted(m_pixmap.size(), 2500 * ScreenScale::wideFactor(), PictureFit::Scaling::Design);
         imgpic->setGeometry(QRect(QPoint(ScreenScale::px(12360), ScreenScale::px(3000)), size));
     }
     imgpic->setPixmap(m_pixmap);

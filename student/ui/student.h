@@ -75,6 +75,8 @@ private:
 
     GameScreenEngine &m_engine;
     const FontMeasure &m_measure;
+    // Everything but the bands, centred on a wide screen.
+    QWidget *m_stage = nullptr;
     QString m_picturePath;
     QPixmap m_pixmap;
     QPointer<lastquestion> m_wagerForm;

@@ -8,6 +8,7 @@
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
 #include "textprinter.h"
+#include "widescreen.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,6 +93,7 @@ private slots:
     void pictureScaling_data();
     void pictureScaling();
     void printedListing();
+    void editorOnWideScreen();
     void windowPlaceKeptInSettings();
     void fileChosenInTheListAsksAboutUnsavedEdits();
     void whatIsSavedIsWhatWasTyped();
@@ -451,13 +453,28 @@ void TestCreatorWindows::pictureScaling()
     QVERIFY(!window.document().saved);
     QVERIFY(window.document().currentRecord().picture.endsWith("." + QFileInfo(name).suffix().toUpper()));
 
-    const double f = ScaleFactor::forScreenWidth(ScreenScale::screenWidthTwips());
+    const double f = ScreenScale::factorFor(editor);
     const auto px = [f](double t) { return double(ScreenScale::designPx(2500 * f)) * t / 2500; };
     QVERIFY(std::abs(editor->img1->width() - px(twips.width())) <= 1);
     QVERIFY(std::abs(editor->img1->height() - px(twips.height())) <= 1);
     // The label stands centred under the picture.
     QVERIFY(std::abs(editor->pickpicture->geometry().center().x() - editor->img1->geometry().center().x()) <= 1);
     QVERIFY(editor->pickpicture->y() > editor->img1->geometry().bottom());
+    window.document().saved = true;
+}
+
+void TestCreatorWindows::editorOnWideScreen()
+{
+    const QSize hd(1920, 1080);
+    const WideScreen wide(hd);
+    CreatorInstallation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    verifyFillsScreen(&window, hd, true);
+    // The button row's type grows with the layout.
+    QCOMPARE(window.editor()->firstbutton->font().pointSizeF(),
+             std::floor(1.40625 * QApplication::font().pointSizeF()));
     window.document().saved = true;
 }
 

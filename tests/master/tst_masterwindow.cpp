@@ -16,6 +16,7 @@
 #include "standings.h"
 #include "testfiles.h"
 #include "testinstallation.h"
+#include "widescreen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -70,6 +71,7 @@ private slots:
     void captionsShowWhole();
     void helpWindows();
     void fontsScaledOnce();
+    void mainScreenOnWideScreen();
     void textIsReadable();
     void splashEndsOnClick();
     void teacherDiskAndCompanions();
@@ -440,6 +442,22 @@ void TestMasterWindow::fontsScaledOnce()
     const double f = ScreenScale::factor();
     QCOMPARE(master.findChild<QLabel *>("gamelist")->font().pointSizeF(), ScaleFactor::fontSize(f, before));
     QCOMPARE(master.findChild<ClickLabel *>("menubutton(0)")->font().pointSizeF(), 14.0);
+}
+
+void TestMasterWindow::mainScreenOnWideScreen()
+{
+    const QSize hd(1920, 1080);
+    const WideScreen wide(hd);
+    TestInstallation inst;
+    ScriptedDialogs dialogs;
+    Master master({inst.path()});
+    QVERIFY(master.load());
+    QCOMPARE(ScreenScale::factor(), 1.40625);
+    master.show();
+    for (const char *name : {"standlist", "listheader", "listheader2"})
+        master.findChild<QWidget *>(name)->show();
+    verifyFillsScreen(&master, hd, true);
+    QCOMPARE(master.findChild<QLabel *>("Label2")->width(), hd.width());
 }
 
 // Every control draws its text in a colour that stands out from what it is

@@ -4,6 +4,7 @@
 #include "practicecontroller.h"
 #include "practicesession.h"
 #include "student.h"
+#include "widescreen.h"
 #include "wrong.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@ class TestPracticeFlow : public QObject
 private slots:
     void initTestCase();
     void listToSummary();
+    void gameScreenOnWideScreen();
 
 private:
     void write(const QString &relative, const QStringList &lines);
@@ -61,6 +63,26 @@ void TestPracticeFlow::initTestCase()
     write("questions/animals.que", QStringList{"ANIMALS, LAND"} + planet + planet);
     write("questions/bad.que",
           QStringList{"CORRUPT"} + QStringList{"Alone?", "yes", "*****", "*****", "*****", "*****", "blank_picture"});
+}
+
+void TestPracticeFlow::gameScreenOnWideScreen()
+{
+    const QSize hd(1920, 1080);
+    const WideScreen wide(hd);
+    ScriptedDialogs dialogs;
+    Form1 form(m_dir.path());
+    PracticeController practice(form);
+    form.start();
+    dialogs.inputs = {QString("Ann"), QString("2")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    form.List1->setCurrentRow(2);
+    form.begin_button->click();
+    student *screen = practice.gameScreen();
+    QVERIFY(screen);
+    // The 1024 x 768 design grown to the screen's height: 1440 x 1080.
+    QCOMPARE(ScreenScale::factor(), 1.40625);
+    verifyFillsScreen(screen, hd, true);
+    QCOMPARE(screen->Questionbox->width(), hd.width());
 }
 
 void TestPracticeFlow::listToSummary()

@@ -1,5 +1,6 @@
 #include "collector_main.h"
 
+#include "centredstage.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "helpwindow.h"
@@ -25,34 +26,17 @@ const QString Collector_Main::caption = QStringLiteral("Collect class file");
 
 namespace {
 
+using ControlKit::button;
+using ControlKit::label;
 using ControlKit::named;
+using ControlKit::place;
+using ControlKit::setPointSize;
 
 using ScreenScale::px;
-constexpr auto place = ScreenScale::setDesignGeometry;
 
 // Messages without a title of their own carry the master's caption, as the
 // master's other untitled messages do.
 const QString untitled = QStringLiteral("Tessarin - Master");
-
-QLabel *label(QWidget *parent, const QString &name, const QString &text = {})
-{
-    auto *result = named(new QLabel(text, parent), name);
-    result->setTextFormat(Qt::PlainText);
-    return result;
-}
-
-QPushButton *button(QWidget *parent, const QString &name, const QString &text)
-{
-    return named(new QPushButton(text, parent), name);
-}
-
-void setBold(QWidget *widget, int pointSize)
-{
-    QFont font = widget->font();
-    font.setPointSize(pointSize);
-    font.setBold(true);
-    widget->setFont(font);
-}
 
 void showCollectingHelp(QWidget *parent)
 {
@@ -120,64 +104,55 @@ void Collector_Main::buildControls()
 {
     auto *central = named(new QWidget(this), QStringLiteral("centralwidget"));
     setCentralWidget(central);
+    // Maximised on a wide screen, the layout stands in the middle.
+    QWidget *stage = new CentredStage(central, 10200);
 
-    Topic = label(central, QStringLiteral("Topic"), QStringLiteral("Available Topics"));
-    setBold(Topic, 10);
-    place(Topic, 240, 240, 4200, 330);
-    List1 = named(new QListWidget(central), QStringLiteral("List1"));
-    place(List1, 240, 600, 4200, 5400);
-    movebutton = button(central, QStringLiteral("movebutton"), QStringLiteral("&Move -->"));
-    place(movebutton, 4560, 2700, 1200, 495);
-    deletefiles = button(central, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"));
-    place(deletefiles, 240, 6120, 1800, 495);
+    Topic = label(stage, QStringLiteral("Topic"), QStringLiteral("Available Topics"), {240, 240, 4200, 330});
+    setPointSize(Topic, 10, true);
+    List1 = new QListWidget(stage);
+    place(List1, QStringLiteral("List1"), {240, 600, 4200, 5400});
+    movebutton = button(stage, QStringLiteral("movebutton"), QStringLiteral("&Move -->"), {4560, 2700, 1200, 495});
+    deletefiles =
+        button(stage, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"), {240, 6120, 1800, 495});
 
-    Label1 = label(central, QStringLiteral("Label1"), QStringLiteral("Question List"));
-    setBold(Label1, 10);
-    place(Label1, 5880, 240, 4000, 330);
-    numquests = label(central, QStringLiteral("numquests"));
+    Label1 = label(stage, QStringLiteral("Label1"), QStringLiteral("Question List"), {5880, 240, 4000, 330});
+    setPointSize(Label1, 10, true);
+    numquests = label(stage, QStringLiteral("numquests"), {}, {10980, 240, 3900, 330});
     numquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(numquests, 10980, 240, 3900, 330);
-    List2 = named(new QListWidget(central), QStringLiteral("List2"));
-    place(List2, 5880, 600, 9000, 6000);
+    List2 = new QListWidget(stage);
+    place(List2, QStringLiteral("List2"), {5880, 600, 9000, 6000});
 
     // The current question's picture, its number and "Remove picture" below
     // the category list; they are placed anew for every picture.
-    imgpic = label(central, QStringLiteral("imgpic"));
+    imgpic = label(stage, QStringLiteral("imgpic"), {}, {1090, 6840, 2500, 2500});
     imgpic->setScaledContents(true);
     imgpic->setFrameShape(QFrame::Box);
-    place(imgpic, 1090, 6840, 2500, 2500);
     imgpic->hide();
-    Picture1 = label(central, QStringLiteral("Picture1"));
+    Picture1 = label(stage, QStringLiteral("Picture1"), {}, {});
     Picture1->hide();
-    lblqnumber = label(central, QStringLiteral("lblqnumber"));
+    lblqnumber = label(stage, QStringLiteral("lblqnumber"), {}, {1440, 6840, 1800, 330});
     lblqnumber->setAlignment(Qt::AlignCenter);
-    setBold(lblqnumber, 10);
-    place(lblqnumber, 1440, 6840, 1800, 330);
-    cmdremovepicture = button(central, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"));
-    place(cmdremovepicture, 1440, 7270, 1800, 420);
+    setPointSize(lblqnumber, 10, true);
+    cmdremovepicture = button(stage, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"),
+                              {1440, 7270, 1800, 420});
     cmdremovepicture->hide();
 
-    Frame1 = named(new QFrame(central), QStringLiteral("Frame1"));
+    Frame1 = new QFrame(stage);
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setMouseTracking(true);
-    place(Frame1, 5880, 6720, 9000, 735);
-    DeleteButton = button(Frame1, QStringLiteral("DeleteButton"), QStringLiteral("&Delete"));
-    place(DeleteButton, 120, 120, 1800, 495);
-    EditButton = button(Frame1, QStringLiteral("EditButton"), QStringLiteral("&Edit"));
-    place(EditButton, 2040, 120, 1800, 495);
-    Savebutton = button(Frame1, QStringLiteral("Savebutton"), QStringLiteral("&Save"));
-    place(Savebutton, 3960, 120, 1800, 495);
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"));
-    place(Command1, 7080, 120, 1800, 495);
+    place(Frame1, QStringLiteral("Frame1"), {5880, 6720, 9000, 735});
+    DeleteButton = button(Frame1, QStringLiteral("DeleteButton"), QStringLiteral("&Delete"), {120, 120, 1800, 495});
+    EditButton = button(Frame1, QStringLiteral("EditButton"), QStringLiteral("&Edit"), {2040, 120, 1800, 495});
+    Savebutton = button(Frame1, QStringLiteral("Savebutton"), QStringLiteral("&Save"), {3960, 120, 1800, 495});
+    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"), {7080, 120, 1800, 495});
 
     // The hint box lies on its dark shadow, 60 twips lower and to the right.
-    lblshadow = label(central, QStringLiteral("lblshadow"));
+    lblshadow = label(stage, QStringLiteral("lblshadow"), {}, {5940, 7640, 9000, 660});
     lblshadow->setAutoFillBackground(true);
     QPalette dark = lblshadow->palette();
     dark.setColor(QPalette::Window, QColor(64, 64, 64));
     lblshadow->setPalette(dark);
-    place(lblshadow, 5940, 7640, 9000, 660);
-    infobox = label(central, QStringLiteral("infobox"));
+    infobox = label(stage, QStringLiteral("infobox"), {}, {5880, 7580, 9000, 660});
     infobox->setAutoFillBackground(true);
     infobox->setAlignment(Qt::AlignCenter);
     infobox->setWordWrap(true);
@@ -185,8 +160,7 @@ void Collector_Main::buildControls()
     light.setColor(QPalette::Window, QColor(255, 255, 192));
     light.setColor(QPalette::WindowText, Qt::black);
     infobox->setPalette(light);
-    setBold(infobox, 10);
-    place(infobox, 5880, 7580, 9000, 660);
+    setPointSize(infobox, 10, true);
     lblshadow->hide();
     infobox->hide();
 

@@ -31,11 +31,13 @@ using ControlKit::named;
 // Messages the design gives no title carry the program's.
 const QString untitled = QStringLiteral("Tessarin - Master");
 
-constexpr auto place = ScreenScale::setDesignGeometry;
+using ControlKit::place;
 
-QPushButton *button(QWidget *parent, const QString &name, const QString &text, const QString &tip = {})
+// A button with the tip that says what it moves.
+QPushButton *button(QWidget *parent, const QString &name, const QString &text, const ControlKit::Twips &where,
+                    const QString &tip = {})
 {
-    auto *result = named(new QPushButton(text, parent), name);
+    QPushButton *result = ControlKit::button(parent, name, text, where);
     result->setToolTip(tip);
     return result;
 }
@@ -104,52 +106,45 @@ void mainform::buildControls()
     setCentralWidget(central);
     resize(ScreenScale::designPx(11500), ScreenScale::designPx(8280));
 
-    category = named(new QLabel(central), QStringLiteral("category"));
-    category->setTextFormat(Qt::PlainText);
+    category = ControlKit::label(central, QStringLiteral("category"), {}, {120, 120, 4800, 360});
     QFont bold = category->font();
     bold.setBold(true);
     category->setFont(bold);
-    place(category, 120, 120, 4800, 360);
 
-    lblnewfile = named(new QLabel(QStringLiteral("New File"), central), QStringLiteral("lblnewfile"));
+    lblnewfile = ControlKit::label(central, QStringLiteral("lblnewfile"), QStringLiteral("New File"),
+                                   {6580, 120, 1800, 360});
     lblnewfile->setFont(bold);
-    place(lblnewfile, 6580, 120, 1800, 360);
-    nquestions = named(new QLabel(central), QStringLiteral("nquestions"));
+    nquestions = ControlKit::label(central, QStringLiteral("nquestions"), {}, {8480, 120, 2800, 360});
     nquestions->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(nquestions, 8480, 120, 2800, 360);
 
-    List1 = named(new QListWidget(central), QStringLiteral("List1"));
+    List1 = new QListWidget(central);
     List1->setToolTip(QStringLiteral("Double Click to Add a question"));
-    place(List1, 120, 540, 4800, 5520);
-    List2 = named(new QListWidget(central), QStringLiteral("List2"));
+    place(List1, QStringLiteral("List1"), {120, 540, 4800, 5520});
+    List2 = new QListWidget(central);
     List2->setToolTip(QStringLiteral("Double Click to Remove a question"));
-    place(List2, 6580, 540, 4800, 5520);
+    place(List2, QStringLiteral("List2"), {6580, 540, 4800, 5520});
     for (QListWidget *list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->installEventFilter(this);
         list->viewport()->installEventFilter(this);
     }
 
-    movetoright = button(central, QStringLiteral("movetoright"), QStringLiteral("-->"), QStringLiteral("Add one question"));
-    place(movetoright, 5160, 1500, 1180, 480);
-    movetoleft = button(central, QStringLiteral("movetoleft"), QStringLiteral("<--"), QStringLiteral("Remove one question"));
-    place(movetoleft, 5160, 2160, 1180, 480);
-    moveall = button(central, QStringLiteral("moveall"), QStringLiteral("==>"), QStringLiteral("Add ALL questions"));
-    place(moveall, 5160, 3300, 1180, 480);
-    clearleft = button(central, QStringLiteral("clearleft"), QStringLiteral("<=="), QStringLiteral("Remove ALL questions"));
-    place(clearleft, 5160, 3960, 1180, 480);
+    movetoright = button(central, QStringLiteral("movetoright"), QStringLiteral("-->"), {5160, 1500, 1180, 480},
+                         QStringLiteral("Add one question"));
+    movetoleft = button(central, QStringLiteral("movetoleft"), QStringLiteral("<--"), {5160, 2160, 1180, 480},
+                        QStringLiteral("Remove one question"));
+    moveall = button(central, QStringLiteral("moveall"), QStringLiteral("==>"), {5160, 3300, 1180, 480},
+                     QStringLiteral("Add ALL questions"));
+    clearleft = button(central, QStringLiteral("clearleft"), QStringLiteral("<=="), {5160, 3960, 1180, 480},
+                       QStringLiteral("Remove ALL questions"));
 
-    Chkshowanswers = named(new QCheckBox(QStringLiteral("&Show Complete Questions and Answers"), central),
-                           QStringLiteral("Chkshowanswers"));
-    place(Chkshowanswers, 120, 6200, 5000, 360);
-    numberofquests = named(new QLabel(central), QStringLiteral("numberofquests"));
+    Chkshowanswers = new QCheckBox(QStringLiteral("&Show Complete Questions and Answers"), central);
+    place(Chkshowanswers, QStringLiteral("Chkshowanswers"), {120, 6200, 5000, 360});
+    numberofquests = ControlKit::label(central, QStringLiteral("numberofquests"), {}, {8480, 6200, 2800, 360});
     numberofquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    place(numberofquests, 8480, 6200, 2800, 360);
 
-    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("&Open a file"));
-    place(Command1, 120, 6780, 2200, 480);
-    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("Return/E&xit"));
-    place(Command2, 9180, 6780, 2200, 480);
+    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("&Open a file"), {120, 6780, 2200, 480});
+    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("Return/E&xit"), {9180, 6780, 2200, 480});
 
     connect(movetoright, &QPushButton::clicked, this, &mainform::movequestiontotheright);
     connect(movetoleft, &QPushButton::clicked, this, &mainform::movequestiontotheleft);

@@ -17,9 +17,7 @@
 
 namespace {
 
-using ControlKit::named;
-
-constexpr auto place = ScreenScale::setDesignGeometry;
+using ControlKit::place;
 
 }  // namespace
 
@@ -32,28 +30,26 @@ preprint::preprint(const QList<QuestionRecord> &newFile, RandomSource &random, Q
     setWindowTitle(QStringLiteral("Print Controls"));
     setFixedSize(ScreenScale::designPx(5400), ScreenScale::designPx(3420));
 
-    Label1 = named(new QLabel(QStringLiteral("Title"), this), QStringLiteral("Label1"));
-    place(Label1, 240, 300, 700, 360);
-    titlebox = named(new QLineEdit(this), QStringLiteral("titlebox"));
-    place(titlebox, 960, 260, 4200, 400);
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Title"), {240, 300, 700, 360});
+    titlebox = new QLineEdit(this);
+    place(titlebox, QStringLiteral("titlebox"), {960, 260, 4200, 400});
     Label1->setBuddy(titlebox);
 
-    Option1 = named(new QRadioButton(QStringLiteral("Use Today's Date"), this), QStringLiteral("Option1"));
-    place(Option1, 240, 900, 2400, 360);
-    Option2 = named(new QRadioButton(QStringLiteral("Custom Date"), this), QStringLiteral("Option2"));
-    place(Option2, 240, 1380, 2400, 360);
-    Text2 = named(new QLineEdit(this), QStringLiteral("Text2"));
-    place(Text2, 2760, 1120, 2400, 400);
-    Text3 = named(new QLineEdit(this), QStringLiteral("Text3"));
-    place(Text3, 2760, 1120, 2400, 400);
+    Option1 = new QRadioButton(QStringLiteral("Use Today's Date"), this);
+    place(Option1, QStringLiteral("Option1"), {240, 900, 2400, 360});
+    Option2 = new QRadioButton(QStringLiteral("Custom Date"), this);
+    place(Option2, QStringLiteral("Option2"), {240, 1380, 2400, 360});
+    Text2 = new QLineEdit(this);
+    place(Text2, QStringLiteral("Text2"), {2760, 1120, 2400, 400});
+    Text3 = new QLineEdit(this);
+    place(Text3, QStringLiteral("Text3"), {2760, 1120, 2400, 400});
 
-    chkrandom = named(new QCheckBox(QStringLiteral("Randomly scramble the questions"), this), QStringLiteral("chkrandom"));
-    place(chkrandom, 240, 1980, 4900, 360);
+    chkrandom = new QCheckBox(QStringLiteral("Randomly scramble the questions"), this);
+    place(chkrandom, QStringLiteral("chkrandom"), {240, 1980, 4900, 360});
 
-    Command1 = named(new QPushButton(QStringLiteral("&Print / Preview"), this), QStringLiteral("Command1"));
-    place(Command1, 600, 2640, 2000, 480);
-    Command3 = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command3"));
-    place(Command3, 2880, 2640, 2000, 480);
+    Command1 = ControlKit::button(this, QStringLiteral("Command1"), QStringLiteral("&Print / Preview"),
+                                  {600, 2640, 2000, 480});
+    Command3 = ControlKit::button(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"), {2880, 2640, 2000, 480});
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
