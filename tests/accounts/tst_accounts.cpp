@@ -27,8 +27,6 @@
 #include "randomsource.h"
 #include "setup.h"
 #include "testarrangement.h"
-#include "testlayout.h"
-#include "textprinter.h"
 #include "theprintform.h"
 
 #include <QApplication>
@@ -36,6 +34,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -164,10 +163,11 @@ int collectRole(const QString &folder)
     collector.deletecategory(classTitle, [] {});
     const QList<TestQuestion> test = TestArrangement::arrange(collector.collected(), false, RandomSource::shared());
     const QString pdf = QDir(documentsFolder()).filePath(QStringLiteral("birds test.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
     if (!QDir().mkpath(documentsFolder()) ||
-        !TextPrinter::printToPdf(pdf, [&](TextPrinter &out) {
-            theprintform::printPages(out, TestLayout::testPages(QStringLiteral("12/13/26"), classTitle, test));
-        })) {
+        !theprintform::printTest(printer, QStringLiteral("12/13/26"), classTitle, test)) {
         say(QStringLiteral("not printed"));
         return 4;
     }
