@@ -31,6 +31,20 @@ void Standings::rank()
                      [](const PlayerEntry &a, const PlayerEntry &b) { return a.total > b.total; });
 }
 
+QString Standings::sentLongLine(const std::function<QString(int socket)> &recordOf) const
+{
+    QList<QString> records;
+    records.reserve(std::min<qsizetype>(m_entries.size(), sentRecords));
+    for (const PlayerEntry &entry : m_entries) {
+        if (records.size() == sentRecords)
+            break;
+        QString record = recordOf(entry.socket);
+        if (!record.isEmpty())
+            records.append(std::move(record));
+    }
+    return makelongline(records);
+}
+
 bool Standings::remove(int k)
 {
     if (k < 1 || k > count())
