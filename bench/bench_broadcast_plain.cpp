@@ -204,11 +204,13 @@ void waitFor(const Receivers &receivers)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// Every player scored 100 on each question so far; total is their sum.
+// Every player scored 100 on each question so far; total is their sum. With
+// equal totals the top records the master sends are those of the first
+// players to join.
 QByteArray standingsFor(int players, int total)
 {
     QList<QString> records;
-    for (int i = 0; i < players; ++i)
+    for (int i = 0; i < std::min(players, Standings::sentRecords); ++i)
         records.append(Protocol::answerRecord(QStringLiteral("Answer/P%1/%2/100/").arg(10000 + i).arg(total), i + 1));
     return Protocol::standingsMessage(Protocol::makeLongLine(records));
 }
@@ -321,14 +323,15 @@ int main(int argc, char *argv[])
             rounds = std::max(1, args[i + 1].toInt());
     }
     std::printf("medians of %d rounds, ms; ratio = game server / plain send() baseline\n", rounds);
-    std::printf("%7s  %-28s  %-28s  %s\n", "players", "question: server/plain/ratio", "standings: server/plain/ratio",
-                "master KB per joined player");
+    std::printf("%7s  %-28s  %-28s  %-16s  %s\n", "players", "question: server/plain/ratio",
+                "standings: server/plain/ratio", "standings KB/step", "master KB per joined player");
     for (int players : sizes) {
         const Figures plain = plainBaseline(players);
         const Figures server = gameServer(players);
-        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %.1f\n", players, server.question,
-                    plain.question, server.question / plain.question, server.standings, plain.standings,
-                    server.standings / plain.standings, server.kbPerPlayer);
+        const double stepKb = double(standingsFor(players, 100).size()) * players / 1024.0;
+        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %10.0f        %.1f\n", players,
+                    server.question, plain.question, server.question / plain.question, server.standings,
+                    plain.standings, server.standings / plain.standings, stepKb, server.kbPerPlayer);
         std::fflush(stdout);
     }
     return 0;

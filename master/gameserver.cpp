@@ -55,17 +55,18 @@ void GameServer::standingsStep()
     m_standings.chopuplongline(longLine, m_players.waitingPlayers());
     emit statusChanged(QStringLiteral("Sorting  standings"));
     m_standings.rank();
-    m_results.record(m_clock.currentQuestion(), m_standings.entries(),
-                     [this](int socket) { return m_players.hasAnswered(socket); });
     emit statusChanged(QStringLiteral("Finished Sorting Standings"));
-    emit listReplaced(m_standings.listLines());
     emit statusChanged(QStringLiteral("Sending standings to players"));
     // Built once for every player. The records go out highest total first:
     // a student reads only the first records of the line and takes its
     // leader, its winner and its top 20 from them, so in a large class the
-    // line must start with the best.
+    // line must start with the best. The players are served first; the list
+    // and the results of a large class take longer than the sending.
     m_players.sendToAll(Protocol::standingsMessage(
         m_standings.sentLongLine([this](int socket) { return m_players.answerRecord(socket); })));
+    m_results.record(m_clock.currentQuestion(), m_standings.entries(),
+                     [this](int socket) { return m_players.hasAnswered(socket); });
+    emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
 }
 

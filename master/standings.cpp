@@ -78,8 +78,19 @@ QStringList Standings::removalLines() const
 
 QString Standings::listLine(const PlayerEntry &entry)
 {
-    const QString head = entry.name.leftJustified(31) + u'\t' + Numbers::blankSigned(entry.total);
-    return head.leftJustified(39) + u'\t' + Numbers::blankSigned(entry.points);
+    // In one buffer: the list of a large class is rebuilt at every standings step.
+    QString line;
+    line.reserve(48);
+    line += entry.name;
+    if (line.size() < 31)
+        line.resize(31, u' ');
+    line += u'\t';
+    line += Numbers::blankSigned(entry.total);
+    if (line.size() < 39)
+        line.resize(39, u' ');
+    line += u'\t';
+    line += Numbers::blankSigned(entry.points);
+    return line;
 }
 
 QString Standings::removalLine(const PlayerEntry &entry)

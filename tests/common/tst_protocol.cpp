@@ -59,6 +59,7 @@ private slots:
     void garbageNeverGrowsTheBuffer();
     void channelOverLoopback();
     void channelReportsBacklog();
+    void channelKeepsOrderWhenTheSystemTakesPart();
 };
 
 void TstProtocol::builders_data()
@@ -391,6 +392,35 @@ void TstProtocol::channelReportsBacklog()
     QCOMPARE(overloaded.size(), 0);
     QVERIFY(channel.send(QByteArray(MessageChannel::kBacklogLimit + 1, 'x')));
     QCOMPARE(overloaded.size(), 1);
+}
+
+void TstProtocol::channelKeepsOrderWhenTheSystemTakesPart()
+{
+    // Small system buffers and a peer that reads only later: the first
+    // messages go straight to the system, part of one is left queued in the
+    // socket, and every later one must queue behind it.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *accepted = server.nextPendingConnection();
+    QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+    accepted->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+    MessageChannel channel(accepted, Direction::ToMaster);
+    QSignalSpy overloaded(&channel, &MessageChannel::overloaded);
+    QByteArray expected;
+    for (char fill = 'a'; fill < 'a' + 10; ++fill) {
+        const QByteArray message(20000, fill);
+        QVERIFY(channel.send(message));
+        expected += message;
+    }
+    QVERIFY(accepted->bytesToWrite() > 0);  // the system did not take it all
+    QCOMPARE(overloaded.size(), 0);
+    QByteArray received;
+    QTRY_VERIFY((received += client.readAll()).size() >= expected.size());
+    QCOMPARE(received, expected);
 }
 
 QTEST_GUILESS_MAIN(TstProtocol)
