@@ -94,11 +94,22 @@ bool MessageChannel::send(const QByteArray &message)
     return written;
 }
 
+QByteArray MessageChannel::takeArrivals()
+{
+    // Reading exactly what is there takes the socket's read chunk (16 KB)
+    // out of the socket instead of copying it (readAll() even made a 32 KB
+    // array); the reassembler keeps what it is fed while a message is
+    // incomplete, so it gets the bytes alone. Otherwise a master kept two
+    // such blocks for every player.
+    const QByteArray chunk = m_socket->read(m_socket->bytesAvailable());
+    return QByteArray(chunk.constData(), chunk.size());
+}
+
 void MessageChannel::readArrivals()
 {
     if (!m_socket)
         return;
-    if (!deliver(m_reassembler.feed(m_socket->readAll())))
+    if (!deliver(m_reassembler.feed(takeArrivals())))
         return;
     if (m_reassembler.hasAmbiguousTail())
         m_quiet.start(kQuietMs, Qt::PreciseTimer, this);
@@ -122,7 +133,7 @@ void MessageChannel::peerClosed()
     // Closed on this side: the owner has dropped the peer and wants no more of it.
     if (!m_socket || !m_socket->isOpen())
         return;
-    QList<QString> messages = m_reassembler.feed(m_socket->readAll());
+    QList<QString> messages = m_reassembler.feed(takeArrivals());
     messages += m_reassembler.flush();
     deliver(messages);
 }

@@ -54,6 +54,8 @@ protected:
 
 private:
     void setOptions();
+    // What arrived, in an array of its own size.
+    QByteArray takeArrivals();
     void readArrivals();
     void peerClosed();
     // Emits each message; false when a receiver destroyed this channel.
