@@ -191,6 +191,11 @@ void TstProtocol::chopLongLine_data()
     QTest::newRow("later name starts with done") << "Ann/2350/850/3/*doneAl/5/5/2/*done" << 0 << QList{ann, doneAl};
     QTest::newRow("not a number") << "Ann/x/850/3/*done" << 0 << QList{StandingRecord{"Ann", 0, 850, 3}};
     QTest::newRow("fields missing") << "Ann/2350/*done" << 0 << QList{StandingRecord{"Ann", 2350, 0, 0}};
+    // Not plain whole numbers: read as the numeric reading reads them.
+    QTest::newRow("blanks, fraction, exponent, sign")
+        << "Ann/ 2350/12.7/+3/*done" << 0 << QList{StandingRecord{"Ann", 2350, 12, 3}};
+    QTest::newRow("18 digits") << "Ann/123456789012345678/-0/3/*done" << 0
+                               << QList{StandingRecord{"Ann", qint64(123456789012345678.0), 0, 3}};
     QTest::newRow("empty records") << "**done" << 0 << QList<StandingRecord>{};
     QTest::newRow("no star") << "Ann/2350/850/3/" << 0 << QList<StandingRecord>{};
     QTest::newRow("empty") << "" << 0 << QList<StandingRecord>{};
