@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -140,6 +143,9 @@ public:
         ++m_round;
     }
     bool complete() const { return m_complete == m_count; }
+    // Called on the receivers' thread when the last socket of a round has all
+    // its bytes; set before the round starts.
+    std::function<void()> onComplete;
     qint64 lastNs() const { return *std::max_element(m_doneAt.begin(), m_doneAt.end()); }
 
     std::vector<int> fds;
@@ -167,7 +173,8 @@ private:
                     m_got[i] += got;
                     if (!before && m_got[i] >= m_expect) {
                         m_doneAt[i] = now;
-                        ++m_complete;
+                        if (++m_complete == m_count && onComplete)
+                            onComplete();
                     }
                 }
             }
@@ -192,6 +199,26 @@ template <typename Done>
 void serveOrFail(Done done, const char *what)
 {
     if (!serveUntil(done, 120000)) {
+        std::fprintf(stderr, "bench_broadcast_plain: gave up waiting for %s\n", what);
+        std::exit(1);
+    }
+}
+
+// The server's event loop sleeps until the receivers' thread wakes it: a
+// timer that looked every millisecond made the loop poll every player's
+// socket a thousand times a second, which took the processor from the
+// receivers being timed and is no part of the master's own sending.
+template <typename Start>
+void serveRound(Receivers &receivers, Start start, const char *what)
+{
+    QEventLoop loop;
+    receivers.onComplete = [&loop] { QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection); };
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    start();
+    if (!receivers.complete())
+        loop.exec();
+    receivers.onComplete = nullptr;
+    if (!receivers.complete()) {
         std::fprintf(stderr, "bench_broadcast_plain: gave up waiting for %s\n", what);
         std::exit(1);
     }
@@ -281,8 +308,7 @@ Figures gameServer(int players)
     for (int round = 1; round <= rounds; ++round) {
         receivers.newRound(Protocol::questionMessage(round).size());
         const qint64 start = ProcStats::monotonicNs();
-        clock.tick();  // second 1: the question
-        serveOrFail([&] { return receivers.complete(); }, "the question to reach every player");
+        serveRound(receivers, [&] { clock.tick(); }, "the question to reach every player");  // second 1
         question.push_back((receivers.lastNs() - start) / 1e6);
         for (int i = 0; i < players; ++i) {
             // The master takes a total only when it is the held total plus the points.
@@ -295,8 +321,7 @@ Figures gameServer(int players)
             clock.tick();
         receivers.newRound(standingsFor(players, 100 * round).size());
         const qint64 again = ProcStats::monotonicNs();
-        clock.tick();  // second 29: the standings
-        serveOrFail([&] { return receivers.complete(); }, "the standings to reach every player");
+        serveRound(receivers, [&] { clock.tick(); }, "the standings to reach every player");  // second 29
         stands.push_back((receivers.lastNs() - again) / 1e6);
         while (clock.tickInCycle() != 0)
             clock.tick();
