@@ -39,8 +39,8 @@ public:
     bool endGame();
 
     // The standings step of second 29: the long line of every player's
-    // answer, the ranking, the player list and the results (every player),
-    // then one standings message of the top records to every player; then
+    // answer and the ranking; one standings message of the top records to
+    // every player; then the results and the player list (every player); then
     // nobody has answered the next question.
     void standingsStep();
 
