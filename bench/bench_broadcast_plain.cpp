@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -24,6 +26,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -140,6 +143,13 @@ public:
         ++m_round;
     }
     bool complete() const { return m_complete == m_count; }
+    // The event loop to end when the last socket of a round has all its
+    // bytes (null: none). The receivers' thread posts the quit to it.
+    void setWaiting(QEventLoop *loop)
+    {
+        const std::lock_guard<std::mutex> lock(m_waitingMutex);
+        m_waiting = loop;
+    }
     qint64 lastNs() const { return *std::max_element(m_doneAt.begin(), m_doneAt.end()); }
 
     std::vector<int> fds;
@@ -167,13 +177,23 @@ private:
                     m_got[i] += got;
                     if (!before && m_got[i] >= m_expect) {
                         m_doneAt[i] = now;
-                        ++m_complete;
+                        if (++m_complete == m_count)
+                            wake();
                     }
                 }
             }
         }
     }
 
+    void wake()
+    {
+        const std::lock_guard<std::mutex> lock(m_waitingMutex);
+        if (m_waiting)
+            QMetaObject::invokeMethod(m_waiting, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+
+    std::mutex m_waitingMutex;
+    QEventLoop *m_waiting = nullptr;
     int m_count;
     int m_epoll = -1;
     std::thread m_thread;
@@ -197,6 +217,27 @@ void serveOrFail(Done done, const char *what)
     }
 }
 
+// The server's event loop sleeps until the receivers' thread wakes it: a
+// timer that looked every millisecond made the loop poll every player's
+// socket a thousand times a second, which took the processor from the
+// receivers being timed and is no part of the master's own sending.
+template <typename Start>
+void serveRound(Receivers &receivers, Start start, const char *what)
+{
+    QEventLoop loop;
+    receivers.setWaiting(&loop);
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    start();
+    if (!receivers.complete())
+        loop.exec();
+    // A quit posted after this is dropped with the loop.
+    receivers.setWaiting(nullptr);
+    if (!receivers.complete()) {
+        std::fprintf(stderr, "bench_broadcast_plain: gave up waiting for %s\n", what);
+        std::exit(1);
+    }
+}
+
 // The baseline sleeps while the receivers work, as the server's event loop does.
 void waitFor(const Receivers &receivers)
 {
@@ -204,103 +245,129 @@ void waitFor(const Receivers &receivers)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
-// Every player scored 100 on each question so far; total is their sum.
+// Every player scored 100 on each question so far; total is their sum. With
+// equal totals the top records the master sends are those of the first
+// players to join.
 QByteArray standingsFor(int players, int total)
 {
     QList<QString> records;
-    for (int i = 0; i < players; ++i)
+    for (int i = 0; i < std::min(players, Standings::sentRecords); ++i)
         records.append(Protocol::answerRecord(QStringLiteral("Answer/P%1/%2/100/").arg(10000 + i).arg(total), i + 1));
     return Protocol::standingsMessage(Protocol::makeLongLine(records));
 }
 
-struct Figures {
-    double question = 0;
-    double standings = 0;
-    double kbPerPlayer = 0;
+// The baseline: a listener and the accepted sockets, written with plain send().
+class PlainSide
+{
+public:
+    explicit PlainSide(int players)
+        : m_players(players)
+        , m_receivers(players)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        const int one = 1;
+        setsockopt(m_listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in address = loopback(0);
+        ::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
+        ::listen(m_listener, 4096);
+        socklen_t length = sizeof address;
+        getsockname(m_listener, reinterpret_cast<sockaddr *>(&address), &length);
+        m_receivers.connectAll(ntohs(address.sin_port), false);
+        while (int(m_fds.size()) < players) {
+            const int fd = ::accept(m_listener, nullptr, nullptr);
+            setOptions(fd);
+            m_fds.push_back(fd);
+        }
+        while (!m_receivers.connected())
+            std::this_thread::yield();
+    }
+    ~PlainSide()
+    {
+        for (int fd : m_fds)
+            ::close(fd);
+        ::close(m_listener);
+    }
+
+    // Milliseconds from the first send() to the last receipt.
+    double question(int round) { return timed(Protocol::questionMessage(round)); }
+    double standings(int round) { return timed(standingsFor(m_players, 100 * round)); }
+
+private:
+    double timed(const QByteArray &message)
+    {
+        m_receivers.newRound(message.size());
+        const qint64 start = ProcStats::monotonicNs();
+        sendToAll(m_fds, message);
+        waitFor(m_receivers);
+        return (m_receivers.lastNs() - start) / 1e6;
+    }
+
+    int m_players;
+    int m_listener = -1;
+    Receivers m_receivers;
+    std::vector<int> m_fds;
 };
 
-Figures plainBaseline(int players)
+// The game server with its players joined and a game started.
+class ServerSide
 {
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int one = 1;
-    setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    sockaddr_in address = loopback(0);
-    ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address);
-    ::listen(listener, 4096);
-    socklen_t length = sizeof address;
-    getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length);
-    Receivers receivers(players);
-    receivers.connectAll(ntohs(address.sin_port), false);
-    std::vector<int> fds;
-    while (int(fds.size()) < players) {
-        const int fd = ::accept(listener, nullptr, nullptr);
-        setOptions(fd);
-        fds.push_back(fd);
+public:
+    explicit ServerSide(int players)
+        : m_players(players)
+        , m_receivers(players)
+    {
+        if (!m_server.listen(QHostAddress::LocalHost, 0)) {
+            std::fprintf(stderr, "bench_broadcast_plain: the game server does not listen\n");
+            std::exit(1);
+        }
+        const qint64 before = ProcStats::residentKb();
+        m_receivers.connectAll(m_server.players().serverPort(), true);
+        serveOrFail([&] { return m_server.players().joinCount() == players; }, "every player to join");
+        kbPerPlayer = before >= 0 ? double(ProcStats::residentKb() - before) / players : -1;
+        QList<PlayListQuestion> questions(rounds + 1);
+        for (PlayListQuestion &q : questions)
+            q.picture = QStringLiteral("blank_picture");
+        m_server.start(questions, 39, 9);
     }
-    while (!receivers.connected())
-        std::this_thread::yield();
-    const QByteArray standings = standingsFor(players, 100);
-    std::vector<double> question, stands;
-    for (int round = 1; round <= rounds; ++round) {
-        const QByteArray message = Protocol::questionMessage(round);
-        receivers.newRound(message.size());
-        const qint64 start = ProcStats::monotonicNs();
-        sendToAll(fds, message);
-        waitFor(receivers);
-        question.push_back((receivers.lastNs() - start) / 1e6);
-        receivers.newRound(standings.size());
-        const qint64 again = ProcStats::monotonicNs();
-        sendToAll(fds, standings);
-        waitFor(receivers);
-        stands.push_back((receivers.lastNs() - again) / 1e6);
-    }
-    for (int fd : fds)
-        ::close(fd);
-    ::close(listener);
-    return {median(question), median(stands), 0};
-}
 
-Figures gameServer(int players)
-{
-    GameServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return {};
-    const qint64 before = ProcStats::residentKb();
-    Receivers receivers(players);
-    receivers.connectAll(server.players().serverPort(), true);
-    serveOrFail([&] { return server.players().joinCount() == players; }, "every player to join");
-    const qint64 joined = ProcStats::residentKb();
-    QList<PlayListQuestion> questions(rounds + 1);
-    for (PlayListQuestion &q : questions)
-        q.picture = QStringLiteral("blank_picture");
-    server.start(questions, 39, 9);
-    QuestionClock &clock = server.clock();
-    std::vector<double> question, stands;
-    for (int round = 1; round <= rounds; ++round) {
-        receivers.newRound(Protocol::questionMessage(round).size());
+    // Milliseconds from the clock's tick at second 1 to the last receipt.
+    double question(int round)
+    {
+        m_receivers.newRound(Protocol::questionMessage(round).size());
         const qint64 start = ProcStats::monotonicNs();
-        clock.tick();  // second 1: the question
-        serveOrFail([&] { return receivers.complete(); }, "the question to reach every player");
-        question.push_back((receivers.lastNs() - start) / 1e6);
-        for (int i = 0; i < players; ++i) {
+        serveRound(m_receivers, [&] { m_server.clock().tick(); }, "the question to reach every player");
+        return (m_receivers.lastNs() - start) / 1e6;
+    }
+
+    // Every player answers; then from the tick at second 29 to the last receipt.
+    double standings(int round)
+    {
+        QuestionClock &clock = m_server.clock();
+        for (int i = 0; i < m_players; ++i) {
             // The master takes a total only when it is the held total plus the points.
             const QByteArray answer =
                 "Answer/P" + QByteArray::number(10000 + i) + "/" + QByteArray::number(100 * round) + "/100/";
-            (void)!::send(receivers.fds[size_t(i)], answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+            (void)!::send(m_receivers.fds[size_t(i)], answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
         }
-        serveOrFail([&] { return server.players().allAnswered(); }, "every answer");
+        serveOrFail([&] { return m_server.players().allAnswered(); }, "every answer");
         while (clock.tickInCycle() != QuestionClock::standingsSecond - 1)
             clock.tick();
-        receivers.newRound(standingsFor(players, 100 * round).size());
-        const qint64 again = ProcStats::monotonicNs();
-        clock.tick();  // second 29: the standings
-        serveOrFail([&] { return receivers.complete(); }, "the standings to reach every player");
-        stands.push_back((receivers.lastNs() - again) / 1e6);
+        m_receivers.newRound(standingsFor(m_players, 100 * round).size());
+        const qint64 start = ProcStats::monotonicNs();
+        serveRound(m_receivers, [&] { clock.tick(); }, "the standings to reach every player");
+        const double ms = (m_receivers.lastNs() - start) / 1e6;
         while (clock.tickInCycle() != 0)
             clock.tick();
+        return ms;
     }
-    return {median(question), median(stands), before >= 0 ? double(joined - before) / players : -1};
-}
+
+    double kbPerPlayer = 0;
+
+private:
+    int m_players;
+    GameServer m_server;
+    Receivers m_receivers;
+};
 
 }  // namespace
 
@@ -320,15 +387,28 @@ int main(int argc, char *argv[])
         if (args[i] == QStringLiteral("--rounds"))
             rounds = std::max(1, args[i + 1].toInt());
     }
-    std::printf("medians of %d rounds, ms; ratio = game server / plain send() baseline\n", rounds);
-    std::printf("%7s  %-28s  %-28s  %s\n", "players", "question: server/plain/ratio", "standings: server/plain/ratio",
-                "master KB per joined player");
+    std::printf("medians of %d rounds, ms; ratio = median of each round's game server / plain send() baseline\n",
+                rounds);
+    std::printf("%7s  %-28s  %-28s  %-16s  %s\n", "players", "question: server/plain/ratio",
+                "standings: server/plain/ratio", "standings KB/step", "master KB per joined player");
     for (int players : sizes) {
-        const Figures plain = plainBaseline(players);
-        const Figures server = gameServer(players);
-        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %.1f\n", players, server.question,
-                    plain.question, server.question / plain.question, server.standings, plain.standings,
-                    server.standings / plain.standings, server.kbPerPlayer);
+        // Round by round, the baseline and then the server: both see the same
+        // load, and each round gives a ratio of its own.
+        PlainSide plain(players);
+        ServerSide server(players);
+        std::vector<double> question[2], standings[2], questionRatio, standingsRatio;
+        for (int round = 1; round <= rounds; ++round) {
+            question[0].push_back(plain.question(round));
+            question[1].push_back(server.question(round));
+            questionRatio.push_back(question[1].back() / question[0].back());
+            standings[0].push_back(plain.standings(round));
+            standings[1].push_back(server.standings(round));
+            standingsRatio.push_back(standings[1].back() / standings[0].back());
+        }
+        const double stepKb = double(standingsFor(players, 100).size()) * players / 1024.0;
+        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %10.0f        %.1f\n", players,
+                    median(question[1]), median(question[0]), median(questionRatio), median(standings[1]),
+                    median(standings[0]), median(standingsRatio), stepKb, server.kbPerPlayer);
         std::fflush(stdout);
     }
     return 0;

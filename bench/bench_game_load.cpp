@@ -14,8 +14,14 @@
 //   - the master's CPU share of one core over the game and its peak memory,
 //     and the memory each joined player costs it;
 //   - the players program's CPU share over the game (it must stay well
-//     below half a core, so that its verdict is about the master).
+//     below half a core, so that its verdict is about the master);
+//   - the bytes of the largest standings step (the message times the players
+//     it went to);
+//   - the players whose total the final standings do not hold as the player
+//     reported it: a player below the top records the master sends cannot
+//     check its own total, so the benchmark checks it in the results.
 #include "procstats.h"
+#include "protocol.h"
 #include "scripteddialogs.h"
 
 #include "choosefile.h"
@@ -33,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QHash>
 #include <QListWidget>
 #include <QMap>
 #include <QProcess>
@@ -174,6 +181,19 @@ int playOneGame(int players, int questions)
     QMap<int, qint64> tickNs;
     QObject::connect(&view->server().clock(), &QuestionClock::questionDue, &ticks,
                      [&](int question) { tickNs[question] = ticks.lastTimerNs; });
+    // Connected after the game server's own step: the message it has just sent.
+    qint64 standingsBytes = 0;
+    qint64 standingsMessageBytes = 0;
+    QObject::connect(&view->server().clock(), &QuestionClock::standingsDue, &ticks, [&] {
+        const GameServer &game = view->server();
+        const qint64 size = Protocol::standingsMessage(
+                                game.standings().sentLongLine([&](int socket) { return server.answerRecord(socket); }))
+                                .size();
+        if (size * server.joinedOpenCount() > standingsBytes) {
+            standingsBytes = size * server.joinedOpenCount();
+            standingsMessageBytes = size;
+        }
+    });
     dialogs.buttons = {QMessageBox::Yes};  // the teacher views the results at the end
     const double masterCpu0 = ProcStats::cpuSeconds();
     const double playersCpu0 = ProcStats::cpuSeconds(program.processId());
@@ -210,6 +230,19 @@ int playOneGame(int players, int questions)
         reached.append(QStringLiteral("%1:%2").arg(question).arg(m.captured(2)));
     }
     const qsizetype problems = output.count(QStringLiteral("PROBLEMS:"));
+    QHash<QString, qint64> finalTotals;
+    for (const PlayerEntry &entry : view->server().standings().entries())
+        finalTotals.insert(entry.name, entry.total);
+    const QRegularExpression summary(QStringLiteral("^(\\S+): sent 1 join \\+ \\d+ answers .*?, total (-?\\d+); "),
+                                     QRegularExpression::MultilineOption);
+    int totalsChecked = 0;
+    QStringList totalsDiffer;
+    for (auto it = summary.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        ++totalsChecked;
+        if (finalTotals.value(m.captured(1), -1) != m.captured(2).toLongLong())
+            totalsDiffer.append(m.captured(1));
+    }
     const QRegularExpression closing(QStringLiteral("^\\d+ players: .*$"), QRegularExpression::MultilineOption);
     const QString verdict = closing.match(output).captured(0);
 
@@ -238,10 +271,18 @@ int playOneGame(int players, int questions)
             .arg(ProcStats::peakKb() / 1024.0, 0, 'f', 1)
             .arg(double(rssJoined - rssListening) / players, 0, 'f', 1));
     say(QStringLiteral("players program: %1 % of a core over the game").arg(100.0 * playersCpu / seconds, 0, 'f', 1));
+    say(QStringLiteral("largest standings step: %1 bytes to each of %2 players, %3 KB in all")
+            .arg(standingsMessageBytes)
+            .arg(standingsMessageBytes > 0 ? standingsBytes / standingsMessageBytes : 0)
+            .arg(standingsBytes / 1024.0, 0, 'f', 0));
+    say(QStringLiteral("players whose reported total the final standings do not hold: %1 of %2 (target 0)%3")
+            .arg(totalsDiffer.size())
+            .arg(totalsChecked)
+            .arg(totalsDiffer.isEmpty() ? QString() : QStringLiteral(": ") + totalsDiffer.mid(0, 10).join(u' ')));
     Q_UNUSED(rssBefore);
     if (problems > 0 || !ended || !finished)
         say(QStringLiteral("players' report:\n") + output.right(4000));
-    return problems == 0 && ended && finished ? 0 : 1;
+    return problems == 0 && totalsDiffer.isEmpty() && totalsChecked == players && ended && finished ? 0 : 1;
 }
 
 }  // namespace

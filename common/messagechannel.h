@@ -35,9 +35,12 @@ public:
     MessageChannel(QTcpSocket *socket, MessageReassembler::Direction incoming, QObject *parent = nullptr);
 
     QTcpSocket *socket() const;
+    // The socket exists and is connected (cheaper than asking socket()).
+    bool isConnected() const { return m_socket && m_socket->state() == QAbstractSocket::ConnectedState; }
     void setMaxQuestionNumber(int number) { m_reassembler.setMaxQuestionNumber(number); }
 
-    // Writes the message in one write. False when the socket is not connected
+    // Writes the message in one write, straight to the system when nothing is
+    // queued before it. False when the socket is not connected
     // or took fewer bytes. Emits overloaded() (after writing) when the unsent
     // backlog exceeds kBacklogLimit.
     bool send(const QByteArray &message);
@@ -51,6 +54,8 @@ protected:
 
 private:
     void setOptions();
+    // What arrived, in an array of its own size.
+    QByteArray takeArrivals();
     void readArrivals();
     void peerClosed();
     // Emits each message; false when a receiver destroyed this channel.

@@ -6,7 +6,17 @@ namespace Numbers {
 
 QString blankSigned(qint64 n)
 {
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+    // Digits written by hand: QString::number took most of the time of a
+    // large class's player list, two numbers a player at every standings step.
+    char text[24];
+    char *start = text + sizeof text;
+    quint64 magnitude = n < 0 ? 0 - quint64(n) : quint64(n);
+    do {
+        *--start = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude > 0);
+    *--start = n < 0 ? '-' : ' ';
+    return QString::fromLatin1(start, text + sizeof text - start);
 }
 
 QString numberLine(qint64 n)

@@ -34,6 +34,24 @@ int clampToInt(qint64 value)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+// A field's numeric reading. The master writes whole numbers of a few digits;
+// those are read at once, anything else through the full numeric reading,
+// which gives the same for them (up to 15 digits a double holds them exactly).
+qint64 fieldValue(QStringView field)
+{
+    const bool negative = field.startsWith(u'-');
+    const QStringView digits = negative ? field.mid(1) : field;
+    if (digits.isEmpty() || digits.size() > 15)
+        return Numbers::integerValue(field);
+    qint64 value = 0;
+    for (QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return Numbers::integerValue(field);
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return negative ? -value : value;
+}
+
 }  // namespace
 
 namespace Protocol {
@@ -98,23 +116,33 @@ QList<StandingRecord> chopLongLine(const QString &longLine, int maxRecords)
     // after the last "*" is the closing "done". Taking the first piece that
     // merely starts with "done" as the end would drop a player whose name
     // starts with "done", and everybody listed after that player.
-    const QList<QStringView> pieces = QStringView(longLine).split(u'*');
-    for (qsizetype k = 0; k + 1 < pieces.size(); ++k) {
+    // Scanned in place: the master reads back the records of a whole class.
+    const QStringView line(longLine);
+    for (qsizetype start = 0, end = line.indexOf(u'*'); end >= 0; start = end + 1, end = line.indexOf(u'*', start)) {
         if (maxRecords > 0 && records.size() >= maxRecords)
             break;
-        const QStringView piece = pieces[k];
+        const QStringView piece = line.sliced(start, end - start);
         if (piece.isEmpty())
             continue;
-        // The name ends at the first "/" after the record's first character.
+        // The name ends at the first "/" after the record's first character;
+        // then total, points and socket, each ended by "/" (missing ones are 0).
         const qsizetype nameEnd = piece.indexOf(u'/', 1);
         StandingRecord record;
         record.name = (nameEnd < 0 ? piece : piece.left(nameEnd)).toString();
-        const QList<QStringView> fields =
-            nameEnd < 0 ? QList<QStringView>() : piece.mid(nameEnd + 1).split(u'/');
-        const auto field = [&fields](qsizetype i) { return i < fields.size() ? fields[i] : QStringView(); };
-        record.total = Numbers::integerValue(field(0));
-        record.points = Numbers::integerValue(field(1));
-        record.socket = clampToInt(Numbers::integerValue(field(2)));
+        QStringView rest = nameEnd < 0 ? QStringView() : piece.sliced(nameEnd + 1);
+        bool more = nameEnd >= 0;
+        const auto nextField = [&rest, &more] {
+            if (!more)
+                return QStringView();
+            const qsizetype slash = rest.indexOf(u'/');
+            more = slash >= 0;
+            const QStringView field = more ? rest.left(slash) : rest;
+            rest = more ? rest.sliced(slash + 1) : QStringView();
+            return field;
+        };
+        record.total = fieldValue(nextField());
+        record.points = fieldValue(nextField());
+        record.socket = clampToInt(fieldValue(nextField()));
         records.append(record);
     }
     return records;

@@ -69,28 +69,19 @@ void GameServer::standingsStep()
     m_standings.chopuplongline(longLine, m_players.waitingPlayers());
     emit statusChanged(QStringLiteral("Sorting  standings"));
     m_standings.rank();
+    emit statusChanged(QStringLiteral("Finished Sorting Standings"));
+    emit statusChanged(QStringLiteral("Sending standings to players"));
+    // Built once for every player. The records go out highest total first:
+    // a student reads only the first records of the line and takes its
+    // leader, its winner and its top 20 from them, so in a large class the
+    // line must start with the best. The players are served first; the list
+    // and the results of a large class take longer than the sending.
+    m_players.sendToAll(Protocol::standingsMessage(
+        m_standings.sentLongLine([this](int socket) { return m_players.answerRecord(socket); })));
     m_results.record(m_clock.currentQuestion(), m_standings.entries(),
                      [this](int socket) { return m_players.hasAnswered(socket); });
-    emit statusChanged(QStringLiteral("Finished Sorting Standings"));
     emit listReplaced(m_standings.listLines());
-    emit statusChanged(QStringLiteral("Sending standings to players"));
-    m_players.sendToAll(Protocol::standingsMessage(rankedLongLine()));
     m_players.clearAnswered();
-}
-
-// The records go out highest total first. A student reads only the first
-// 50 records of the line and takes its leader, its winner and its top 20 from
-// them, so in a class of more than 50 the line must start with the best.
-QString GameServer::rankedLongLine() const
-{
-    QList<QString> records;
-    records.reserve(m_standings.count());
-    for (const PlayerEntry &entry : m_standings.entries()) {
-        const QString record = m_players.answerRecord(entry.socket);
-        if (!record.isEmpty())
-            records.append(record);
-    }
-    return Standings::makelongline(records);
 }
 
 bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)

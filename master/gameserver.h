@@ -47,8 +47,9 @@ public:
     bool endGame();
 
     // The standings step of second 29: the long line of every player's
-    // answer, the ranking, the player list and the standings message to
-    // every player; then nobody has answered the next question.
+    // answer and the ranking; one standings message of the top records to
+    // every player; then the results and the player list (every player); then
+    // nobody has answered the next question.
     void standingsStep();
 
     // A player message (sendthemessage): with remove, entry removeEntry
@@ -65,8 +66,6 @@ signals:
     void gameOver();
 
 private:
-    // The answer records in the order of the ranked standings, as a long line.
-    QString rankedLongLine() const;
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;

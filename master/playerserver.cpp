@@ -175,8 +175,7 @@ void PlayerServer::closeOverdue()
 bool PlayerServer::isConnected(int socket) const
 {
     const Peer *p = peer(socket);
-    return p && p->channel && !p->closing && p->channel->socket()
-        && p->channel->socket()->state() == QAbstractSocket::ConnectedState;
+    return p && p->channel && !p->closing && p->channel->isConnected();
 }
 
 qint64 PlayerServer::heldTotal(int socket) const

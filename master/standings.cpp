@@ -31,6 +31,20 @@ void Standings::rank()
                      [](const PlayerEntry &a, const PlayerEntry &b) { return a.total > b.total; });
 }
 
+QString Standings::sentLongLine(const std::function<QString(int socket)> &recordOf) const
+{
+    QList<QString> records;
+    records.reserve(std::min<qsizetype>(m_entries.size(), sentRecords));
+    for (const PlayerEntry &entry : m_entries) {
+        if (records.size() == sentRecords)
+            break;
+        QString record = recordOf(entry.socket);
+        if (!record.isEmpty())
+            records.append(std::move(record));
+    }
+    return makelongline(records);
+}
+
 bool Standings::remove(int k)
 {
     if (k < 1 || k > count())
@@ -64,8 +78,19 @@ QStringList Standings::removalLines() const
 
 QString Standings::listLine(const PlayerEntry &entry)
 {
-    const QString head = entry.name.leftJustified(31) + u'\t' + Numbers::blankSigned(entry.total);
-    return head.leftJustified(39) + u'\t' + Numbers::blankSigned(entry.points);
+    // In one buffer: the list of a large class is rebuilt at every standings step.
+    QString line;
+    line.reserve(48);
+    line += entry.name;
+    if (line.size() < 31)
+        line.resize(31, u' ');
+    line += u'\t';
+    line += Numbers::blankSigned(entry.total);
+    if (line.size() < 39)
+        line.resize(39, u' ');
+    line += u'\t';
+    line += Numbers::blankSigned(entry.points);
+    return line;
 }
 
 QString Standings::removalLine(const PlayerEntry &entry)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // One player as the master lists and ranks it: filled by the join, rewritten
 // by every standings step.
 struct PlayerEntry {
@@ -21,6 +23,11 @@ struct PlayerEntry {
 class Standings
 {
 public:
+    // A student reads the first 50 records of a standings message and takes
+    // its title count, top 20, leader, winner and "YOU" from them; the master
+    // sends no more than that.
+    static constexpr int sentRecords = 50;
+
     // A join fills the next entry with the name and the socket number.
     void addJoin(const QString &name, int socket);
 
@@ -36,6 +43,10 @@ public:
     // Highest total first; equal totals keep their order (the long line's,
     // which is the order in which the players connected).
     void rank();
+
+    // The long line the players are sent: the answer records (recordOf(socket),
+    // empty for none) of the ranked entries from the top, at most sentRecords.
+    QString sentLongLine(const std::function<QString(int socket)> &recordOf) const;
 
     // Removes entry k (1-based); false when there is no such entry.
     bool remove(int k);

@@ -8,6 +8,7 @@
 
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -239,21 +240,56 @@ void SimulatedPlayer::checkOwnRecord(const QString &longLine)
     const qsizetype sent = m_answers.size();
     if (sent == 0)
         return;
-    bool listed = false;
-    for (const Protocol::StandingRecord &record : ownRecords(longLine)) {
-        listed = true;
-        for (qsizetype i = std::max<qsizetype>(0, sent - 2); i < sent; ++i) {
-            if (record.total == m_answers[i].total && record.points == m_answers[i].points)
-                return;
-        }
-    }
+    const qsizetype from = std::max<qsizetype>(0, sent - 2);
     const int after = m_questions.isEmpty() ? 0 : m_questions.last();
-    if (listed)
+    const QList<Protocol::StandingRecord> own = ownRecords(longLine);
+    if (!own.isEmpty()) {
+        for (const Protocol::StandingRecord &record : own) {
+            for (qsizetype i = from; i < sent; ++i) {
+                if (record.total == m_answers[i].total && record.points == m_answers[i].points)
+                    return;
+            }
+        }
         m_problems.append(QStringLiteral("the standings after question %1 do not show the total %2 that was sent")
                               .arg(after)
                               .arg(m_answers.last().total));
-    else if (sent >= 2)
+        return;
+    }
+    // The master sends the top records only: a player below them is left out,
+    // and then every record sent must rank at least as high as its total.
+    const TopRecords &top = topRecords(longLine);
+    if (!top.ordered)
+        m_problems.append(QStringLiteral("the standings after question %1 are not in rank order").arg(after));
+    if (sent < 2)
+        return;  // its first answer may still be on its way
+    if (top.count < sentRecords) {
         m_problems.append(QStringLiteral("the standings after question %1 do not list this player").arg(after));
+        return;
+    }
+    qint64 lowest = m_answers[from].total;
+    for (qsizetype i = from; i < sent; ++i)
+        lowest = std::min(lowest, m_answers[i].total);
+    if (lowest > top.lowestTotal)
+        m_problems.append(QStringLiteral("the standings after question %1 leave out the total %2, above the last "
+                                         "record's %3")
+                              .arg(after)
+                              .arg(lowest)
+                              .arg(top.lowestTotal));
+}
+
+const SimulatedPlayer::TopRecords &SimulatedPlayer::topRecords(const QString &longLine)
+{
+    // Every player gets the same long line: it is read once for all of them.
+    static TopRecords last;
+    if (last.longLine.isNull() || last.longLine != longLine) {
+        const QList<Protocol::StandingRecord> records = Protocol::chopLongLine(longLine);
+        last.longLine = longLine;
+        last.count = int(records.size());
+        last.ordered = std::is_sorted(records.begin(), records.end(),
+                                      [](const auto &a, const auto &b) { return a.total > b.total; });
+        last.lowestTotal = records.isEmpty() ? 0 : records.last().total;
+    }
+    return last;
 }
 
 QList<Protocol::StandingRecord> SimulatedPlayer::ownRecords(const QString &longLine) const

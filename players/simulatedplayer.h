@@ -17,8 +17,9 @@ class QTcpSocket;
 // question message as the student program would (the same waits, the same
 // scoring, the answer message at the same moment), keeps its total, and
 // checks what the master sends: question numbers once each and in order,
-// one standings message after each question, its own record in the
-// standings equal to what it reported. Driven by tick(); all waits are
+// one standings message after each question, and in it its own record equal
+// to what it reported or, when the master sent only the top records and it
+// is below them, records in rank order that all rank at least as high. Driven by tick(); all waits are
 // deadlines in GameClock milliseconds, scaled by the game's time scale.
 class SimulatedPlayer : public QObject
 {
@@ -38,6 +39,8 @@ public:
     // game a moment before the master listens.
     static constexpr int connectAttempts = 10;
     static constexpr int retryMs = 500;  // network time, not game time
+    // The master sends at most this many standings records, the best first.
+    static constexpr int sentRecords = 50;
 
     struct SentAnswer {
         int question = 0;
@@ -92,6 +95,14 @@ private:
     void standingsArrived(const QString &longLine);
     void checkStandingsAfterQuestion();
     void checkOwnRecord(const QString &longLine);
+    // What a player below the top records checks of a long line.
+    struct TopRecords {
+        QString longLine;
+        int count = 0;
+        bool ordered = true;      // highest total first
+        qint64 lowestTotal = 0;   // of the last record
+    };
+    static const TopRecords &topRecords(const QString &longLine);
     // The records of the long line that carry this player's name.
     QList<Protocol::StandingRecord> ownRecords(const QString &longLine) const;
     void sendAnswer();

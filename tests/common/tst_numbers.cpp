@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <limits>
+
 class TestNumbers : public QObject
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ void TestNumbers::forms_data()
     QTest::newRow("0") << qint64(0) << " 0" << " 0 ";
     QTest::newRow("-3") << qint64(-3) << "-3" << "-3 ";
     QTest::newRow("2500") << qint64(2500) << " 2500" << " 2500 ";
+    QTest::newRow("largest") << std::numeric_limits<qint64>::max() << " 9223372036854775807" << " 9223372036854775807 ";
+    QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << "-9223372036854775808" << "-9223372036854775808 ";
 }
 
 void TestNumbers::forms()

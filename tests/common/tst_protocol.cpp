@@ -59,6 +59,7 @@ private slots:
     void garbageNeverGrowsTheBuffer();
     void channelOverLoopback();
     void channelReportsBacklog();
+    void channelKeepsOrderWhenTheSystemTakesPart();
 };
 
 void TstProtocol::builders_data()
@@ -190,6 +191,11 @@ void TstProtocol::chopLongLine_data()
     QTest::newRow("later name starts with done") << "Ann/2350/850/3/*doneAl/5/5/2/*done" << 0 << QList{ann, doneAl};
     QTest::newRow("not a number") << "Ann/x/850/3/*done" << 0 << QList{StandingRecord{"Ann", 0, 850, 3}};
     QTest::newRow("fields missing") << "Ann/2350/*done" << 0 << QList{StandingRecord{"Ann", 2350, 0, 0}};
+    // Not plain whole numbers: read as the numeric reading reads them.
+    QTest::newRow("blanks, fraction, exponent, sign")
+        << "Ann/ 2350/12.7/+3/*done" << 0 << QList{StandingRecord{"Ann", 2350, 12, 3}};
+    QTest::newRow("18 digits") << "Ann/123456789012345678/-0/3/*done" << 0
+                               << QList{StandingRecord{"Ann", qint64(123456789012345678.0), 0, 3}};
     QTest::newRow("empty records") << "**done" << 0 << QList<StandingRecord>{};
     QTest::newRow("no star") << "Ann/2350/850/3/" << 0 << QList<StandingRecord>{};
     QTest::newRow("empty") << "" << 0 << QList<StandingRecord>{};
@@ -391,6 +397,35 @@ void TstProtocol::channelReportsBacklog()
     QCOMPARE(overloaded.size(), 0);
     QVERIFY(channel.send(QByteArray(MessageChannel::kBacklogLimit + 1, 'x')));
     QCOMPARE(overloaded.size(), 1);
+}
+
+void TstProtocol::channelKeepsOrderWhenTheSystemTakesPart()
+{
+    // Small system buffers and a peer that reads only later: the first
+    // messages go straight to the system, part of one is left queued in the
+    // socket, and every later one must queue behind it.
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    QTcpSocket client;
+    client.setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 4096);
+    client.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *accepted = server.nextPendingConnection();
+    QTRY_COMPARE(client.state(), QAbstractSocket::ConnectedState);
+    accepted->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 4096);
+    MessageChannel channel(accepted, Direction::ToMaster);
+    QSignalSpy overloaded(&channel, &MessageChannel::overloaded);
+    QByteArray expected;
+    for (char fill = 'a'; fill < 'a' + 10; ++fill) {
+        const QByteArray message(20000, fill);
+        QVERIFY(channel.send(message));
+        expected += message;
+    }
+    QVERIFY(accepted->bytesToWrite() > 0);  // the system did not take it all
+    QCOMPARE(overloaded.size(), 0);
+    QByteArray received;
+    QTRY_VERIFY((received += client.readAll()).size() >= expected.size());
+    QCOMPARE(received, expected);
 }
 
 QTEST_GUILESS_MAIN(TstProtocol)

@@ -28,6 +28,7 @@ private slots:
     void peerThatStopsReadingIsDropped();
     void shortGameOverLoopback();
     void listensOnTheFirstPortThatCanBeHad();
+    void largeClassIsSentTheTopRecords();
 
 private:
     std::unique_ptr<Student> student(const QString &name, bool join = true);
@@ -408,6 +409,38 @@ void TestServer::listensOnTheFirstPortThatCanBeHad()
     QCOMPARE(fallback.listenOnFirst(QHostAddress::LocalHost, {taken.serverPort()}), std::optional(free));
     auto student = std::make_unique<Student>(free, QStringLiteral("Ann"));
     QVERIFY(QTest::qWaitFor([&] { return fallback.players().socketCount() == 1; }));
+}
+
+void TestServer::largeClassIsSentTheTopRecords()
+{
+    // More players than a student reads: each is sent the best 50 records in
+    // rank order, while the master keeps and lists every player.
+    constexpr int players = Standings::sentRecords + 3;
+    std::vector<std::unique_ptr<Student>> students;
+    for (int i = 0; i < players; ++i) {
+        students.push_back(student(QStringLiteral("Pl%1").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(students.back());
+        students.back()->step = (i * 37) % players * 10;  // every total different, not in joining order
+    }
+    QSignalSpy lists(server.get(), &GameServer::listReplaced);
+    server->start(playQuestions(3), 39, 9);
+    QuestionClock &clock = server->clock();
+    clock.tick();  // second 1: everybody answers at once
+    QTRY_VERIFY(server->players().allAnswered() && server->players().hasAnswered(players));
+    while (clock.tickInCycle() != QuestionClock::standingsSecond)
+        clock.tick();
+    for (const auto &s : students)
+        QTRY_VERIFY(s->received.endsWith(QStringLiteral("S")));
+
+    QList<Protocol::StandingRecord> best;
+    for (int s = 1; s <= players; ++s)
+        best.append({students[s - 1]->name, students[s - 1]->total, students[s - 1]->step, s});
+    std::sort(best.begin(), best.end(), [](const auto &a, const auto &b) { return a.total > b.total; });
+    QCOMPARE(server->standings().count(), players);
+    QCOMPARE(lists.last().at(0).toStringList().size(), players);
+    best.resize(Standings::sentRecords);
+    for (const auto &s : students)
+        QCOMPARE(s->lastStandings, best);
 }
 
 QTEST_GUILESS_MAIN(TestServer)

@@ -1,5 +1,6 @@
 #include "standings.h"
 
+#include <QHash>
 #include <QTest>
 
 class TestStandings : public QObject
@@ -11,6 +12,8 @@ private slots:
     void ranking();
     void longLine();
     void tableFollowsLongLineThenWaitingPlayers();
+    void playersAreSentTheTopRecords_data();
+    void playersAreSentTheTopRecords();
     void listLine_data();
     void listLine();
     void removal();
@@ -70,6 +73,47 @@ void TestStandings::tableFollowsLongLineThenWaitingPlayers()
     standings.rank();
     QCOMPARE(standings.entries(),
              (QList<PlayerEntry>{PlayerEntry{"Ann", 100, 100, 2}, PlayerEntry{"Cid", 0, 0, 4}}));
+}
+
+void TestStandings::playersAreSentTheTopRecords_data()
+{
+    QTest::addColumn<int>("players");
+    QTest::addColumn<int>("waiting");  // joined, no answer yet: no record
+    QTest::newRow("fewer than 50") << 3 << 1;
+    QTest::newRow("exactly 50") << 50 << 0;
+    QTest::newRow("2000, every one answered") << 2000 << 0;
+    // Waiting players rank with 0 among the others and are passed over.
+    QTest::newRow("60, some waiting among the top") << 60 << 12;
+}
+
+void TestStandings::playersAreSentTheTopRecords()
+{
+    QFETCH(int, players);
+    QFETCH(int, waiting);
+    // Socket s answered with total (s * 37) % 101 - 20: ties and negatives,
+    // so that the ranking, not the socket order, decides who is sent.
+    QHash<int, QString> records;
+    QList<PlayerEntry> waitingEntries;
+    for (int s = 1; s <= players; ++s) {
+        if (s <= waiting)
+            waitingEntries.append(PlayerEntry{QStringLiteral("W%1").arg(s), 0, 0, s});
+        else
+            records[s] = record(QStringLiteral("P%1").arg(s), (s * 37) % 101 - 20, 10, s);
+    }
+    QList<QString> inSocketOrder;
+    for (int s = 1; s <= players; ++s)
+        inSocketOrder.append(records.value(s));
+    Standings standings;
+    standings.chopuplongline(Standings::makelongline(inSocketOrder), waitingEntries);
+    standings.rank();
+    QCOMPARE(standings.count(), players);  // the master keeps every player
+
+    const QString sent = standings.sentLongLine([&](int socket) { return records.value(socket); });
+    QStringList expected;
+    for (const PlayerEntry &entry : standings.entries())
+        if (records.contains(entry.socket) && expected.size() < Standings::sentRecords)
+            expected.append(records.value(entry.socket) + u'*');
+    QCOMPARE(sent, expected.join(QString()) + QStringLiteral("done"));
 }
 
 void TestStandings::listLine_data()

@@ -136,6 +136,8 @@ private slots:
     void playsAndScores();
     void reportsFaults_data();
     void reportsFaults();
+    void checksTheTopRecords_data();
+    void checksTheTopRecords();
 
 private:
     // Starts the engine with three players against master.
@@ -340,6 +342,52 @@ void TestPlayers::reportsFaults()
     for (int i : {0, 2}) {
         QVERIFY2(engine->players()[i]->problems().isEmpty(), qPrintable(engine->players()[i]->summary()));
         QCOMPARE(engine->players()[i]->answers().size(), questionCount);
+    }
+}
+
+void TestPlayers::checksTheTopRecords_data()
+{
+    // The master sends the top 50 records only; here none is a simulated
+    // player's. Each player scores 1000, then 1000, then its whole wager:
+    // totals 1000, 2000, 4000.
+    QTest::addColumn<QList<qint64>>("totals");  // of the 50 records, in the order sent
+    QTest::addColumn<QString>("problem");        // what every player reports
+
+    QTest::newRow("below the top") << QList<qint64>(50, 9000) << "";
+    // After question 3 the master may still hold 2000 (the answer of 4000 on
+    // its way), which ranks above the last record.
+    QTest::newRow("left out above the last record") << QList<qint64>(50, 1500)
+                                                   << "leave out the total 2000, above the last record's 1500";
+    QList<qint64> unordered(50, 9000);
+    unordered[10] = 9500;
+    QTest::newRow("not in rank order") << unordered << "the standings after question 1 are not in rank order";
+    QTest::newRow("fewer than 50 without the player") << QList<qint64>(49, 9000) << "do not list this player";
+}
+
+void TestPlayers::checksTheTopRecords()
+{
+    QFETCH(QList<qint64>, totals);
+    QFETCH(QString, problem);
+    TestInstallation dir;
+    QVERIFY(writeGame(dir));
+    FakeMaster master;
+    const std::unique_ptr<PlayersEngine> engine = startPlayers(dir.path(), master, {0, 0, 1, 1});
+    QVERIFY(QTest::qWaitFor([&] { return master.joined() == 3; }, timeout));
+    QList<QString> records;
+    for (qsizetype i = 0; i < totals.size(); ++i)
+        records.append(QStringLiteral("Top%1/%2/100/%3/").arg(i).arg(totals[i]).arg(i + 10));
+    const QByteArray standings = Protocol::standingsMessage(Protocol::makeLongLine(records));
+    for (int q = 1; q <= questionCount; ++q) {
+        master.sendAll(Protocol::questionMessage(q));
+        QVERIFY(QTest::qWaitFor([&] { return master.answered() == 3 * q; }, timeout));
+        master.sendAll(standings);
+    }
+    master.sendAll(Protocol::endMessage());
+    QVERIFY(QTest::qWaitFor([&] { return engine->state() == PlayersEngine::State::Finished; }, timeout));
+    QCOMPARE(engine->exitCode(), problem.isEmpty() ? PlayersEngine::exitOk : PlayersEngine::exitProblems);
+    for (const SimulatedPlayer *player : engine->players()) {
+        const QString seen = player->problems().join(u'|');
+        QVERIFY2(problem.isEmpty() ? seen.isEmpty() : seen.contains(problem), qPrintable(player->summary()));
     }
 }
 
