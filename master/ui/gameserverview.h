@@ -3,6 +3,8 @@
 #include "gameserver.h"
 #include "gameservertimer.h"
 #include "playlist.h"
+#include "webgame.h"
+#include "webserver.h"
 
 #include <QObject>
 #include <QPointer>
@@ -24,6 +26,7 @@ public:
     GameServerView(Master &master, QObject *parent = nullptr);
 
     GameServer &server() { return m_server; }
+    WebServer &webServer() { return m_web; }
     Playercomm *playerMessageWindow() const;
 
     // "E&xit": ends the game, asking first once a player has joined.
@@ -40,6 +43,8 @@ public:
 
 private:
     void listen(quint16 port);
+    // The browser students' page and socket, beside the game's port.
+    void listenForBrowsers();
     void startGame(const PlayList &playList, int cycleLength, int speedOffset);
     // Writes the results file of a game that had players into end; says
     // where, or why not.
@@ -47,6 +52,8 @@ private:
 
     Master &m_master;
     GameServer m_server;
+    WebGame m_webGame{m_server.players()};
+    WebServer m_web{m_webGame};
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;
     QPointer<Playercomm> m_playercomm;

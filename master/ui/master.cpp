@@ -11,6 +11,7 @@
 #include "gameclock.h"
 #include "gamesetup.h"
 #include "helpwindow.h"
+#include "joinpanel.h"
 #include "logo.h"
 #include "mainform.h"
 #include "mastercaption.h"
@@ -176,6 +177,9 @@ void Master::buildControls()
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
     currentnumplayers = label(central, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
+    // Beside the player list and below the clock panel: in the way of neither.
+    m_joinPanel = new JoinPanel(central);
+    ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7750, 8000, 3000});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 
