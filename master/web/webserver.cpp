@@ -107,8 +107,21 @@ QString WebServer::joinAddress(const QString &host, quint16 port)
     return QStringLiteral("http://%1:%2").arg(host).arg(port);
 }
 
+namespace {
+
+// The page's WebSocket: Qt's server takes the connection over once the
+// handler has taken the request without answering it.
+bool isWebSocketUpgrade(const QHttpServerRequest &request)
+{
+    return request.value("upgrade").compare("websocket", Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
 bool WebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *socket)
 {
+    if (isWebSocketUpgrade(request))
+        return true;
     QHttpServerResponder responder = makeResponder(request, socket);
     if (request.method() != QHttpServerRequest::Method::Get && request.method() != QHttpServerRequest::Method::Head) {
         respond(responder, QHttpServerResponder::StatusCode::MethodNotAllowed, "Not allowed\n",
