@@ -263,6 +263,8 @@ const wrongWords = ['Not this time', 'Incorrect', 'Ooops'];
 
 function reveal(m) {
   stopCounter();
+  // The counter ran out: 0, or nothing once the Super Countdown is over.
+  $('points').textContent = q && q.kind === 'super' ? '' : '0';
   for (const strip of document.querySelectorAll('.strip'))
     strip.hidden = strip.id !== 'picbox' + m.correct;
   if (m.result === 'right') $('status').textContent = 'You were correct';
