@@ -179,7 +179,7 @@ void Master::buildControls()
     currentnumplayers = label(central, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(central);
-    ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7750, 8000, 3000});
+    ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 

@@ -64,8 +64,10 @@ void WebGame::attach(WebLink &link)
 {
     const int socket = m_players.addLink(&link);
     link.setSocketNumber(socket);
-    if (link.isOpen())
-        m_attached.insert(socket, &link);
+    if (!link.isOpen())
+        return;
+    m_attached.insert(socket, &link);
+    connect(&link, &QObject::destroyed, this, [this, socket] { m_attached.remove(socket); });
 }
 
 WebGame::Player *WebGame::playerOf(const WebLink &link)
@@ -126,11 +128,16 @@ void WebGame::joined(int socket, const QString &name)
     player.name = name;
     player.link = link;
     m_tokens.insert(player.token, socket);
-    link->sendPage(json({{QStringLiteral("t"), QStringLiteral("joined")},
-                         {QStringLiteral("token"), player.token},
-                         {QStringLiteral("name"), name},
-                         {QStringLiteral("scale"), GameClock::timeScale()},
-                         {QStringLiteral("total"), 0}}));
+    link->sendPage(joinedJson(socket, player));
+}
+
+QByteArray WebGame::joinedJson(int socket, const Player &player) const
+{
+    return json({{QStringLiteral("t"), QStringLiteral("joined")},
+                 {QStringLiteral("token"), player.token},
+                 {QStringLiteral("name"), player.name},
+                 {QStringLiteral("scale"), GameClock::timeScale()},
+                 {QStringLiteral("total"), m_players.heldTotal(socket)}});
 }
 
 void WebGame::rejoin(WebLink &link, const QString &token)
@@ -147,11 +154,7 @@ void WebGame::rejoin(WebLink &link, const QString &token)
     link.setSocketNumber(socket);
     Player &player = m_web[socket];
     player.link = &link;
-    link.sendPage(json({{QStringLiteral("t"), QStringLiteral("joined")},
-                        {QStringLiteral("token"), player.token},
-                        {QStringLiteral("name"), player.name},
-                        {QStringLiteral("scale"), GameClock::timeScale()},
-                        {QStringLiteral("total"), m_players.heldTotal(socket)}}));
+    link.sendPage(joinedJson(socket, player));
     // Back within the question it was sent: the page goes on where it is.
     if (player.question == 0 || player.question != m_question || player.revealed)
         return;

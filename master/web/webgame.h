@@ -87,6 +87,7 @@ private:
     Scoring::Kind kind() const;
     // The page's view of the running question for a player who gets it now.
     QByteArray questionJson(int socket) const;
+    QByteArray joinedJson(int socket, const Player &player) const;
     QByteArray openJson(const Player &player) const;
     static QString newToken();
 

@@ -1,4 +1,5 @@
 #include "gameserverview.h"
+#include "joinpanel.h"
 #include "master.h"
 #include "playercomm.h"
 #include "resultsprintform.h"
@@ -6,6 +7,7 @@
 #include "testfiles.h"
 #include "testinstallation.h"
 #include "tst_serverstudent.h"
+#include "networksettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +49,8 @@ private slots:
     void playerMessages();
     void resultsKeptWhenTheTeacherDeclines();
     void resultsThatCannotBeSavedDoNotStopTheEnd();
+    void joinAddressForBrowsers();
+    void webPortTakenSaysSoInOneLine();
 
 private:
     std::unique_ptr<Student> join(const QString &name);
@@ -302,4 +307,52 @@ void TestServerView::resultsThatCannotBeSavedDoNotStopTheEnd()
 }
 
 QTEST_MAIN(TestServerView)
+void TestServerView::joinAddressForBrowsers()
+{
+    // Set up: the address with its code, beside the list, until a click hides it.
+    auto *panel = master->findChild<JoinPanel *>(QStringLiteral("joinpanel"));
+    QVERIFY(panel && panel->isVisibleTo(master.get()));
+    QCOMPARE(panel->address(), QStringLiteral("http://%1:%2")
+                                   .arg(NetworkSettings::hostAddress())
+                                   .arg(view->webServer().port()));
+    QVERIFY(panel->code().size() >= 21);
+    QVERIFY(!panel->geometry().intersects(master->findChild<QListWidget *>(QStringLiteral("standlist"))->geometry()));
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(!panel->isVisibleTo(master.get()));
+}
+
+void TestServerView::webPortTakenSaysSoInOneLine()
+{
+    // Every port the web server would try is taken: one line, and the game goes on.
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    quint16 first = 0;
+    for (int attempt = 0; attempt < 50 && taken.size() < std::size_t(WebServer::portsTried); ++attempt) {
+        auto server = std::make_unique<QTcpServer>();
+        const quint16 wanted = taken.empty() ? 0 : quint16(first + taken.size());
+        if (!server->listen(QHostAddress::AnyIPv4, wanted)) {
+            taken.clear();
+            continue;
+        }
+        if (taken.empty())
+            first = server->serverPort();
+        taken.push_back(std::move(server));
+    }
+    QCOMPARE(int(taken.size()), WebServer::portsTried);
+    qputenv("TESSARIN_WEB_PORT", QByteArray::number(first));
+    MasterOptions options;
+    options.programFolder = dir->path();
+    master.reset();
+    master = std::make_unique<Master>(options);
+    view = new GameServerView(*master, master.get());
+    QVERIFY(master->load());
+    emit master->gameSetUp(0);
+    qunsetenv("TESSARIN_WEB_PORT");
+    auto *panel = master->findChild<JoinPanel *>(QStringLiteral("joinpanel"));
+    QVERIFY(panel->isVisibleTo(master.get()));
+    QVERIFY(panel->address().isEmpty());
+    QVERIFY(panel->problem().startsWith(QStringLiteral("Browsers cannot join")));
+    QVERIFY(!panel->problem().contains(u'\n'));
+    QVERIFY(view->server().players().isListening());
+}
+
 #include "tst_server_view.moc"

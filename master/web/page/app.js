@@ -135,8 +135,10 @@ function question(m) {
   $('topic').textContent = (m.topic || '') + '  ' + m.n + ' of ' + blankSigned(m.count);
   $('status').textContent = 'Question # ' + blankSigned(m.n);
   const mine = generation;
-  const intro = m.kind === 'last' ? doOrDie(mine) : countdown(mine, m.kind === 'super'
-    ? ['Super', 'Countdown', 'Round'] : [['Next', '', 'Question'], ['Get', '', 'Ready'], ['Ready', 'Set', 'Go']][pick(3) - 1]);
+  // Back in a question whose answers are already out (a reload): no countdown.
+  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine) : countdown(mine,
+    m.kind === 'super' ? ['Super', 'Countdown', 'Round']
+      : [['Next', '', 'Question'], ['Get', '', 'Ready'], ['Ready', 'Set', 'Go']][pick(3) - 1]);
   intro.then(() => {
     if (mine !== generation || !q)
       return;
@@ -144,7 +146,7 @@ function question(m) {
     $('Questionbox').hidden = false;
     if (m.picture) {
       $('imgpic').src = '/pictures/' + encodeURIComponent(m.picture);
-      $('imgpic').className = 'large';
+      $('imgpic').className = counter ? 'small' : 'large';
       $('imgpic').hidden = false;
     }
   });
