@@ -1,11 +1,13 @@
 #pragma once
 
+#include "playerlink.h"
 #include "protocol.h"
 #include "standings.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -13,7 +15,6 @@
 #include <vector>
 
 class MessageChannel;
-class PlayerLink;
 class QTcpServer;
 class QTimer;
 
@@ -143,7 +144,7 @@ signals:
 private:
     struct Peer {
         MessageChannel *channel = nullptr;  // null once closed
-        PlayerLink *link = nullptr;         // instead of a channel; null once closed
+        QPointer<PlayerLink> link;          // instead of a channel; null once closed
         bool linked = false;                // a link player, now or before
         QString name;                       // the joined name
         QString answerRecord;

@@ -326,16 +326,15 @@ void TestServerView::webPortTakenSaysSoInOneLine()
     // Every port the web server would try is taken: one line, and the game goes on.
     std::vector<std::unique_ptr<QTcpServer>> taken;
     quint16 first = 0;
-    for (int attempt = 0; attempt < 50 && taken.size() < std::size_t(WebServer::portsTried); ++attempt) {
-        auto server = std::make_unique<QTcpServer>();
-        const quint16 wanted = taken.empty() ? 0 : quint16(first + taken.size());
-        if (!server->listen(QHostAddress::AnyIPv4, wanted)) {
-            taken.clear();
-            continue;
+    for (int base = 41000; base < 60000 && taken.size() < std::size_t(WebServer::portsTried); base += 97) {
+        taken.clear();
+        first = quint16(base);
+        for (int i = 0; i < WebServer::portsTried; ++i) {
+            auto server = std::make_unique<QTcpServer>();
+            if (!server->listen(QHostAddress::AnyIPv4, quint16(base + i)))
+                break;
+            taken.push_back(std::move(server));
         }
-        if (taken.empty())
-            first = server->serverPort();
-        taken.push_back(std::move(server));
     }
     QCOMPARE(int(taken.size()), WebServer::portsTried);
     qputenv("TESSARIN_WEB_PORT", QByteArray::number(first));
