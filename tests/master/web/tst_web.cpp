@@ -1,5 +1,6 @@
 #include "gameserver.h"
 #include "playlist.h"
+#include "protocol.h"
 #include "webgame.h"
 #include "weblink.h"
 #include "webserver.h"
@@ -10,6 +11,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
 
@@ -80,6 +82,7 @@ private slots:
     void removalEndsThePlayer();
     void badMessagesCloseTheConnection_data();
     void badMessagesCloseTheConnection();
+    void pageThatStopsReadingIsDropped();
 
 private:
     std::unique_ptr<Page> joined(const QString &name);
@@ -391,6 +394,33 @@ void TestWeb::badMessagesCloseTheConnection()
         QCOMPARE(ann->closeReason, reason);
     QCOMPARE(server->players().answerRecord(1), record);
     QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(1); }));
+}
+
+void TestWeb::pageThatStopsReadingIsDropped()
+{
+    // A WebSocket client by hand, so that it can stop reading.
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, web->port());
+    QVERIFY(raw.waitForConnected(5000));
+    raw.write("GET /play HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(web->port())
+              + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QVERIFY(QTest::qWaitFor([&] { return raw.peek(4096).contains("\r\n\r\n"); }));
+    QVERIFY(raw.readAll().startsWith("HTTP/1.1 101"));
+    const QByteArray join = R"({"t":"join","name":"Ann"})";
+    // One text frame, masked with a key of zeros.
+    raw.write(QByteArray("\x81") + char(0x80 | join.size()) + QByteArray(4, '\0') + join);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 1; }));
+    raw.setReadBufferSize(1024);  // and then reads no more
+
+    QSignalSpy closed(&server->players(), &PlayerServer::socketClosed);
+    const QString text(60000, u'x');
+    for (int i = 0; i < 4000 && closed.isEmpty(); ++i) {
+        server->players().sendTo(1, Protocol::playerMessage(text, false));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!server->players().isConnected(1));
 }
 
 QTEST_MAIN(TestWeb)
