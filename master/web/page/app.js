@@ -321,8 +321,10 @@ async function announce(mine, ranked) {
   } else {
     effect = [sameLeaderA, sameLeaderB, sameLeaderC][pick(3) - 1](first || 'Oswin Hale');
   }
+  // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
+  const start = performance.now();
   for (let tick = 1; tick <= effect.end; ++tick) {
-    await sleep(100);
+    await new Promise((resolve) => setTimeout(resolve, start + tick * ms(100) - performance.now()));
     if (mine !== generation) return;
     const items = effect.frame(tick);
     if (items) drawBox(items);

@@ -82,10 +82,6 @@ class Player:
         n = self.question()
         if n and n not in self.questions:
             self.questions.append(n)
-        strips = self.js("return [...document.querySelectorAll('.strip')].filter(s => !s.hidden).length")
-        points = self.js("return document.getElementById('points').textContent")
-        if not n or not strips or n in self.answered or not points:
-            return
         if n == 3 and self.name == 'Nora' and not self.reloaded:
             # In the middle of question 3: the page goes and comes back.
             self.reloaded = True
@@ -93,11 +89,15 @@ class Player:
             self.driver.refresh()
             deadline = time.time() + 10
             while time.time() < deadline:
-                if self.js("return !document.getElementById('game').hidden && "
-                           "document.getElementById('Point_Total').textContent !== ''"):
+                # Set again by the master's welcome back.
+                if self.js("return document.getElementById('Point_Total').textContent !== ''"):
                     break
                 time.sleep(0.05)
             self.total_after_reload = self.js("return document.getElementById('Point_Total').textContent")
+            return
+        strips = self.js("return [...document.querySelectorAll('.strip')].filter(s => !s.hidden).length")
+        points = self.js("return document.getElementById('points').textContent")
+        if not n or not strips or n in self.answered or not points:
             return
         if self.keys:
             self.driver.find_element(By.TAG_NAME, 'body').send_keys(str(strips))
