@@ -19,7 +19,8 @@ public:
     // One protocol message ("Question 3", "StandsAnswer...", ...). False when
     // the link is no longer open.
     virtual bool send(const QByteArray &message) = 0;
-    // What was sent still leaves, then the connection ends.
+    // What was sent still leaves, then the connection ends; the link then
+    // reports closed() and deletes itself later.
     virtual void closeGracefully() = 0;
     // Ends the connection at once. Reports nothing more.
     virtual void abort() = 0;

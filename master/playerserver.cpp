@@ -143,9 +143,9 @@ bool PlayerServer::takeOver(int from, int to)
     if (!target->link && m_names.contains(key))
         return false;
     if (target->link) {
-        // The same player again (a reload): the old page goes.
+        // The same player again (a second window): the old one is told and goes.
         target->link->disconnect(this);
-        target->link->abort();
+        target->link->closeGracefully();
     }
     PlayerLink *link = source->link;
     link->disconnect(this);

@@ -144,6 +144,12 @@ void WebGame::rejoin(WebLink &link, const QString &token)
 {
     const int from = link.socketNumber();
     const int socket = m_tokens.value(token, 0);
+    // The same player in another window (a copied tab): that one stops, and
+    // does not come back to take the player again.
+    const auto it = m_web.find(socket);
+    const QPointer<WebLink> old = it != m_web.end() ? it->second.link : nullptr;
+    if (old && old->isOpen() && m_attached.contains(from))
+        old->sendPage(json({{QStringLiteral("t"), QStringLiteral("replaced")}}));
     if (!m_attached.contains(from) || socket == 0 || !m_players.takeOver(from, socket)) {
         link.sendPage(json({{QStringLiteral("t"), QStringLiteral("refused")},
                             {QStringLiteral("why"), QStringLiteral("token")}}));

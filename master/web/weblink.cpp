@@ -93,10 +93,11 @@ void WebLink::abort()
 void WebLink::lost()
 {
     m_ping.stop();
-    if (m_reported)
-        return;
-    m_reported = true;
-    emit closed();
+    if (!m_reported) {
+        m_reported = true;
+        emit closed();
+    }
+    deleteLater();
 }
 
 bool WebLink::withinRate()

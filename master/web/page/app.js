@@ -73,6 +73,7 @@ function handle(m) {
   case 'standings': standings(m.records); break;
   case 'message': playerMessage(m.text, m.removed); break;
   case 'end': endOfGame('End of game'); break;
+  case 'replaced': endOfGame('You are playing in another window'); break;
   }
 }
 

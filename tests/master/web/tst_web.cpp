@@ -345,6 +345,17 @@ void TestWeb::rejoinNeedsTheToken()
     QVERIFY(!openQuestion(back, 8).isEmpty());
     back.say({{"t", "choose"}, {"p", 1}});
     QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 750; }));
+
+    // A copy of the tab holds the same token: it takes the player, and the
+    // first page is told so and closed (it must not take the player back).
+    Page copy(web->port());
+    QVERIFY(copy.waitOpen());
+    copy.say({{"t", "rejoin"}, {"token", token}});
+    QVERIFY(!copy.next(QStringLiteral("joined")).isEmpty());
+    QVERIFY(!back.next(QStringLiteral("replaced")).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return back.closed; }));
+    QVERIFY(server->players().isConnected(1));
+    QCOMPARE(server->players().joinCount(), 1);
 }
 
 void TestWeb::removalEndsThePlayer()
