@@ -1,3 +1,4 @@
+#include "gameclock.h"
 #include "gameserver.h"
 #include "playlist.h"
 #include "protocol.h"
@@ -5,6 +6,7 @@
 #include "weblink.h"
 #include "webserver.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +78,8 @@ private slots:
     void joinsUnderTheNameRules();
     void scoresOnTheMaster_data();
     void scoresOnTheMaster();
+    void scoresAtTheCounterOnArrival_data();
+    void scoresAtTheCounterOnArrival();
     void wagerOnTheLastQuestion_data();
     void wagerOnTheLastQuestion();
     void rejoinNeedsTheToken();
@@ -269,6 +273,41 @@ void TestWeb::scoresOnTheMaster()
     const QJsonArray records = ann->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].toArray()[1].toInteger(), points);
+}
+
+void TestWeb::scoresAtTheCounterOnArrival_data()
+{
+    // The desktop's timed cases: the counter's value when the choice arrives.
+    // A choice is sent half a counter step into the step it aims at.
+    QTest::addColumn<QList<int>>("steps");      // counter steps after the answers appeared, one a choice
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<qint64>("points");
+    QTest::newRow("right at the second tick") << QList<int>{3} << QList<int>{3} << qint64(800);
+    QTest::newRow("wrong at the second tick") << QList<int>{3} << QList<int>{1} << qint64(-250);
+    QTest::newRow("2 at 1000, then 3 at 600") << QList<int>{0, 4} << QList<int>{2, 3} << qint64(600);
+}
+
+void TestWeb::scoresAtTheCounterOnArrival()
+{
+    if (GameClock::timeScale() < 0.5)
+        QSKIP("times choices within a counter step: run with TESSARIN_TIME_SCALE=0.5 (ctest tst_web_timed)");
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, positions);
+    QFETCH(qint64, points);
+    game->start(playList(10), 1500);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QJsonObject open = openQuestion(*ann, 7);
+    QVERIFY(!open.isEmpty());
+    QElapsedTimer since;
+    since.start();
+    const int tickMs = open[QStringLiteral("tickMs")].toInt();
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QTest::qWait(int(steps[i] * tickMs + tickMs / 2 - since.elapsed()));
+        ann->say({{"t", "choose"}, {"p", positions[i]}});
+    }
+    QCOMPARE(qint64(ann->next(QStringLiteral("reveal"), 30000)[QStringLiteral("points")].toInteger()), points);
 }
 
 void TestWeb::wagerOnTheLastQuestion_data()
