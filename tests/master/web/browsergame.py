@@ -127,9 +127,9 @@ while time.time() < deadline and not all(p.done for p in players):
                                              "document.querySelectorAll('#standrows tr').length > 1"):
         nora.driver.save_screenshot('%s/phone-360x640-standings.png' % shots)
         taken.add('standings')
-    if 'effect' not in taken and nora.js("return !document.getElementById('go1').hidden && "
-                                         "document.getElementById('standbox').hidden && "
-                                         "document.querySelectorAll('#answers .strip').length == 0"):
+    if 'effect' not in taken and nora.js(
+            "const go1 = document.getElementById('go1'); return !go1.hidden && !['', 'Next', 'Question', 'Get', "
+            "'Ready', 'Set', 'Go', 'Super', 'Countdown', 'Round', 'DO OR DIE!'].includes(go1.textContent)"):
         nora.driver.save_screenshot('%s/phone-360x640-announcement.png' % shots)
         taken.add('effect')
     n = ivan.question()
