@@ -51,11 +51,6 @@ public:
     // The 100 ms step of every running question round (the timer's slot).
     void tick();
 
-    // Web players the game knows (joined now or before).
-    int playerCount() const { return int(m_web.size()); }
-    // Tests: the random source of the wrong-answer removal and the status words.
-    RandomSource &random() { return m_random; }
-
 private:
     struct Player {
         QString token;

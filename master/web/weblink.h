@@ -4,7 +4,6 @@
 #include "webmessage.h"
 
 #include <QBasicTimer>
-#include <QPointer>
 #include <QWebSocket>
 
 #include <memory>

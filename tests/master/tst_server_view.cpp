@@ -326,7 +326,8 @@ void TestServerView::webPortTakenSaysSoInOneLine()
     // Every port the web server would try is taken: one line, and the game goes on.
     std::vector<std::unique_ptr<QTcpServer>> taken;
     quint16 first = 0;
-    for (int base = 41000; base < 60000 && taken.size() < std::size_t(WebServer::portsTried); base += 97) {
+    // Below the range the system takes client ports from, which a busy machine fills.
+    for (int base = 20000; base < 32000 && taken.size() < std::size_t(WebServer::portsTried); base += 97) {
         taken.clear();
         first = quint16(base);
         for (int i = 0; i < WebServer::portsTried; ++i) {

@@ -181,7 +181,9 @@ void TestWeb::takesTheNextFreePort()
 {
     WebGame otherGame(server->players());
     WebServer other(otherGame);
-    QCOMPARE(other.listenFrom(QHostAddress::LocalHost, web->port()), quint16(web->port() + 1));
+    // The next free one: the one after it, unless another program holds that too.
+    const quint16 port = other.listenFrom(QHostAddress::LocalHost, web->port());
+    QVERIFY(port > web->port() && port < web->port() + WebServer::portsTried);
 }
 
 std::unique_ptr<Page> TestWeb::joined(const QString &name)
