@@ -48,6 +48,11 @@ function connect(first) {
   socket.onclose = () => {
     socket = null;
     const token = sessionStorage.getItem(TOKEN_KEY);
+    if (!token && !ended && !$('join').hidden && $('joinbutton').disabled) {
+      // Not even joined: the game is over or out of reach.
+      $('joinbutton').disabled = false;
+      $('joinnote').textContent = 'The game cannot be reached';
+    }
     if (ended || !token)
       return;
     // A dropped line or a phone that slept: back in as the same player.
