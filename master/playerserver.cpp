@@ -4,6 +4,7 @@
 #include "gameclock.h"
 #include "messagechannel.h"
 #include "numbers.h"
+#include "playerlink.h"
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -31,6 +32,8 @@ PlayerServer::~PlayerServer()
     // report into a half-destroyed server meanwhile.
     const QDeadlineTimer deadline(closeGraceMs);
     for (Peer &p : m_peers) {
+        if (p.link)
+            p.link->disconnect(this);
         if (!p.channel)
             continue;
         QTcpSocket *socket = p.channel->socket();
@@ -84,19 +87,9 @@ void PlayerServer::acceptConnections()
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         // Connections that hold on without joining never keep a student out:
         // the one that has waited longest makes room.
-        while (m_pending >= m_maxConnections && !m_pendingOrder.empty()) {
-            const int oldest = m_pendingOrder.front();
-            m_pendingOrder.pop_front();
-            if (isPending(m_peers[oldest - 1]))
-                closeSocket(oldest);
-        }
-        m_peers.push_back(Peer{});
-        const int number = socketCount();
+        const int number = admit();
         auto *channel = new MessageChannel(socket, MessageReassembler::Direction::ToMaster, socket);
         m_peers.back().channel = channel;
-        m_peers.back().sinceMs = GameClock::elapsedMs();
-        m_pendingOrder.push_back(number);
-        ++m_pending;
         connect(channel, &MessageChannel::messageReceived, this,
                 [this, number](const QString &text) { messageArrived(number, text); });
         // A peer that stops reading would make the unsent bytes grow without end.
@@ -109,16 +102,84 @@ void PlayerServer::acceptConnections()
     }
 }
 
+int PlayerServer::admit()
+{
+    // Connections that hold on without joining never keep a student out:
+    // the one that has waited longest makes room.
+    while (m_pending >= m_maxConnections && !m_pendingOrder.empty()) {
+        const int oldest = m_pendingOrder.front();
+        m_pendingOrder.pop_front();
+        if (isPending(m_peers[oldest - 1]))
+            closeSocket(oldest);
+    }
+    m_peers.push_back(Peer{});
+    const int number = socketCount();
+    m_peers.back().sinceMs = GameClock::elapsedMs();
+    m_pendingOrder.push_back(number);
+    ++m_pending;
+    return number;
+}
+
+int PlayerServer::addLink(PlayerLink *link)
+{
+    const int number = admit();
+    m_peers.back().link = link;
+    m_peers.back().linked = true;
+    connect(link, &PlayerLink::messageReceived, this, [this, number](const QString &text) { messageArrived(number, text); });
+    connect(link, &PlayerLink::closed, this, [this, number] { closeSocket(number); });
+    if (!link->isOpen())
+        closeSocket(number);
+    return number;
+}
+
+bool PlayerServer::takeOver(int from, int to)
+{
+    Peer *source = peer(from);
+    Peer *target = peer(to);
+    if (!source || !target || from == to || !source->link || !isPending(*source) || !target->linked
+        || !target->joined || target->closing)
+        return false;
+    const QString key = nameKey(target->name);
+    if (!target->link && m_names.contains(key))
+        return false;
+    if (target->link) {
+        // The same player again (a second window): the old one is told and goes.
+        target->link->disconnect(this);
+        target->link->closeGracefully();
+    }
+    PlayerLink *link = source->link;
+    link->disconnect(this);
+    source->link = nullptr;
+    --m_pending;
+    target->link = link;
+    m_names.insert(key);
+    connect(link, &PlayerLink::messageReceived, this, [this, to](const QString &text) { messageArrived(to, text); });
+    connect(link, &PlayerLink::closed, this, [this, to] { closeSocket(to); });
+    return true;
+}
+
+bool PlayerServer::deliver(Peer &peer, const QByteArray &message)
+{
+    return peer.link ? peer.link->send(message) : peer.channel->send(message);
+}
+
 void PlayerServer::closeSocket(int socket)
 {
     Peer *p = peer(socket);
-    if (!p || !p->channel)
+    if (!p || !isOpen(*p))
         return;
     if (!p->closing) {
         if (p->joined)
             m_names.remove(nameKey(p->name));
         else
             --m_pending;
+    }
+    if (PlayerLink *link = p->link) {
+        p->link = nullptr;
+        link->disconnect(this);
+        link->abort();
+        emit socketClosed(socket);
+        return;
     }
     QTcpSocket *tcp = p->channel->socket();
     p->channel = nullptr;
@@ -133,7 +194,7 @@ void PlayerServer::closeSocket(int socket)
 void PlayerServer::closeGracefully(int socket)
 {
     Peer *p = peer(socket);
-    if (!p || !p->channel || p->closing)
+    if (!p || !isOpen(*p) || p->closing)
         return;
     if (p->joined)
         m_names.remove(nameKey(p->name));
@@ -141,6 +202,12 @@ void PlayerServer::closeGracefully(int socket)
         --m_pending;
     p->closing = true;
     p->sinceMs = GameClock::elapsedMs();
+    if (p->link) {
+        p->link->closeGracefully();
+        if (p->link && !m_closeTimer->isActive())
+            m_closeTimer->start();
+        return;
+    }
     QTcpSocket *tcp = p->channel->socket();
     if (!tcp) {
         closeSocket(socket);
@@ -149,7 +216,7 @@ void PlayerServer::closeGracefully(int socket)
     // Sends what is waiting, then ends the connection (disconnected follows,
     // at once when nothing is waiting).
     tcp->disconnectFromHost();
-    if (p->channel && !m_closeTimer->isActive())
+    if (isOpen(*p) && !m_closeTimer->isActive())
         m_closeTimer->start();
 }
 
@@ -161,7 +228,7 @@ void PlayerServer::closeOverdue()
     bool closing = false;
     for (int s = 1; s <= socketCount(); ++s) {
         const Peer &p = m_peers[s - 1];
-        if (!p.channel || (p.joined && !p.closing))
+        if (!isOpen(p) || (p.joined && !p.closing))
             continue;
         if (now >= p.sinceMs + (p.closing ? closeGraceMs : m_joinLimitMs))
             closeSocket(s);
@@ -175,7 +242,11 @@ void PlayerServer::closeOverdue()
 bool PlayerServer::isConnected(int socket) const
 {
     const Peer *p = peer(socket);
-    return p && p->channel && !p->closing && p->channel->isConnected();
+    if (!p || p->closing)
+        return false;
+    if (p->link)
+        return p->link->isOpen();
+    return p->channel && p->channel->isConnected();
 }
 
 qint64 PlayerServer::heldTotal(int socket) const
@@ -213,7 +284,7 @@ bool PlayerServer::isPlainName(const QString &name)
 void PlayerServer::messageArrived(int socket, const QString &text)
 {
     Peer *p = peer(socket);
-    if (!p || !p->channel || p->closing)
+    if (!p || !isOpen(*p) || p->closing)
         return;
     const Protocol::Message message = Protocol::fromStudent(text);
     if (message.kind == Protocol::Kind::Answer && message.wellFormed) {
@@ -252,7 +323,7 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 void PlayerServer::turnAway(int socket, const QString &text)
 {
     Peer *p = peer(socket);
-    p->channel->send(Protocol::playerMessage(text, true));
+    deliver(*p, Protocol::playerMessage(text, true));
     emit statusChanged(QStringLiteral("Turned away socket ") + Numbers::blankSigned(socket) + QStringLiteral(": ")
                        + text);
     closeGracefully(socket);
@@ -347,7 +418,7 @@ void PlayerServer::sendQuestion(int question)
     const QByteArray message = Protocol::questionMessage(question);
     for (int s = 1; s <= socketCount(); ++s) {
         Peer &p = m_peers[s - 1];
-        if (!p.channel || p.closing)
+        if (!isOpen(p) || p.closing)
             continue;
         if (!isConnected(s)) {
             closeSocket(s);
@@ -357,7 +428,7 @@ void PlayerServer::sendQuestion(int question)
             continue;
         p.awaited = true;
         p.questionSent = question;
-        p.channel->send(message);
+        deliver(p, message);
     }
 }
 
@@ -365,12 +436,12 @@ void PlayerServer::sendToAll(const QByteArray &message)
 {
     for (int s = 1; s <= socketCount(); ++s)
         if (m_peers[s - 1].joined && isConnected(s))
-            m_peers[s - 1].channel->send(message);
+            deliver(m_peers[s - 1], message);
 }
 
 bool PlayerServer::sendTo(int socket, const QByteArray &message)
 {
-    return isConnected(socket) && m_peers[socket - 1].channel->send(message);
+    return isConnected(socket) && deliver(m_peers[socket - 1], message);
 }
 
 void PlayerServer::closetcp()
@@ -388,7 +459,7 @@ void PlayerServer::checkConnections()
     int connected = 0;
     for (int s = 1; s <= socketCount(); ++s) {
         const Peer &p = m_peers[s - 1];
-        if (!p.channel || p.closing)
+        if (!isOpen(p) || p.closing)
             continue;
         if (!isConnected(s))
             closeSocket(s);

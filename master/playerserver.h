@@ -1,11 +1,13 @@
 #pragma once
 
+#include "playerlink.h"
 #include "protocol.h"
 #include "standings.h"
 
 #include <QHostAddress>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 
@@ -64,6 +66,16 @@ public:
     // Starts listening. A listener already open stays as it is, with its
     // players (a second setup in the same run keeps the joined students).
     bool listen(const QHostAddress &address, quint16 port);
+    // A player on a link of its own (a browser): numbered, limited and
+    // counted like an accepted connection. The caller keeps the link alive
+    // until it is closed; returns its socket number.
+    int addLink(PlayerLink *link);
+    // A returning player: the pending link of socket from becomes the link of
+    // the joined link player of socket to, which keeps its number, name,
+    // records and total. The caller has checked that it may. False, and
+    // nothing changes, when to is no such player, has ended or its name was
+    // taken meanwhile.
+    bool takeOver(int from, int to);
     void setMaxConnections(int count) { m_maxConnections = count; }
     void setJoinLimitMs(int ms) { m_joinLimitMs = ms; }
     // The number of questions in play: the last one is the wager question.
@@ -132,6 +144,8 @@ signals:
 private:
     struct Peer {
         MessageChannel *channel = nullptr;  // null once closed
+        QPointer<PlayerLink> link;          // instead of a channel; null once closed
+        bool linked = false;                // a link player, now or before
         QString name;                       // the joined name
         QString answerRecord;
         bool joined = false;
@@ -155,7 +169,11 @@ private:
     void closeGracefully(int socket);
     void closeSocket(int socket);
     void closeOverdue();
-    bool isPending(const Peer &peer) const { return peer.channel && !peer.joined && !peer.closing; }
+    bool isPending(const Peer &peer) const { return isOpen(peer) && !peer.joined && !peer.closing; }
+    static bool isOpen(const Peer &peer) { return peer.channel || peer.link; }
+    static bool deliver(Peer &peer, const QByteArray &message);
+    // Counts a new connection in, making room among the waiting ones; returns its number.
+    int admit();
     Peer *peer(int socket);
     const Peer *peer(int socket) const;
     static bool isPlainName(const QString &name);

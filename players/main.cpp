@@ -2,6 +2,7 @@
 #include "gameclock.h"
 #include "playersengine.h"
 #include "playersoptions.h"
+#include "webplayers.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -25,6 +26,23 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessarin-players"));
+
+    // Load players straight at a master's address, without slot files:
+    //   --web http://HOST:PORT/ [N]   browser players on the page's WebSocket
+    //   --tcp tcp://HOST:PORT [N]     desktop players on the game's TCP port
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && (args[1] == QStringLiteral("--web") || args[1] == QStringLiteral("--tcp"))) {
+        const int count = args.size() > 3 ? std::max(1, args[3].toInt()) : 1;
+        WebPlayers players(args[1] == QStringLiteral("--web") ? WebPlayers::Wire::Web : WebPlayers::Wire::Tcp,
+                           QUrl(args[2]), count);
+        QObject::connect(&players, &WebPlayers::finished, &app, [&players] {
+            for (const QString &line : players.report())
+                printLine(stdout, line);
+            QCoreApplication::exit(players.ok() ? PlayersEngine::exitOk : PlayersEngine::exitProblems);
+        });
+        players.start();
+        return app.exec();
+    }
 
     PlayersOptions options;
     QString error;

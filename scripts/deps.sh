@@ -1,7 +1,8 @@
 # Installs the Debian packages that building and testing Tessarin need,
 # only those that are missing. Sourced by scripts/run and scripts/test.
 tessarin_install_deps() {
-    local packages="cmake g++ make ccache qt6-base-dev qt6-qpa-plugins libgl-dev poppler-utils acl"
+    local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev poppler-utils acl lintian
+        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium"
     local missing=""
     for p in $packages; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "gameclock.h"
 #include "gamesetup.h"
+#include "joinpanel.h"
 #include "master.h"
 #include "networksettings.h"
 #include "playercomm.h"
@@ -75,13 +76,30 @@ std::optional<quint16> GameServerView::listen(const QList<quint16> &ports)
         return std::nullopt;
     }
     m_chktcpconnections.start();
+    listenForBrowsers();
     return port;
+}
+
+void GameServerView::listenForBrowsers()
+{
+    JoinPanel &panel = m_master.joinPanel();
+    if (m_web.port() == 0 && m_web.listenFrom(QHostAddress::AnyIPv4, WebServer::firstPort()) == 0) {
+        // The desktop students play on; only the browsers are left out.
+        panel.showProblem(QStringLiteral("Browsers cannot join: no web port from %1 could be opened (%2).")
+                              .arg(WebServer::firstPort())
+                              .arg(m_web.errorString()));
+        return;
+    }
+    panel.showAddress(WebServer::joinAddress(NetworkSettings::hostAddress(), m_web.port()));
 }
 
 void GameServerView::startGame(const PlayList &playList, int cycleLength, int speedOffset)
 {
     m_gameTitle = GameSetup::titleWithSlot(playList.title, m_master.state().slot);
     m_server.start(playList.questions, cycleLength, speedOffset);
+    m_web.setPictureFolder(
+        Paths::pictureFolder(Paths::questionsFolder(m_master.state().programFolder), playList.fileName));
+    m_webGame.start(playList, GameSetup::speedValue(m_master.state().answerTime));
     m_sendquestion.start();
 }
 

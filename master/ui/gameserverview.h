@@ -4,6 +4,8 @@
 #include "gameservertimer.h"
 #include "networksettings.h"
 #include "playlist.h"
+#include "webgame.h"
+#include "webserver.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,6 +30,7 @@ public:
     GameServerView(Master &master, QObject *parent = nullptr);
 
     GameServer &server() { return m_server; }
+    WebServer &webServer() { return m_web; }
     Playercomm *playerMessageWindow() const;
 
     // "E&xit": ends the game, asking first once a player has joined.
@@ -48,6 +51,8 @@ public:
     std::optional<quint16> listen(const QList<quint16> &ports = NetworkSettings::listenPorts());
 
 private:
+    // The browser students' page and socket, beside the game's port.
+    void listenForBrowsers();
     void startGame(const PlayList &playList, int cycleLength, int speedOffset);
     // Writes the results file of a game that had players into end; says
     // where, or why not.
@@ -55,6 +60,8 @@ private:
 
     Master &m_master;
     GameServer m_server;
+    WebGame m_webGame{m_server.players()};
+    WebServer m_web{m_webGame};
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;
     QPointer<Playercomm> m_playercomm;

@@ -12,6 +12,7 @@
 #include "gameclock.h"
 #include "gamesetup.h"
 #include "helpwindow.h"
+#include "joinpanel.h"
 #include "logo.h"
 #include "mainform.h"
 #include "mastercaption.h"
@@ -182,6 +183,9 @@ void Master::buildControls()
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
     currentnumplayers = label(stage, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
+    // Beside the player list and below the clock panel: in the way of neither.
+    m_joinPanel = new JoinPanel(stage);
+    ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 

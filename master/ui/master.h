@@ -16,6 +16,7 @@
 
 class ClickLabel;
 class ClockPanel;
+class JoinPanel;
 class Choosefile;
 class QAction;
 class QLabel;
@@ -109,6 +110,8 @@ public:
 
     // What the game server shows here.
     ClockPanel &clockPanel() { return *m_clockPanel; }
+    // Where browser students join (the web layer's address and code).
+    JoinPanel &joinPanel() { return *m_joinPanel; }
     void showGamePlayMenus(const QuestionClock::Menus &menus);
     void addPlayerLine(const QString &line);
     void replacePlayerLines(const QStringList &lines);
@@ -185,6 +188,7 @@ private:
     QLabel *currentnumplayers;
     QLabel *Image1;
     ClockPanel *m_clockPanel;
+    JoinPanel *m_joinPanel;
 
     MasterOptions m_options;
     MasterState m_state;

@@ -1,4 +1,5 @@
 #include "gameserverview.h"
+#include "joinpanel.h"
 #include "master.h"
 #include "playercomm.h"
 #include "resultsprintform.h"
@@ -6,6 +7,7 @@
 #include "testfiles.h"
 #include "testinstallation.h"
 #include "tst_serverstudent.h"
+#include "networksettings.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -48,6 +50,8 @@ private slots:
     void resultsKeptWhenTheTeacherDeclines();
     void resultsThatCannotBeSavedDoNotStopTheEnd();
     void refusedPortsAreExplainedAndNothingIsAnnounced();
+    void joinAddressForBrowsers();
+    void webPortTakenSaysSoInOneLine();
 
 private:
     std::unique_ptr<Student> join(const QString &name);
@@ -321,6 +325,54 @@ void TestServerView::refusedPortsAreExplainedAndNothingIsAnnounced()
     QVERIFY2(dialogs->shown[0].text.contains(QStringLiteral("port %1: ").arg(taken.serverPort())),
              qPrintable(dialogs->shown[0].text));
     QVERIFY(dialogs->shown[0].text.contains(QStringLiteral("another master is still running")));
+}
+
+void TestServerView::joinAddressForBrowsers()
+{
+    // Set up: the address with its code, beside the list, until a click hides it.
+    auto *panel = master->findChild<JoinPanel *>(QStringLiteral("joinpanel"));
+    QVERIFY(panel && panel->isVisibleTo(master.get()));
+    QCOMPARE(panel->address(), QStringLiteral("http://%1:%2")
+                                   .arg(NetworkSettings::hostAddress())
+                                   .arg(view->webServer().port()));
+    QVERIFY(panel->code().size() >= 21);
+    QVERIFY(!panel->geometry().intersects(master->findChild<QListWidget *>(QStringLiteral("standlist"))->geometry()));
+    QTest::mouseClick(panel, Qt::LeftButton);
+    QVERIFY(!panel->isVisibleTo(master.get()));
+}
+
+void TestServerView::webPortTakenSaysSoInOneLine()
+{
+    // Every port the web server would try is taken: one line, and the game goes on.
+    std::vector<std::unique_ptr<QTcpServer>> taken;
+    quint16 first = 0;
+    // Below the range the system takes client ports from, which a busy machine fills.
+    for (int base = 20000; base < 32000 && taken.size() < std::size_t(WebServer::portsTried); base += 97) {
+        taken.clear();
+        first = quint16(base);
+        for (int i = 0; i < WebServer::portsTried; ++i) {
+            auto server = std::make_unique<QTcpServer>();
+            if (!server->listen(QHostAddress::AnyIPv4, quint16(base + i)))
+                break;
+            taken.push_back(std::move(server));
+        }
+    }
+    QCOMPARE(int(taken.size()), WebServer::portsTried);
+    qputenv("TESSARIN_WEB_PORT", QByteArray::number(first));
+    MasterOptions options;
+    options.programFolder = dir->path();
+    master.reset();
+    master = std::make_unique<Master>(options);
+    view = new GameServerView(*master, master.get());
+    QVERIFY(master->load());
+    QVERIFY(view->listen({0}));
+    qunsetenv("TESSARIN_WEB_PORT");
+    auto *panel = master->findChild<JoinPanel *>(QStringLiteral("joinpanel"));
+    QVERIFY(panel->isVisibleTo(master.get()));
+    QVERIFY(panel->address().isEmpty());
+    QVERIFY(panel->problem().startsWith(QStringLiteral("Browsers cannot join")));
+    QVERIFY(!panel->problem().contains(u'\n'));
+    QVERIFY(view->server().players().isListening());
 }
 
 QTEST_MAIN(TestServerView)

@@ -1,0 +1,515 @@
+// The browser player's game screen. The master runs the game and scores
+// every choice; this page shows what it is told, sends the player's name,
+// choices and wager, and comes back with its token after a reload.
+'use strict';
+
+const $ = (id) => document.getElementById(id);
+const TOKEN_KEY = 'tessarin.token';
+
+let socket = null;
+let scale = 1;              // the game's time scale: every wait follows it
+let playerName = '';
+let total = 0;
+let ended = false;
+let reconnectTimer = 0;
+
+// The running question.
+let q = null;               // {n, count, kind, answers, picture, topic}
+let counter = null;         // {start, step, tickMs, openedAt, timer}
+let shownCount = 0;
+let chosen = 0;
+let hideAnswer = false;
+let previousLeader = '';
+let playing = Promise.resolve();  // announcements and standings in their order
+let generation = 0;                // a new question cancels what is still playing
+
+const ms = (designMs) => Math.max(1, designMs * scale);
+const sleep = (designMs) => new Promise((resolve) => setTimeout(resolve, ms(designMs)));
+const blankSigned = (n) => (n < 0 ? String(n) : ' ' + n);
+const pick = (k) => Math.floor(Math.random() * k) + 1;
+
+function show(screen) {
+  for (const id of ['join', 'wait', 'game', 'over'])
+    $(id).hidden = id !== screen;
+}
+
+// ---- the connection ----
+
+function connect(first) {
+  clearTimeout(reconnectTimer);
+  const scheme = location.protocol === 'https:' ? 'wss://' : 'ws://';
+  socket = new WebSocket(scheme + location.host + '/play');
+  socket.onopen = () => socket.send(JSON.stringify(first));
+  socket.onmessage = (event) => {
+    let message;
+    try { message = JSON.parse(event.data); } catch (e) { return; }
+    handle(message);
+  };
+  socket.onclose = () => {
+    socket = null;
+    const token = sessionStorage.getItem(TOKEN_KEY);
+    if (!token && !ended && !$('join').hidden && $('joinbutton').disabled) {
+      // Not even joined: the game is over or out of reach.
+      $('joinbutton').disabled = false;
+      $('joinnote').textContent = 'The game cannot be reached';
+    }
+    if (ended || !token)
+      return;
+    // A dropped line or a phone that slept: back in as the same player.
+    $('status').textContent = 'Connection lost - reconnecting';
+    reconnectTimer = setTimeout(() => connect({ t: 'rejoin', token }), 1000);
+  };
+}
+
+function send(message) {
+  if (socket && socket.readyState === WebSocket.OPEN)
+    socket.send(JSON.stringify(message));
+}
+
+function handle(m) {
+  switch (m.t) {
+  case 'joined': joined(m); break;
+  case 'refused': refused(m); break;
+  case 'question': question(m); break;
+  case 'open': openAnswers(m); break;
+  case 'remove': removeAnswer(m.p); break;
+  case 'chosen': choiceTaken(m); break;
+  case 'reveal': reveal(m); break;
+  case 'standings': standings(m.records); break;
+  case 'message': playerMessage(m.text, m.removed); break;
+  case 'end': endOfGame('End of game'); break;
+  case 'replaced': endOfGame('You are playing in another window'); break;
+  }
+}
+
+// ---- joining ----
+
+$('joinform').addEventListener('submit', (event) => {
+  event.preventDefault();
+  const name = $('name').value;
+  if (name.length < 3 || name.length > 15) {
+    $('joinnote').textContent = 'A name has 3 to 15 characters';
+    return;
+  }
+  $('joinnote').textContent = '';
+  $('joinbutton').disabled = true;
+  connect({ t: 'join', name });
+});
+
+function joined(m) {
+  sessionStorage.setItem(TOKEN_KEY, m.token);
+  playerName = m.name;
+  scale = m.scale > 0 ? m.scale : 1;
+  total = m.total;
+  $('pname').textContent = '   ' + playerName + '   ';
+  $('Point_Total').textContent = String(total);
+  if (!q) {
+    $('wait_label').textContent = 'Waiting for the next question\n' + playerName.toUpperCase();
+    show('wait');
+  } else {
+    $('status').textContent = 'Question # ' + blankSigned(q.n);
+  }
+}
+
+function refused(m) {
+  sessionStorage.removeItem(TOKEN_KEY);
+  q = null;
+  $('joinbutton').disabled = false;
+  $('joinnote').textContent = m.why === 'name' ? 'Please choose another name' : 'Please join the game again';
+  show('join');
+  $('name').focus();
+}
+
+// ---- a question ----
+
+function question(m) {
+  ++generation;
+  playing = Promise.resolve();
+  stopCounter();
+  q = m;
+  chosen = 0;
+  shownCount = 0;
+  total = m.total;
+  show('game');
+  $('standbox').hidden = true;
+  $('go1').hidden = true;
+  $('answers').replaceChildren();
+  $('Questionbox').hidden = true;
+  $('imgpic').hidden = true;
+  $('youranswer').textContent = '';
+  $('Point_Total').textContent = String(total);
+  $('topic').textContent = (m.topic || '') + '  ' + m.n + ' of ' + blankSigned(m.count);
+  $('status').textContent = 'Question # ' + blankSigned(m.n);
+  const mine = generation;
+  // Back in a question whose answers are already out (a reload): no countdown.
+  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine) : countdown(mine,
+    m.kind === 'super' ? ['Super', 'Countdown', 'Round']
+      : [['Next', '', 'Question'], ['Get', '', 'Ready'], ['Ready', 'Set', 'Go']][pick(3) - 1]);
+  intro.then(() => {
+    if (mine !== generation || !q)
+      return;
+    $('Questionbox').textContent = m.text || '';
+    $('Questionbox').hidden = false;
+    if (m.picture) {
+      $('imgpic').src = '/pictures/' + encodeURIComponent(m.picture);
+      $('imgpic').className = counter ? 'small' : 'large';
+      $('imgpic').hidden = false;
+    }
+  });
+}
+
+// The countdown words: word 1 at tick 1, word 2 at 6, word 3 at 12, gone at 22.
+async function countdown(mine, words) {
+  const box = $('go1');
+  const at = [[1, words[0]], [6, words[1]], [12, words[2]]];
+  let tick = 0;
+  for (const [t, word] of at) {
+    await sleep((t - tick) * 100);
+    tick = t;
+    if (mine !== generation) return;
+    drawBox([{ text: word, x: 'c', y: 'c', size: 1, color: '#fff' }]);
+  }
+  await sleep((22 - tick) * 100);
+  if (mine === generation) box.hidden = true;
+}
+
+// The last question: the banner for a second, then nine seconds to wager.
+async function doOrDie(mine) {
+  drawBox([{ text: 'DO OR DIE!', x: 'c', y: 'c', size: .75, color: '#fff' }]);
+  await sleep(1000);
+  if (mine !== generation) return;
+  $('go1').hidden = true;
+  const box = $('wagerbox');
+  const enough = total > 0;
+  box.disabled = !enough;
+  box.value = String(total);
+  $('Label2').textContent = enough ? 'Enter Your Wager' : 'You do not have enough points';
+  $('lasttimeleft').textContent = '';
+  $('lastquestion').hidden = false;
+  if (enough) { box.focus(); box.select(); }
+  for (let tick = 1; tick <= 6; ++tick) {
+    await sleep(1500);
+    if (mine !== generation) break;
+    $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
+  }
+  $('lastquestion').hidden = true;
+  const entry = parseInt(box.value, 10);
+  send({ t: 'wager', entry: Number.isFinite(entry) ? Math.max(-1e12, Math.min(1e12, entry)) : 0 });
+}
+
+$('wagerbox').addEventListener('input', () => {
+  const box = $('wagerbox');
+  if (parseInt(box.value, 10) > total) { box.value = String(total); box.select(); }
+});
+
+function openAnswers(m) {
+  if (!q) return;
+  $('go1').hidden = true;
+  $('lastquestion').hidden = true;
+  if (!$('imgpic').hidden) $('imgpic').className = 'small';
+  $('Questionbox').textContent = q.text || '';
+  $('Questionbox').hidden = false;
+  const list = $('answers');
+  list.replaceChildren();
+  shownCount = 0;
+  q.answers.forEach((answer, i) => {
+    if (!answer) return;
+    const p = i + 1;
+    const strip = document.createElement('button');
+    strip.type = 'button';
+    strip.className = 'strip';
+    strip.id = 'picbox' + p;
+    strip.textContent = blankSigned(p) + '  ' + answer;
+    strip.hidden = m.hidden.includes(p);
+    strip.addEventListener('click', () => {
+      strip.classList.add('pressed');
+      setTimeout(() => strip.classList.remove('pressed'), 200);
+      choose(p);
+    });
+    list.append(strip);
+    ++shownCount;
+  });
+  if (m.chosen) choiceTaken({ p: m.chosen, points: m.points });
+  counter = { start: m.start, step: m.step, tickMs: m.tickMs, openedAt: performance.now() - m.elapsed,
+              super: q.kind === 'super' };
+  counter.timer = setInterval(showCounter, Math.min(100, m.tickMs));
+  showCounter();
+}
+
+// As the student's counter: the count starts at -2 and the value falls from count 1.
+function showCounter() {
+  if (!counter) return;
+  const count = Math.floor((performance.now() - counter.openedAt) / counter.tickMs) - 2;
+  const value = count <= 0 ? counter.start : counter.start - count * counter.step;
+  $('points').textContent = counter.super && value <= 0 ? '0' : String(Math.max(0, value));
+}
+
+function stopCounter() {
+  if (counter) clearInterval(counter.timer);
+  counter = null;
+}
+
+function choose(p) {
+  if (!counter || !q || !q.answers[p - 1]) return;
+  send({ t: 'choose', p });
+}
+
+function choiceTaken(m) {
+  chosen = m.p;
+  $('pospoints').textContent = String(m.points);
+  if (!hideAnswer) $('youranswer').textContent = String(m.p);
+  for (const strip of document.querySelectorAll('.strip'))
+    strip.classList.toggle('chosen', strip.id === 'picbox' + m.p);
+}
+
+function removeAnswer(p) {
+  const strip = $('picbox' + p);
+  if (strip) strip.hidden = true;
+}
+
+const wrongWords = ['Not this time', 'Incorrect', 'Ooops'];
+
+function reveal(m) {
+  stopCounter();
+  // The counter ran out: 0, or nothing once the Super Countdown is over.
+  $('points').textContent = q && q.kind === 'super' ? '' : '0';
+  for (const strip of document.querySelectorAll('.strip'))
+    strip.hidden = strip.id !== 'picbox' + m.correct;
+  if (m.result === 'right') $('status').textContent = 'You were correct';
+  else if (m.result === 'wrong') $('status').textContent = wrongWords[pick(3) - 1];
+  else if (!hideAnswer) $('youranswer').textContent = '0';
+  total = m.total;
+  $('Point_Total').textContent = String(total);
+  const mine = generation;
+  sleep(2000).then(() => {
+    if (mine !== generation) return;
+    $('Questionbox').hidden = true;
+    $('imgpic').hidden = true;
+    $('answers').replaceChildren();
+    counter = null;
+  });
+}
+
+document.addEventListener('keydown', (event) => {
+  if ($('game').hidden || !$('lastquestion').hidden || event.ctrlKey || event.altKey || event.metaKey) return;
+  if (event.key === 'h' || event.key === 'H') {
+    hideAnswer = !hideAnswer;
+    $('youranswer').textContent = hideAnswer ? '' : String(chosen);
+    $('hideinfo').textContent = hideAnswer ? '' : "(press 'H' to hide)";
+    event.preventDefault();
+  } else if (/^[1-5]$/.test(event.key) && Number(event.key) <= shownCount) {
+    choose(Number(event.key));
+    event.preventDefault();
+  }
+});
+
+// ---- standings and the leader announcement ----
+
+function standings(records) {
+  const ranked = records.map(([name, total, points, socket]) => ({ name, total, points, socket }));
+  // Highest total first; equal totals keep the master's order.
+  ranked.sort((a, b) => b.total - a.total);
+  const mine = generation;
+  playing = playing.then(() => announce(mine, ranked)).then(() => standbox(mine, ranked));
+}
+
+async function announce(mine, ranked) {
+  if (!q) return;
+  let first = ranked.length ? ranked[0].name : '';
+  let previous = previousLeader;
+  let effect;
+  if (q.n === q.count) {
+    const winner = first && first === playerName ? 'YOU' : (first || 'Tamsin Reed');
+    effect = winnerEffect(winner);
+  } else if (first !== previousLeader) {
+    if (!first) { first = 'Oswin Hale'; previous = 'Quentin Marsh'; }
+    effect = [newLeaderA, newLeaderB, newLeaderC][pick(3) - 1](previous, first);
+  } else {
+    effect = [sameLeaderA, sameLeaderB, sameLeaderC][pick(3) - 1](first || 'Oswin Hale');
+  }
+  // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
+  const start = performance.now();
+  for (let tick = 1; tick <= effect.end; ++tick) {
+    await new Promise((resolve) => setTimeout(resolve, start + tick * ms(100) - performance.now()));
+    if (mine !== generation) return;
+    const items = effect.frame(tick);
+    if (items) drawBox(items);
+  }
+  $('go1').hidden = true;
+}
+
+// Items: text at x ('c': centred, or a fraction of the width), y ('c' or
+// 'top'), a size relative to the box's font and a colour.
+function drawBox(items) {
+  const box = $('go1');
+  box.replaceChildren();
+  box.hidden = false;
+  for (const item of items) {
+    const span = document.createElement('span');
+    span.textContent = item.text;
+    span.style.fontSize = item.size + 'em';
+    span.style.color = item.color;
+    box.append(span);
+    const w = box.clientWidth, h = box.clientHeight;
+    const x = item.x === 'c' ? (w - span.offsetWidth) / 2 : item.x * w;
+    const y = item.y === 'c' ? (h - span.offsetHeight) / 2 : item.y === 'top' ? h * .12 : item.y * h;
+    span.style.left = Math.max(0, x) + 'px';
+    span.style.top = Math.max(0, y) + 'px';
+  }
+}
+
+const yellow = '#ff0', white = '#fff';
+const centred = (text, color, size = 1) => ({ text, x: 'c', y: 'c', size, color });
+const onTop = (text, color, size = 1) => ({ text, x: 'c', y: 'top', size, color });
+const grey = (g) => `rgb(${g},${g},${g})`;
+
+function newLeaderA(previous, first) {
+  previous = previous || first;
+  const xs = [];
+  for (let x = 10 / 5415; xs.length < 19; x += Math.floor(Math.random() * 350) / 5415) xs.push(x);
+  return { end: 66, frame: (t) => {
+    if (t <= 9) return [{ text: 'The New Leader', x: 1000 / 5415, y: .3, size: 1, color: yellow }];
+    if (t >= 11 && t <= 29) return xs[t - 11] < 1 - 100 / 5415 ? [{ text: previous, x: xs[t - 11], y: 'top', size: 1, color: yellow }] : [];
+    if (t >= 31 && t <= 34) return [onTop(previous, yellow)];
+    if (t >= 36 && t <= 44) return [onTop(first, yellow)];
+    if (t >= 46 && t <= 54) return [onTop('Takes the Lead!', yellow)];
+    return [];
+  } };
+}
+
+function newLeaderB(previous, first) {
+  const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
+  return { end: 56, frame: (t) => {
+    if (t === 1) return [];
+    if (t <= 9) return previous ? [centred(previous, white)] : [];
+    if (t === 10 || t === 30 || t === 44) return [];
+    if (t >= 11 && t <= 29) return letters.slice(0, t - 10);
+    if (t >= 32 && t <= 39) return [centred(first, white)];
+    if (t >= 45) return [centred('Takes The Lead', yellow)];
+    return null;  // the box keeps what it shows
+  } };
+}
+
+function newLeaderC(previous, first) {
+  previous = previous || 'Tamsin Reed';
+  return { end: 56, frame: (t) => {
+    if (t === 1 || t === 20 || t === 21) return [];
+    if (t <= 19) return [centred(previous, grey(255 - 12 * (t - 2)))];
+    if (t <= 40) return [centred(first, grey(39 + 12 * (t - 22)))];
+    return [centred('Takes The Lead', yellow)];
+  } };
+}
+
+function sameLeaderA(first) {
+  const parts = [[1, 'The', 100], [12, 'Leader', 100 + 4 * 180], [21, 'is', 100 + 10 * 180],
+                 [31, '.', 100 + 13 * 180], [32, '.', 100 + 14 * 180], [33, '.', 100 + 15 * 180]];
+  return { end: 65, frame: (t) => {
+    if (t >= 44) return [centred(first, yellow)];
+    return parts.filter(([from]) => t >= from).map(([, text, x]) => ({ text, x: x / 5415, y: 'c', size: 1, color: yellow }));
+  } };
+}
+
+function sameLeaderB(first) {
+  const letters = [...first].slice(0, 15).map((c, i) => ({ c, home: i }));
+  for (let i = 0; i < letters.length; ++i) {
+    const j = pick(letters.length) - 1;
+    [letters[i], letters[j]] = [letters[j], letters[i]];
+  }
+  const frames = [letters.map((l) => l.c).join('')];
+  for (let r = letters.length - 1; r >= 1; --r) {
+    for (let j = 0; j < r; ++j)
+      if (letters[j + 1].home < letters[j].home) [letters[j], letters[j + 1]] = [letters[j + 1], letters[j]];
+    frames.push(letters.map((l) => l.c).join(''));
+  }
+  return { end: 56, frame: (t) => {
+    if (t >= 46) return [onTop('Is The Leader', yellow)];
+    const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
+    return [centred(frames[pass], white)];
+  } };
+}
+
+function sameLeaderC(first) {
+  const size = (t) => (t <= 3 ? null : t <= 11 ? 14 + (t - 3) : t <= 19 ? 22 - (t - 11) : t === 20 ? 14 : t <= 36 ? 14 + (t - 20) : 30);
+  return { end: 56, frame: (t) => {
+    if (t >= 45) return [onTop('Is The Leader', yellow, .75)];
+    const s = size(t);
+    return s ? [centred(first, yellow, s / 24)] : [];
+  } };
+}
+
+function winnerEffect(winner) {
+  return { end: 56, frame: (t) => {
+    if (t < 16) return [centred('The Winner is', white)];
+    const c = 15 * (Math.min(t, 29) - 15);
+    return [centred(winner, `rgb(${c},${c},${255 - c})`)];
+  } };
+}
+
+async function standbox(mine, ranked) {
+  if (mine !== generation) return;
+  $('status').textContent = 'Standings';
+  const count = ranked.length;
+  const rows = count > 20 ? 20 : count < 5 ? count : count - 1;
+  $('standtitle').textContent = 'Standings - Top 20! (' + blankSigned(count) + ' players)';
+  const body = $('standrows');
+  body.replaceChildren();
+  $('standbox').hidden = false;
+  previousLeader = ranked.length ? ranked[0].name : '';
+  for (let i = 0; i < rows; ++i) {
+    const r = ranked[i];
+    const tr = document.createElement('tr');
+    if (r.name === playerName) tr.className = 'own';
+    for (const text of [r.name, blankSigned(r.points), blankSigned(r.total)]) {
+      const td = document.createElement('td');
+      td.textContent = text;
+      tr.append(td);
+    }
+    body.append(tr);
+    await sleep(100);
+    if (mine !== generation) return;
+  }
+}
+
+// ---- messages from the master and the end ----
+
+function playerMessage(text, removed) {
+  $('messagecaption').textContent = playerName || 'Tessarin';
+  $('txtthemessage').textContent = removed ? text + '\nYou are being removed from the game' : text;
+  $('rcvmessage').hidden = false;
+  if (removed) {
+    sessionStorage.removeItem(TOKEN_KEY);
+    if (!playerName) {
+      // Turned away at the join (a taken name, a full game): try again.
+      ended = true;
+      setTimeout(() => { $('rcvmessage').hidden = true; ended = false; refused({ why: 'turned' }); $('joinnote').textContent = text; }, ms(3000));
+      return;
+    }
+    ended = true;
+  }
+  setTimeout(() => {
+    $('rcvmessage').hidden = true;
+    if (removed) endOfGame('You have been removed from the game');
+  }, ms(3000));
+}
+
+function endOfGame(text) {
+  ended = true;
+  ++generation;
+  stopCounter();
+  sessionStorage.removeItem(TOKEN_KEY);
+  if (socket) socket.close();
+  $('lastquestion').hidden = true;
+  $('overtext').textContent = text;
+  show('over');
+}
+
+// A page that was playing in this tab comes back as the same player.
+const saved = sessionStorage.getItem(TOKEN_KEY);
+if (saved) {
+  $('wait_label').textContent = 'Rejoining the game';
+  show('wait');
+  connect({ t: 'rejoin', token: saved });
+} else {
+  show('join');
+  $('name').focus();
+}

@@ -1,0 +1,398 @@
+#include "webgame.h"
+
+#include "ansitext.h"
+#include "gameclock.h"
+#include "namefilter.h"
+#include "paths.h"
+#include "playerserver.h"
+#include "protocol.h"
+#include "weblink.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRandomGenerator>
+
+namespace {
+
+constexpr int tickMs = 100;
+// The records a student reads from one standings message.
+constexpr int maxStandings = 50;
+
+QByteArray json(const QJsonObject &object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+QString kindName(Scoring::Kind kind)
+{
+    switch (kind) {
+    case Scoring::Kind::FirstHalf:
+        return QStringLiteral("first");
+    case Scoring::Kind::SecondHalf:
+        return QStringLiteral("second");
+    case Scoring::Kind::SuperCountdown:
+        return QStringLiteral("super");
+    case Scoring::Kind::Last:
+        return QStringLiteral("last");
+    }
+    return {};
+}
+
+}  // namespace
+
+WebGame::WebGame(PlayerServer &players, QObject *parent)
+    : QObject(parent)
+    , m_players(players)
+{
+    m_random.seedFromClock();
+    GameClock::setUp(m_timer, tickMs);
+    connect(&m_timer, &QTimer::timeout, this, &WebGame::tick);
+    connect(&players, &PlayerServer::joined, this, &WebGame::joined);
+}
+
+WebGame::~WebGame() = default;
+
+void WebGame::start(const PlayList &playList, int speedValue)
+{
+    m_playList = playList;
+    m_speed = speedValue;
+    m_timer.start();
+}
+
+void WebGame::attach(WebLink &link)
+{
+    const int socket = m_players.addLink(&link);
+    link.setSocketNumber(socket);
+    if (!link.isOpen())
+        return;
+    m_attached.insert(socket, &link);
+    connect(&link, &QObject::destroyed, this, [this, socket] { m_attached.remove(socket); });
+}
+
+WebGame::Player *WebGame::playerOf(const WebLink &link)
+{
+    const auto it = m_web.find(link.socketNumber());
+    return it != m_web.end() && it->second.link == &link ? &it->second : nullptr;
+}
+
+Scoring::Kind WebGame::kind() const
+{
+    return Scoring::kindOf(m_question, int(m_playList.questions.size()));
+}
+
+QString WebGame::newToken()
+{
+    // Whoever holds it plays as the player: from the system's secure source,
+    // not from the game's source of chance.
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char *>(words), sizeof words).toHex();
+}
+
+void WebGame::pageSaid(WebLink &link, const WebMessage::Incoming &message)
+{
+    switch (message.kind) {
+    case WebMessage::Kind::Join:
+        if (playerOf(link) || !m_attached.contains(link.socketNumber()))
+            return;  // a second join, as on TCP, changes nothing
+        if (!NameFilter::isAcceptable(message.name)) {
+            link.sendPage(json({{QStringLiteral("t"), QStringLiteral("refused")},
+                                {QStringLiteral("why"), QStringLiteral("name")}}));
+            link.refuse(QStringLiteral("name refused"));
+            return;
+        }
+        link.reportText(message.name);
+        return;
+    case WebMessage::Kind::Rejoin:
+        rejoin(link, message.token);
+        return;
+    case WebMessage::Kind::Choose:
+        choose(link, message.position);
+        return;
+    case WebMessage::Kind::Wager:
+        takeWager(link, message.entry);
+        return;
+    case WebMessage::Kind::Invalid:
+        return;
+    }
+}
+
+void WebGame::joined(int socket, const QString &name)
+{
+    const QPointer<WebLink> link = m_attached.take(socket);
+    if (!link)
+        return;
+    Player &player = m_web[socket];
+    player.token = newToken();
+    player.name = name;
+    player.link = link;
+    m_tokens.insert(player.token, socket);
+    link->sendPage(joinedJson(socket, player));
+}
+
+QByteArray WebGame::joinedJson(int socket, const Player &player) const
+{
+    return json({{QStringLiteral("t"), QStringLiteral("joined")},
+                 {QStringLiteral("token"), player.token},
+                 {QStringLiteral("name"), player.name},
+                 {QStringLiteral("scale"), GameClock::timeScale()},
+                 {QStringLiteral("total"), m_players.heldTotal(socket)}});
+}
+
+void WebGame::rejoin(WebLink &link, const QString &token)
+{
+    const int from = link.socketNumber();
+    const int socket = m_tokens.value(token, 0);
+    // The same player in another window (a copied tab): that one stops, and
+    // does not come back to take the player again.
+    const auto it = m_web.find(socket);
+    const QPointer<WebLink> old = it != m_web.end() ? it->second.link : nullptr;
+    if (old && old->isOpen() && m_attached.contains(from))
+        old->sendPage(json({{QStringLiteral("t"), QStringLiteral("replaced")}}));
+    if (!m_attached.contains(from) || socket == 0 || !m_players.takeOver(from, socket)) {
+        link.sendPage(json({{QStringLiteral("t"), QStringLiteral("refused")},
+                            {QStringLiteral("why"), QStringLiteral("token")}}));
+        link.refuse(QStringLiteral("not in this game"));
+        return;
+    }
+    m_attached.remove(from);
+    link.setSocketNumber(socket);
+    Player &player = m_web[socket];
+    player.link = &link;
+    link.sendPage(joinedJson(socket, player));
+    // Back within the question it was sent: the page goes on where it is.
+    if (player.question == 0 || player.question != m_question || player.revealed)
+        return;
+    link.sendPage(questionJson(socket));
+    if (player.round)
+        link.sendPage(openJson(player));
+}
+
+QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
+{
+    const Protocol::Message message = Protocol::fromMaster(AnsiText::decode(protocolMessage));
+    Player *player = playerOf(link);
+    switch (message.kind) {
+    case Protocol::Kind::Question: {
+        if (!player)
+            return {};
+        beginQuestion(message.question);
+        player->question = message.question;
+        player->round.reset();
+        player->revealed = false;
+        player->wagerTaken = false;
+        player->wager = 0;
+        player->reportAtMs = -1;
+        return questionJson(link.socketNumber());
+    }
+    case Protocol::Kind::Standings: {
+        QJsonArray records;
+        for (const Protocol::StandingRecord &record : Protocol::chopLongLine(message.longLine, maxStandings))
+            records.append(QJsonArray{record.name, record.total, record.points, record.socket});
+        return json({{QStringLiteral("t"), QStringLiteral("standings")}, {QStringLiteral("records"), records}});
+    }
+    case Protocol::Kind::PlayerMessage:
+        if (message.removed && player) {
+            // A removed player cannot come back as itself.
+            m_tokens.remove(player->token);
+            player->token.clear();
+        }
+        return json({{QStringLiteral("t"), QStringLiteral("message")},
+                     {QStringLiteral("text"), message.body},
+                     {QStringLiteral("removed"), message.removed}});
+    case Protocol::Kind::End:
+        return json({{QStringLiteral("t"), QStringLiteral("end")}});
+    default:
+        return {};
+    }
+}
+
+void WebGame::beginQuestion(int question)
+{
+    // Every web player is sent the question within the same moment: the first
+    // of them starts its clock. The same number a cycle later starts anew.
+    const qint64 now = GameClock::elapsedMs();
+    if (question == m_question && now - m_questionStartMs < GameClock::scaled(1000))
+        return;
+    m_question = question;
+    m_questionStartMs = now;
+    m_appearMs = now + GameClock::scaled(int(Scoring::answersAppearMs(kind(), m_speed)));
+    m_open = false;
+    if (!m_timer.isActive())
+        m_timer.start();
+}
+
+QByteArray WebGame::questionJson(int socket) const
+{
+    QJsonObject object{{QStringLiteral("t"), QStringLiteral("question")},
+                       {QStringLiteral("n"), m_question},
+                       {QStringLiteral("count"), int(m_playList.questions.size())},
+                       {QStringLiteral("topic"), m_playList.title},
+                       {QStringLiteral("kind"), kindName(kind())},
+                       {QStringLiteral("appearIn"),
+                        std::max<qint64>(0, m_appearMs - GameClock::elapsedMs())},
+                       {QStringLiteral("total"), m_players.heldTotal(socket)}};
+    if (m_question >= 1 && m_question <= m_playList.questions.size()) {
+        const PlayListQuestion &q = m_playList.questions[m_question - 1];
+        QJsonArray answers;
+        for (const QString &answer : q.answers)
+            answers.append(QuestionRound::isPlaceholder(answer) ? QString() : answer);
+        object.insert(QStringLiteral("text"), q.question);
+        object.insert(QStringLiteral("answers"), answers);
+        object.insert(QStringLiteral("picture"),
+                      Paths::isBareFileName(q.picture) && q.picture != QStringLiteral("blank_picture") ? q.picture
+                                                                                                         : QString());
+    }
+    return json(object);
+}
+
+QByteArray WebGame::openJson(const Player &player) const
+{
+    const QuestionRound &round = *player.round;
+    const bool super = kind() == Scoring::Kind::SuperCountdown;
+    const qint64 start = player.roundStart;
+    QJsonArray hidden;
+    for (int p = 1; p <= 5; ++p)
+        if (!round.isVisible(p))
+            hidden.append(p);
+    return json({{QStringLiteral("t"), QStringLiteral("open")},
+                 {QStringLiteral("start"), start},
+                 {QStringLiteral("step"), super ? start / 75 : Scoring::fallingStep(start)},
+                 {QStringLiteral("tickMs"), GameClock::scaled(super ? tickMs : 2000)},
+                 {QStringLiteral("elapsed"), std::max<qint64>(0, GameClock::elapsedMs() - m_appearMs)},
+                 {QStringLiteral("hidden"), hidden},
+                 {QStringLiteral("chosen"), round.chosen()},
+                 {QStringLiteral("points"), round.questionPoints()}});
+}
+
+void WebGame::openRound(int socket, Player &player)
+{
+    const Scoring::Kind k = kind();
+    const qint64 total = m_players.heldTotal(socket);
+    // No wager from the page (it came too late or not at all): all points, as
+    // when nothing was typed.
+    player.wager = k == Scoring::Kind::Last ? (player.wagerTaken ? player.wager : Scoring::wager(total, 0)) : 0;
+    const Scoring::Counter counter = Scoring::counterFor(k, total, player.wager);
+    const PlayListQuestion &q = m_playList.questions[m_question - 1];
+    QuestionRound::Setup setup;
+    setup.answers = q.answers;
+    setup.correctPosition = q.correctPosition;
+    setup.startPoints = counter.start;
+    setup.counter = k == Scoring::Kind::SuperCountdown ? QuestionRound::Counter::SuperCountdown
+                                                       : QuestionRound::Counter::Falling;
+    setup.periodTicks = counter.tickMs / tickMs;
+    setup.removeWrong = k == Scoring::Kind::FirstHalf;
+    player.round = std::make_unique<QuestionRound>(m_random);
+    player.round->start(setup);
+    player.roundStart = counter.start;
+    player.ticks = 0;
+    for (int p = 1; p <= 5; ++p)
+        player.shown[std::size_t(p - 1)] = player.round->isVisible(p);
+    if (player.link)
+        player.link->sendPage(openJson(player));
+}
+
+void WebGame::tick()
+{
+    if (m_question < 1 || m_question > m_playList.questions.size())
+        return;
+    const qint64 now = GameClock::elapsedMs();
+    if (!m_open && now >= m_appearMs) {
+        m_open = true;
+        for (auto &[socket, player] : m_web)
+            if (player.question == m_question)
+                openRound(socket, player);
+    }
+    // The rounds follow the clock, not the count of timer events: a late
+    // timer catches up.
+    const qint64 due = m_open ? (now - m_appearMs) / GameClock::scaled(tickMs) : 0;
+    for (auto &[socket, player] : m_web) {
+        if (player.round && !player.revealed) {
+            while (player.ticks < due && player.round->isRunning()) {
+                ++player.ticks;
+                player.round->tick();
+            }
+            sendRemovals(player);
+            if (!player.round->isRunning())
+                reveal(socket, player);
+        }
+        if (player.reportAtMs >= 0 && now >= player.reportAtMs)
+            report(socket, player);
+    }
+}
+
+void WebGame::sendRemovals(Player &player)
+{
+    for (int p = 1; p <= 5; ++p) {
+        bool &shown = player.shown[std::size_t(p - 1)];
+        if (!shown || player.round->isVisible(p))
+            continue;
+        shown = false;
+        if (player.link)
+            player.link->sendPage(
+                json({{QStringLiteral("t"), QStringLiteral("remove")}, {QStringLiteral("p"), p}}));
+    }
+}
+
+void WebGame::choose(WebLink &link, int position)
+{
+    Player *player = playerOf(link);
+    if (!player || !player->round || player->revealed || !player->round->isOpen())
+        return;
+    const PlayListQuestion &q = m_playList.questions[m_question - 1];
+    // Placeholders have no strip to click.
+    if (QuestionRound::isPlaceholder(q.answers[std::size_t(position - 1)]))
+        return;
+    // The counter as it stands when the choice arrives.
+    const qint64 due = (GameClock::elapsedMs() - m_appearMs) / GameClock::scaled(tickMs);
+    while (player->ticks < due && player->round->isRunning()) {
+        ++player->ticks;
+        player->round->tick();
+    }
+    if (!player->round->choose(position))
+        return;
+    link.sendPage(json({{QStringLiteral("t"), QStringLiteral("chosen")},
+                        {QStringLiteral("p"), position},
+                        {QStringLiteral("points"), player->round->questionPoints()}}));
+}
+
+void WebGame::takeWager(WebLink &link, qint64 entry)
+{
+    Player *player = playerOf(link);
+    if (!player || kind() != Scoring::Kind::Last || player->question != m_question || m_open)
+        return;
+    player->wager = Scoring::wager(m_players.heldTotal(link.socketNumber()), entry);
+    player->wagerTaken = true;
+}
+
+void WebGame::reveal(int socket, Player &player)
+{
+    player.revealed = true;
+    const QuestionRound &round = *player.round;
+    const int chosen = round.chosen();
+    Scoring::Choice choice = Scoring::Choice::None;
+    if (chosen != QuestionRound::none)
+        choice = chosen == round.correctPosition() ? Scoring::Choice::Right : Scoring::Choice::Wrong;
+    player.points = Scoring::questionPoints(kind(), choice, round.questionPoints(), player.wager);
+    player.total = m_players.heldTotal(socket) + player.points;
+    // As a student reports it: after the reveal, 2 to 3 seconds.
+    player.reportAtMs = GameClock::elapsedMs() + GameClock::scaled(Scoring::revealMs + int(1000 * m_random.next()));
+    static const char *const results[] = {"none", "right", "wrong"};
+    if (player.link)
+        player.link->sendPage(json({{QStringLiteral("t"), QStringLiteral("reveal")},
+                                    {QStringLiteral("correct"), round.correctPosition()},
+                                    {QStringLiteral("chosen"), chosen},
+                                    {QStringLiteral("result"), QString::fromLatin1(results[int(choice)])},
+                                    {QStringLiteral("points"), player.points},
+                                    {QStringLiteral("total"), player.total}}));
+    player.round.reset();
+}
+
+void WebGame::report(int socket, Player &player)
+{
+    player.reportAtMs = -1;
+    if (!player.link || !player.link->isOpen() || player.link->socketNumber() != socket)
+        return;
+    player.link->reportText(AnsiText::decode(Protocol::answerMessage(player.name, player.total, player.points)));
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "playlist.h"
+#include "questionround.h"
+#include "randomsource.h"
+#include "scoring.h"
+#include "webmessage.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+#include <unordered_map>
+
+class PlayerServer;
+class WebLink;
+
+// The browser players of one game. A browser player is a player of the game
+// server like a desktop student; this is where its page's messages become the
+// game server's and back. A page never scores itself: the master runs the
+// player's question round (the student's own QuestionRound and scoring
+// rules), takes each choice at the moment it arrives, reveals the right
+// answer only when the counter has run out, and reports the player's answer
+// to the game server as a student would. A page learns nothing before its
+// player may see it.
+//
+// A joined page gets a token; with it, and only with it, a new page (a reload,
+// a phone that slept) takes the player's place again with its socket number,
+// list line and total.
+class WebGame : public QObject
+{
+    Q_OBJECT
+
+public:
+    WebGame(PlayerServer &players, QObject *parent = nullptr);
+    ~WebGame() override;
+
+    // The game started: the questions in play order, the answer time
+    // (speed.txt's value) and where the pictures are.
+    void start(const PlayList &playList, int speedValue);
+
+    // A new page: a player of the game server from now on.
+    void attach(WebLink &link);
+    void pageSaid(WebLink &link, const WebMessage::Incoming &message);
+    // The page's message for a protocol text the game server sends this
+    // player; empty when the page needs none.
+    QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);
+
+    // The 100 ms step of every running question round (the timer's slot).
+    void tick();
+
+private:
+    struct Player {
+        QString token;
+        QString name;
+        QPointer<WebLink> link;
+        int question = 0;  // the latest question it was sent
+        std::unique_ptr<QuestionRound> round;
+        qint64 roundStart = 0;  // the counter's start
+        qint64 ticks = 0;       // 100 ms ticks the round has had
+        std::array<bool, 5> shown{};  // answers the page shows
+        qint64 wager = 0;
+        bool wagerTaken = false;
+        bool revealed = false;
+        qint64 points = 0;
+        qint64 total = 0;      // after the reveal
+        qint64 reportAtMs = -1;  // when its answer goes to the game server
+    };
+
+    void joined(int socket, const QString &name);
+    void rejoin(WebLink &link, const QString &token);
+    void choose(WebLink &link, int position);
+    void takeWager(WebLink &link, qint64 entry);
+    void beginQuestion(int question);
+    void openRound(int socket, Player &player);
+    void sendRemovals(Player &player);
+    void reveal(int socket, Player &player);
+    void report(int socket, Player &player);
+    Player *playerOf(const WebLink &link);
+    Scoring::Kind kind() const;
+    // The page's view of the running question for a player who gets it now.
+    QByteArray questionJson(int socket) const;
+    QByteArray joinedJson(int socket, const Player &player) const;
+    QByteArray openJson(const Player &player) const;
+    static QString newToken();
+
+    PlayerServer &m_players;
+    PlayList m_playList;
+    int m_speed = 2000;
+    RandomSource m_random;
+    QTimer m_timer;
+    std::unordered_map<int, Player> m_web;  // by socket number
+    QHash<QString, int> m_tokens;                // token to socket number
+    QHash<int, QPointer<WebLink>> m_attached;    // pages that have not joined yet
+    int m_question = 0;
+    qint64 m_questionStartMs = 0;
+    qint64 m_appearMs = 0;  // answers appear at this moment (monotonic ms)
+    bool m_open = false;
+};

@@ -1,0 +1,142 @@
+#include "weblink.h"
+
+#include "gameclock.h"
+#include "webgame.h"
+
+#include <QTimerEvent>
+
+#include <algorithm>
+
+WebLink::WebLink(std::unique_ptr<QWebSocket> socket, WebGame &game, QObject *parent)
+    : PlayerLink(parent)
+    , m_socket(std::move(socket))
+    , m_game(game)
+{
+    m_lastHeardMs = m_bucketMs = GameClock::elapsedMs();
+    m_socket->setParent(nullptr);
+    // Frames past the limit are refused by the socket before they are kept.
+    m_socket->setMaxAllowedIncomingFrameSize(WebMessage::maxBytes);
+    m_socket->setMaxAllowedIncomingMessageSize(WebMessage::maxBytes);
+    connect(m_socket.get(), &QWebSocket::textMessageReceived, this, &WebLink::textArrived);
+    connect(m_socket.get(), &QWebSocket::binaryMessageReceived, this,
+            [this] { refuse(QStringLiteral("binary messages are not read")); });
+    connect(m_socket.get(), &QWebSocket::pong, this, [this] { m_lastHeardMs = GameClock::elapsedMs(); });
+    connect(m_socket.get(), &QWebSocket::bytesWritten, this,
+            [this](qint64 bytes) { m_backlog = std::max<qint64>(0, m_backlog - bytes); });
+    connect(m_socket.get(), &QWebSocket::disconnected, this, &WebLink::lost);
+    m_ping.start(pingMs, this);
+}
+
+WebLink::~WebLink()
+{
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+}
+
+bool WebLink::isOpen() const
+{
+    return m_socket && !m_closing && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+bool WebLink::send(const QByteArray &message)
+{
+    if (!isOpen())
+        return false;
+    const QByteArray json = m_game.toPage(*this, message);
+    return json.isEmpty() || sendPage(json);
+}
+
+bool WebLink::sendPage(const QByteArray &json)
+{
+    if (!isOpen())
+        return false;
+    const qint64 sent = m_socket->sendTextMessage(QString::fromUtf8(json));
+    m_backlog += sent;
+    if (m_backlog > backlogLimit) {
+        // The page does not take what it is sent: as a TCP peer that stops reading.
+        m_socket->abort();
+        return false;
+    }
+    return sent == json.size();
+}
+
+void WebLink::closeGracefully()
+{
+    if (!m_socket || m_closing)
+        return;
+    m_closing = true;
+    m_socket->close(QWebSocketProtocol::CloseCodeNormal);
+}
+
+void WebLink::refuse(const QString &reason)
+{
+    if (!m_socket || m_closing)
+        return;
+    m_closing = true;
+    m_socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
+}
+
+void WebLink::abort()
+{
+    m_closing = true;
+    m_reported = true;
+    m_ping.stop();
+    if (m_socket) {
+        m_socket->disconnect(this);
+        m_socket->abort();
+    }
+    deleteLater();
+}
+
+void WebLink::lost()
+{
+    m_ping.stop();
+    if (!m_reported) {
+        m_reported = true;
+        emit closed();
+    }
+    deleteLater();
+}
+
+bool WebLink::withinRate()
+{
+    const qint64 now = GameClock::elapsedMs();
+    m_bucket = std::min<double>(burst, m_bucket + double(now - m_bucketMs) * perSecond / 1000.0);
+    m_bucketMs = now;
+    if (m_bucket < 1)
+        return false;
+    m_bucket -= 1;
+    return true;
+}
+
+void WebLink::textArrived(const QString &text)
+{
+    if (m_closing)
+        return;
+    m_lastHeardMs = GameClock::elapsedMs();
+    if (!withinRate()) {
+        refuse(QStringLiteral("too many messages"));
+        return;
+    }
+    const WebMessage::Incoming message = WebMessage::read(text.toUtf8());
+    if (message.kind == WebMessage::Kind::Invalid) {
+        refuse(message.error);
+        return;
+    }
+    m_game.pageSaid(*this, message);
+}
+
+void WebLink::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_ping.timerId())
+        return PlayerLink::timerEvent(event);
+    if (!m_socket)
+        return;
+    if (GameClock::elapsedMs() - m_lastHeardMs > silenceMs) {
+        m_socket->abort();
+        return;
+    }
+    m_socket->ping();
+}

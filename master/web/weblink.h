@@ -1,0 +1,70 @@
+#pragma once
+
+#include "playerlink.h"
+#include "webmessage.h"
+
+#include <QBasicTimer>
+#include <QWebSocket>
+
+#include <memory>
+
+class WebGame;
+
+// One browser page on its WebSocket, as a player link of the game server.
+// It reads every message through the bounded reader and hands it to the
+// game; it turns the protocol texts the game server sends into the page's
+// messages. A page that breaks the rules (an unreadable, oversized or binary
+// message, more than a few messages a second) is closed with the reason; one
+// that stops reading or stops answering pings is dropped, as on TCP.
+class WebLink : public PlayerLink
+{
+    Q_OBJECT
+
+public:
+    // Messages a page may send in a burst, and how many a second after it.
+    static constexpr int burst = 20;
+    static constexpr int perSecond = 10;
+    // Unsent bytes beyond which the page counts as not reading.
+    static constexpr qint64 backlogLimit = 256 * 1024;
+    // Network intervals, not game ones: they do not follow the time scale.
+    static constexpr int pingMs = 15000;
+    static constexpr int silenceMs = 45000;
+
+    WebLink(std::unique_ptr<QWebSocket> socket, WebGame &game, QObject *parent = nullptr);
+    ~WebLink() override;
+
+    // The game server's number for this player (changes once on a rejoin).
+    int socketNumber() const { return m_socketNumber; }
+    void setSocketNumber(int number) { m_socketNumber = number; }
+
+    bool isOpen() const override;
+    bool send(const QByteArray &message) override;
+    void closeGracefully() override;
+    void abort() override;
+
+    // A message of the page's own protocol (JSON text).
+    bool sendPage(const QByteArray &json);
+    // Closes with a reason the page can show; closed() follows.
+    void refuse(const QString &reason);
+    // Reports an incoming message as the player's protocol text.
+    void reportText(const QString &text) { emit messageReceived(text); }
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void textArrived(const QString &text);
+    bool withinRate();
+    void lost();
+
+    std::unique_ptr<QWebSocket> m_socket;
+    WebGame &m_game;
+    QBasicTimer m_ping;
+    int m_socketNumber = 0;
+    qint64 m_backlog = 0;
+    qint64 m_lastHeardMs = 0;
+    qint64 m_bucketMs = 0;
+    double m_bucket = burst;
+    bool m_closing = false;
+    bool m_reported = false;
+};

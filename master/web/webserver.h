@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+#include <QHostAddress>
+#include <QString>
+
+class WebGame;
+
+// The master's web server for browser students: the game page (compiled in),
+// the pictures of the running game by bare file name, and the page's
+// WebSocket, all on one port. Nothing else of the disk is reachable: no
+// listing, and no part of a request becomes a path.
+class WebServer : public QAbstractHttpServer
+{
+    Q_OBJECT
+
+public:
+    static constexpr quint16 defaultPort = 8080;
+    // Ports tried from the default on when one is taken (a second master on the computer).
+    static constexpr int portsTried = 20;
+
+    explicit WebServer(WebGame &game, QObject *parent = nullptr);
+
+    // TESSARIN_WEB_PORT when it holds a port number (tests run masters side
+    // by side), else 8080.
+    static quint16 firstPort();
+
+    // Listens on the first free port from firstPort on; 0 when none could be opened.
+    quint16 listenFrom(const QHostAddress &address, quint16 firstPort = defaultPort);
+    quint16 port() const { return m_port; }
+    QString errorString() const { return m_error; }
+
+    // The folder the game's pictures are served from.
+    void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
+
+    // The join address shown to the class: "http://192.168.1.23:8080".
+    static QString joinAddress(const QString &host, quint16 port);
+
+protected:
+    bool handleRequest(const QHttpServerRequest &request, QTcpSocket *socket) override;
+    void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
+
+private:
+    void acceptWebSockets();
+
+    WebGame &m_game;
+    QString m_pictureFolder;
+    QString m_error;
+    quint16 m_port = 0;
+};

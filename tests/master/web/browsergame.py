@@ -1,0 +1,159 @@
+#!/usr/bin/env python3
+"""Two browser players in headless Chromium play a whole game at URL.
+
+Nora plays on a 360x640 phone and reloads her page in the middle of
+question 3; Ivan plays at 1280x800 (768x1024 during question 1 and
+1920x1080 during question 2 for the screenshots). Each clicks or keys an
+answer in every question. Writes what each page saw as JSON to OUT and
+screenshots into SHOTS. Exit code 0 when both pages reached the end."""
+import json
+import sys
+import tempfile
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.common.exceptions import StaleElementReferenceException
+from selenium.webdriver.common.by import By
+
+url, out, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+
+
+def browser(width, height, mobile):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for flag in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-dev-shm-usage',
+                 '--user-data-dir=' + tempfile.mkdtemp(prefix='tessarin-chromium-')):
+        options.add_argument(flag)
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    size(driver, width, height, mobile)
+    return driver
+
+
+def size(driver, width, height, mobile=False):
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                           {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
+
+
+class Player:
+    def __init__(self, name, driver, keys):
+        self.name, self.driver, self.keys = name, driver, keys
+        self.questions, self.answered, self.problems = [], set(), []
+        self.total_before_reload = None
+        self.total_after_reload = None
+        self.reloaded = False
+        self.done = False
+        self.standings = []
+
+    def js(self, script):
+        return self.driver.execute_script(script)
+
+    def join(self):
+        self.driver.get(url)
+        self.driver.find_element(By.ID, 'name').send_keys(self.name)
+        self.driver.find_element(By.ID, 'joinbutton').click()
+
+    def question(self):
+        text = self.js("return document.getElementById('topic').textContent")
+        parts = text.split(' of ')
+        try:
+            return int(parts[0].split()[-1]) if len(parts) == 2 else 0
+        except ValueError:
+            return 0
+
+    def check_layout(self, label):
+        wide = self.js('return document.documentElement.scrollWidth > document.documentElement.clientWidth')
+        if wide:
+            self.problems.append(label + ': the page scrolls sideways')
+        low = self.js("return [...document.querySelectorAll('.strip')].filter(s => !s.hidden && "
+                      "s.getBoundingClientRect().height < 48).length")
+        if low:
+            self.problems.append(label + ': an answer is lower than 48 px')
+
+    def step(self):
+        if self.done:
+            return
+        if self.js("return !document.getElementById('over').hidden"):
+            self.done = True
+            self.standings = self.js("return [...document.querySelectorAll('#standrows tr')]"
+                                     ".map(r => [...r.cells].map(c => c.textContent.trim()))")
+            return
+        n = self.question()
+        if n and n not in self.questions:
+            self.questions.append(n)
+        if n == 3 and self.name == 'Nora' and not self.reloaded:
+            # In the middle of question 3: the page goes and comes back.
+            self.reloaded = True
+            self.total_before_reload = self.js("return document.getElementById('Point_Total').textContent")
+            self.driver.refresh()
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                # Set again by the master's welcome back.
+                if self.js("return document.getElementById('Point_Total').textContent !== ''"):
+                    break
+                time.sleep(0.05)
+            self.total_after_reload = self.js("return document.getElementById('Point_Total').textContent")
+            return
+        strips = self.js("return [...document.querySelectorAll('.strip')].filter(s => !s.hidden).length")
+        points = self.js("return document.getElementById('points').textContent")
+        if not n or not strips or n in self.answered or not points:
+            return
+        if self.keys:
+            self.driver.find_element(By.TAG_NAME, 'body').send_keys(str(strips))
+        else:
+            self.driver.find_element(By.CSS_SELECTOR, '.strip:not([hidden])').click()
+        self.answered.add(n)
+        self.check_layout('question %d' % n)
+
+
+nora = Player('Nora', browser(360, 640, True), keys=False)
+ivan = Player('Ivan', browser(1280, 800, False), keys=True)
+players = [nora, ivan]
+for p in players:
+    p.join()
+nora.driver.save_screenshot('%s/phone-360x640-waiting.png' % shots)
+
+shot_plan = {1: (768, 1024, 'tablet-768x1024'), 2: (1920, 1080, 'desktop-1920x1080')}
+taken = set()
+deadline = time.time() + 240
+while time.time() < deadline and not all(p.done for p in players):
+    for p in players:
+        try:
+            p.step()
+        except StaleElementReferenceException:
+            pass  # the page redrew its answers meanwhile: the next round sees them
+    if 'standings' not in taken and nora.js("return !document.getElementById('standbox').hidden && "
+                                             "document.querySelectorAll('#standrows tr').length > 1"):
+        nora.driver.save_screenshot('%s/phone-360x640-standings.png' % shots)
+        taken.add('standings')
+    if 'effect' not in taken and nora.js(
+            "const go1 = document.getElementById('go1'); return !go1.hidden && !['', 'Next', 'Question', 'Get', "
+            "'Ready', 'Set', 'Go', 'Super', 'Countdown', 'Round', 'DO OR DIE!'].includes(go1.textContent)"):
+        nora.driver.save_screenshot('%s/phone-360x640-announcement.png' % shots)
+        taken.add('effect')
+    n = ivan.question()
+    if n in shot_plan and n not in taken and ivan.driver.find_elements(By.CSS_SELECTOR, '.strip'):
+        width, height, label = shot_plan[n]
+        size(ivan.driver, width, height)
+        time.sleep(0.05)
+        ivan.driver.save_screenshot('%s/%s.png' % (shots, label))
+        ivan.check_layout(label)
+        nora.driver.save_screenshot('%s/phone-360x640-q%d.png' % (shots, n))
+        nora.check_layout('phone q%d' % n)
+        size(ivan.driver, 1280, 800)
+        taken.add(n)
+    time.sleep(0.03)
+
+for p in players:
+    if p.js("return !document.getElementById('standbox').hidden") or p.done:
+        p.driver.save_screenshot('%s/end-%s.png' % (shots, p.name))
+result = {p.name: {'questions': p.questions, 'done': p.done, 'problems': p.problems,
+                   'total': p.js("return document.getElementById('Point_Total').textContent"),
+                   'before_reload': p.total_before_reload, 'after_reload': p.total_after_reload,
+                   'standings': p.standings} for p in players}
+with open(out, 'w') as f:
+    json.dump(result, f)
+for p in players:
+    p.driver.quit()
+sys.exit(0 if all(p.done for p in players) else 1)

@@ -1,0 +1,147 @@
+#include "../tst_serverstudent.h"
+#include "gameclock.h"
+#include "gameresults.h"
+#include "gameserver.h"
+#include "webgame.h"
+#include "webserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+// A whole game in real browsers: two browser players in headless Chromium
+// (a phone at 360x640 that reloads in question 3, and a laptop at 1280x800)
+// and a scripted desktop student, on the master's game server, question
+// clock and web layer at a fast time scale.
+class TestBrowserGame : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wholeGame();
+};
+
+namespace {
+
+constexpr int questionCount = 5;
+
+// Debian's own packages: chromium, chromium-driver, python3-selenium.
+const QString python = QStringLiteral("/usr/bin/python3");
+
+// Why the browsers cannot run here, or empty when they can.
+QString missingBrowser()
+{
+    for (const char *program : {"chromium", "chromedriver", "python3"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program), {QStringLiteral("/usr/bin")}).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(QLatin1String(program));
+    if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import selenium")}) != 0)
+        return QStringLiteral("python3-selenium is not installed (scripts/deps.sh installs it)");
+    return {};
+}
+
+}  // namespace
+
+void TestBrowserGame::wholeGame()
+{
+    const QString missing = missingBrowser();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+
+    GameServer server;
+    WebGame game(server.players());
+    WebServer web(game);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(web.listenFrom(QHostAddress::LocalHost, 0) != 0);
+    Student sam(server.players().serverPort(), QStringLiteral("Sam"));
+    sam.step = 100;
+    QVERIFY(QTest::qWaitFor([&] { return sam.socket.state() == QAbstractSocket::ConnectedState; }));
+    sam.join();
+
+    QTemporaryDir shots(QDir::tempPath() + QStringLiteral("/tessarin-browser-XXXXXX"));
+    shots.setAutoRemove(false);
+    const QString out = shots.filePath(QStringLiteral("pages.json"));
+    QProcess browsers;
+    browsers.setProcessChannelMode(QProcess::ForwardedChannels);
+    browsers.start(python,
+                   {QStringLiteral(TESSARIN_SOURCE_DIR "/browsergame.py"),
+                    QStringLiteral("http://127.0.0.1:%1/").arg(web.port()), out, shots.path()});
+    // Both pages joined: then the game starts.
+    QVERIFY(QTest::qWaitFor([&] { return server.players().joinCount() == 3; }, 60000));
+
+    PlayList playList;
+    playList.title = QStringLiteral("Rocks");
+    playList.questions = playQuestions(questionCount);
+    for (PlayListQuestion &q : playList.questions)
+        q.correctPosition = 2;
+    server.start(playList.questions, 39, 9);
+    game.start(playList, 1500);
+    QTimer clock;
+    GameClock::setUp(clock, 1000);
+    connect(&clock, &QTimer::timeout, &server.clock(), &QuestionClock::tick);
+    QTimer check;
+    GameClock::setUp(check, 1000);
+    connect(&check, &QTimer::timeout, &server.players(), &PlayerServer::checkConnections);
+    bool over = false;
+    connect(&server, &GameServer::gameOver, this, [&] {
+        over = true;
+        clock.stop();
+        server.endGame();
+    });
+    clock.start();
+    check.start();
+
+    QVERIFY(QTest::qWaitFor([&] { return browsers.state() == QProcess::NotRunning; }, 300000));
+    QVERIFY(over);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject pages = QJsonDocument::fromJson(file.readAll()).object();
+    qInfo("Screenshots in %s", qPrintable(shots.path()));
+
+    // Every player saw every question, in order.
+    QJsonArray all;
+    for (int q = 1; q <= questionCount; ++q)
+        all.append(q);
+    const QStringList everyQuestion{QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3"),
+                                    QStringLiteral("Q4"), QStringLiteral("Q5")};
+    QCOMPARE(sam.received.filter(QStringLiteral("Q")), everyQuestion);
+    const QList<PlayerEntry> entries = server.standings().entries();
+    QCOMPARE(entries.size(), 3);
+    for (const QString &name : {QStringLiteral("Nora"), QStringLiteral("Ivan")}) {
+        const QJsonObject page = pages[name].toObject();
+        QVERIFY2(page[QStringLiteral("done")].toBool(), qPrintable(name));
+        QCOMPARE(page[QStringLiteral("questions")].toArray(), all);
+        QVERIFY2(page[QStringLiteral("problems")].toArray().isEmpty(),
+                 qPrintable(QJsonDocument(page[QStringLiteral("problems")].toArray()).toJson()));
+        // The page's total is the master's.
+        const auto entry = std::find_if(entries.begin(), entries.end(),
+                                        [&](const PlayerEntry &e) { return e.name == name; });
+        QVERIFY(entry != entries.end());
+        QCOMPARE(page[QStringLiteral("total")].toString().toLongLong(), entry->total);
+    }
+    // The reload in question 3 kept the phone's total.
+    const QJsonObject nora = pages[QStringLiteral("Nora")].toObject();
+    QVERIFY(!nora[QStringLiteral("before_reload")].toString().isEmpty());
+    QCOMPARE(nora[QStringLiteral("after_reload")].toString(), nora[QStringLiteral("before_reload")].toString());
+
+    // The results file holds all three.
+    QTemporaryDir results;
+    QString error;
+    const QString csv =
+        server.results().saveIn(results.path(), QStringLiteral("Rocks- 1"), GameClock::now(), entries, &error);
+    QVERIFY2(!csv.isEmpty(), qPrintable(error));
+    QFile csvFile(csv);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    const QByteArray text = csvFile.readAll();
+    for (const char *name : {"Nora", "Ivan", "Sam"})
+        QVERIFY2(text.contains(name), name);
+}
+
+QTEST_MAIN(TestBrowserGame)
+#include "tst_browsergame.moc"

@@ -1,0 +1,479 @@
+#include "gameclock.h"
+#include "gameserver.h"
+#include "playlist.h"
+#include "protocol.h"
+#include "webgame.h"
+#include "weblink.h"
+#include "webserver.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSignalSpy>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+#include <memory>
+
+// A browser page as the master sees it: a WebSocket that keeps every message.
+class Page : public QObject
+{
+public:
+    explicit Page(quint16 port, const QString &path = QStringLiteral("/play"))
+    {
+        connect(&socket, &QWebSocket::textMessageReceived, this, [this](const QString &text) {
+            received.append(QJsonDocument::fromJson(text.toUtf8()).object());
+        });
+        connect(&socket, &QWebSocket::disconnected, this, [this] {
+            closed = true;
+            closeReason = socket.closeReason();
+        });
+        socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1%2").arg(port).arg(path)));
+    }
+    bool waitOpen() { return QTest::qWaitFor([this] { return socket.state() == QAbstractSocket::ConnectedState; }); }
+    void say(const QJsonObject &message) { socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson())); }
+    // The first message of this type from the index on; waits for it.
+    QJsonObject next(const QString &type, int timeoutMs = 5000)
+    {
+        QJsonObject found;
+        (void)QTest::qWaitFor(
+            [&] {
+                for (; seen < received.size(); ++seen)
+                    if (received[seen][QStringLiteral("t")].toString() == type) {
+                        found = received[seen++];
+                        return true;
+                    }
+                return false;
+            },
+            timeoutMs);
+        return found;
+    }
+    bool sawType(const QString &type) const
+    {
+        return std::any_of(received.begin(), received.end(),
+                           [&](const QJsonObject &m) { return m[QStringLiteral("t")].toString() == type; });
+    }
+
+    QWebSocket socket;
+    QList<QJsonObject> received;
+    qsizetype seen = 0;
+    bool closed = false;
+    QString closeReason;
+};
+
+class TestWeb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void servesOnlyItsOwnFiles_data();
+    void servesOnlyItsOwnFiles();
+    void takesTheNextFreePort();
+    void joinsUnderTheNameRules();
+    void scoresOnTheMaster_data();
+    void scoresOnTheMaster();
+    void scoresAtTheCounterOnArrival_data();
+    void scoresAtTheCounterOnArrival();
+    void wagerOnTheLastQuestion_data();
+    void wagerOnTheLastQuestion();
+    void rejoinNeedsTheToken();
+    void removalEndsThePlayer();
+    void badMessagesCloseTheConnection_data();
+    void badMessagesCloseTheConnection();
+    void pageThatStopsReadingIsDropped();
+
+private:
+    std::unique_ptr<Page> joined(const QString &name);
+    // Sends question n to every player and waits until the page has it open.
+    QJsonObject openQuestion(Page &page, int n);
+
+    std::unique_ptr<GameServer> server;
+    std::unique_ptr<WebGame> game;
+    std::unique_ptr<WebServer> web;
+    QTemporaryDir pictures;
+};
+
+namespace {
+
+PlayList playList(int count)
+{
+    PlayList list;
+    list.fileName = QStringLiteral("rocks.que");
+    list.title = QStringLiteral("Rocks");
+    for (int i = 1; i <= count; ++i) {
+        PlayListQuestion q;
+        q.question = QStringLiteral("Question text %1").arg(i);
+        q.answers = {QStringLiteral("Wrong A"), QStringLiteral("Wrong B"), QStringLiteral("Right"),
+                     QStringLiteral("Wrong C"), QStringLiteral("*****")};
+        q.correctPosition = 3;
+        q.picture = i == 1 ? QStringLiteral("granite.jpg") : QStringLiteral("blank_picture");
+        list.questions.append(q);
+    }
+    return list;
+}
+
+}  // namespace
+
+void TestWeb::init()
+{
+    server = std::make_unique<GameServer>();
+    game = std::make_unique<WebGame>(server->players());
+    web = std::make_unique<WebServer>(*game);
+    QVERIFY(web->listenFrom(QHostAddress::LocalHost, 0) != 0);
+    QFile picture(pictures.filePath(QStringLiteral("granite.jpg")));
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    picture.write("\xFF\xD8\xFF\xE0 a picture");
+    picture.close();
+    QFile secret(pictures.filePath(QStringLiteral("secret.txt")));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.write("not for the class");
+    web->setPictureFolder(pictures.path());
+}
+
+void TestWeb::cleanup()
+{
+    web.reset();
+    game.reset();
+    server.reset();
+}
+
+void TestWeb::servesOnlyItsOwnFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("type");
+    QTest::newRow("page") << "/" << 200 << QByteArray("text/html; charset=utf-8");
+    QTest::newRow("script") << "/app.js" << 200 << QByteArray("text/javascript; charset=utf-8");
+    QTest::newRow("style") << "/style.css" << 200 << QByteArray("text/css; charset=utf-8");
+    QTest::newRow("picture") << "/pictures/granite.jpg" << 200 << QByteArray("image/jpeg");
+    QTest::newRow("not a picture") << "/pictures/secret.txt" << 404 << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("up and out") << "/pictures/..%2Fsecret.txt" << 404 << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("listing") << "/pictures/" << 404 << QByteArray("text/plain; charset=utf-8");
+    QTest::newRow("elsewhere") << "/etc/passwd" << 404 << QByteArray("text/plain; charset=utf-8");
+}
+
+void TestWeb::servesOnlyItsOwnFiles()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, type);
+    QNetworkAccessManager manager;
+    QNetworkReply *reply =
+        manager.get(QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1").arg(web->port()) + path)));
+    QVERIFY(QTest::qWaitFor([&] { return reply->isFinished(); }));
+    QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+    QCOMPARE(reply->rawHeader("Content-Type"), type);
+    QCOMPARE(reply->rawHeader("Content-Security-Policy"), QByteArray("default-src 'self'; frame-ancestors 'none'"));
+    QCOMPARE(reply->rawHeader("X-Content-Type-Options"), QByteArray("nosniff"));
+    QVERIFY(!reply->rawHeader("Cache-Control").isEmpty());
+    if (status == 200 && path.startsWith(QStringLiteral("/pictures/")))
+        QVERIFY(reply->readAll().startsWith("\xFF\xD8"));
+    reply->deleteLater();
+}
+
+void TestWeb::takesTheNextFreePort()
+{
+    WebGame otherGame(server->players());
+    WebServer other(otherGame);
+    // The next free one: the one after it, unless another program holds that too.
+    const quint16 port = other.listenFrom(QHostAddress::LocalHost, web->port());
+    QVERIFY(port > web->port() && port < web->port() + WebServer::portsTried);
+}
+
+std::unique_ptr<Page> TestWeb::joined(const QString &name)
+{
+    auto page = std::make_unique<Page>(web->port());
+    if (!page->waitOpen())
+        return nullptr;
+    page->say({{"t", "join"}, {"name", name}});
+    if (page->next(QStringLiteral("joined")).isEmpty())
+        return nullptr;
+    return page;
+}
+
+QJsonObject TestWeb::openQuestion(Page &page, int n)
+{
+    server->players().sendQuestion(n);
+    const QJsonObject question = page.next(QStringLiteral("question"));
+    // Nothing the page is told before it answers says which answer is right.
+    if (question.contains(QStringLiteral("correct")) || question.contains(QStringLiteral("correctPosition")))
+        return {};
+    return page.next(QStringLiteral("open"));
+}
+
+void TestWeb::joinsUnderTheNameRules()
+{
+    QSignalSpy lines(&server->players(), &PlayerServer::listLineAdded);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    QCOMPARE(server->players().joinedName(1), QStringLiteral("Ann"));
+    QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("Ann has joined the game"));
+    QCOMPARE(ann->received.first()[QStringLiteral("token")].toString().size(), 32);
+
+    // The student's name filter: "Potter" holds "pot".
+    Page potter(web->port());
+    QVERIFY(potter.waitOpen());
+    potter.say({{"t", "join"}, {"name", "Potter"}});
+    QCOMPARE(potter.next(QStringLiteral("refused"))[QStringLiteral("why")].toString(), QStringLiteral("name"));
+    QVERIFY(QTest::qWaitFor([&] { return potter.closed; }));
+
+    // A taken name gets the desktop's message and is turned away.
+    Page second(web->port());
+    QVERIFY(second.waitOpen());
+    second.say({{"t", "join"}, {"name", "ann"}});
+    const QJsonObject message = second.next(QStringLiteral("message"));
+    QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("The name ann is taken in this game"));
+    QVERIFY(message[QStringLiteral("removed")].toBool());
+    QCOMPARE(server->players().joinCount(), 1);
+}
+
+void TestWeb::scoresOnTheMaster_data()
+{
+    // The desktop's scoring cases: right at the first counter value, wrong,
+    // none, and a change of mind (the value at the change counts).
+    QTest::addColumn<QList<int>>("choices");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<qint64>("points");
+    QTest::newRow("right") << QList<int>{3} << "right" << qint64(1000);
+    QTest::newRow("wrong") << QList<int>{1} << "wrong" << qint64(-250);
+    QTest::newRow("none") << QList<int>{} << "none" << qint64(0);
+    QTest::newRow("changed to right") << QList<int>{2, 3} << "right" << qint64(1000);
+    QTest::newRow("changed to wrong") << QList<int>{3, 4} << "wrong" << qint64(-250);
+    QTest::newRow("placeholder") << QList<int>{5} << "none" << qint64(0);
+}
+
+void TestWeb::scoresOnTheMaster()
+{
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, result);
+    QFETCH(qint64, points);
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QJsonObject open = openQuestion(*ann, 7);  // second half: nothing taken away
+    QVERIFY(!open.isEmpty());
+    QCOMPARE(open[QStringLiteral("start")].toInt(), 1000);
+    for (int p : choices)
+        ann->say({{"t", "choose"}, {"p", p}});
+    const QJsonObject reveal = ann->next(QStringLiteral("reveal"));
+    QCOMPARE(reveal[QStringLiteral("correct")].toInt(), 3);
+    QCOMPARE(reveal[QStringLiteral("result")].toString(), result);
+    QCOMPARE(qint64(reveal[QStringLiteral("points")].toInteger()), points);
+    // The answer reaches the game server as a student's would, and counts.
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }));
+    QCOMPARE(server->players().heldTotal(1), points);
+    QCOMPARE(server->players().answerRecord(1), QStringLiteral("Ann/%1/%1/1/").arg(points));
+
+    server->standingsStep();
+    const QJsonArray records = ann->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].toArray()[1].toInteger(), points);
+}
+
+void TestWeb::scoresAtTheCounterOnArrival_data()
+{
+    // The desktop's timed cases: the counter's value when the choice arrives.
+    // A choice is sent half a counter step into the step it aims at.
+    QTest::addColumn<QList<int>>("steps");      // counter steps after the answers appeared, one a choice
+    QTest::addColumn<QList<int>>("positions");
+    QTest::addColumn<qint64>("points");
+    QTest::newRow("right at the second tick") << QList<int>{3} << QList<int>{3} << qint64(800);
+    QTest::newRow("wrong at the second tick") << QList<int>{3} << QList<int>{1} << qint64(-250);
+    QTest::newRow("2 at 1000, then 3 at 600") << QList<int>{0, 4} << QList<int>{2, 3} << qint64(600);
+}
+
+void TestWeb::scoresAtTheCounterOnArrival()
+{
+    if (GameClock::timeScale() < 0.5)
+        QSKIP("times choices within a counter step: run with TESSARIN_TIME_SCALE=0.5 (ctest tst_web_timed)");
+    QFETCH(QList<int>, steps);
+    QFETCH(QList<int>, positions);
+    QFETCH(qint64, points);
+    game->start(playList(10), 1500);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QJsonObject open = openQuestion(*ann, 7);
+    QVERIFY(!open.isEmpty());
+    QElapsedTimer since;
+    since.start();
+    const int tickMs = open[QStringLiteral("tickMs")].toInt();
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        QTest::qWait(int(steps[i] * tickMs + tickMs / 2 - since.elapsed()));
+        ann->say({{"t", "choose"}, {"p", positions[i]}});
+    }
+    QCOMPARE(qint64(ann->next(QStringLiteral("reveal"), 30000)[QStringLiteral("points")].toInteger()), points);
+}
+
+void TestWeb::wagerOnTheLastQuestion_data()
+{
+    QTest::addColumn<int>("entry");   // -1: no wager sent
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<qint64>("points");
+    QTest::newRow("500 right") << 500 << 3 << qint64(500);
+    QTest::newRow("500 wrong") << 500 << 1 << qint64(-500);
+    QTest::newRow("above the total") << 3000 << 1 << qint64(-1000);
+    QTest::newRow("nothing typed") << 0 << 3 << qint64(1000);
+    QTest::newRow("no wager sent") << -1 << 1 << qint64(-1000);
+}
+
+void TestWeb::wagerOnTheLastQuestion()
+{
+    QFETCH(int, entry);
+    QFETCH(int, choice);
+    QFETCH(qint64, points);
+    game->start(playList(3), 1500);
+    server->players().setQuestionCount(3);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    // A total of 1000 from question 1.
+    QVERIFY(!openQuestion(*ann, 1).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000; }));
+    server->standingsStep();
+
+    server->players().sendQuestion(3);
+    QCOMPARE(ann->next(QStringLiteral("question"))[QStringLiteral("kind")].toString(), QStringLiteral("last"));
+    if (entry >= 0)
+        ann->say({{"t", "wager"}, {"entry", entry}});
+    const QJsonObject open = ann->next(QStringLiteral("open"));
+    QCOMPARE(open[QStringLiteral("start")].toInteger(), std::abs(points));
+    ann->say({{"t", "choose"}, {"p", choice}});
+    QCOMPARE(qint64(ann->next(QStringLiteral("reveal"))[QStringLiteral("points")].toInteger()), points);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000 + points; }));
+}
+
+void TestWeb::rejoinNeedsTheToken()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString token = ann->received.first()[QStringLiteral("token")].toString();
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000; }));
+    QSignalSpy lines(&server->players(), &PlayerServer::listLineAdded);
+
+    // Gone: a name alone does not bring the player back, nor does a made-up token.
+    ann.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(1); }));
+    Page forged(web->port());
+    QVERIFY(forged.waitOpen());
+    forged.say({{"t", "rejoin"}, {"token", QString(32, u'a')}});
+    QCOMPARE(forged.next(QStringLiteral("refused"))[QStringLiteral("why")].toString(), QStringLiteral("token"));
+    QVERIFY(QTest::qWaitFor([&] { return forged.closed; }));
+
+    // The token does: the same socket number, name and total, no new line.
+    Page back(web->port());
+    QVERIFY(back.waitOpen());
+    back.say({{"t", "rejoin"}, {"token", token}});
+    const QJsonObject again = back.next(QStringLiteral("joined"));
+    QCOMPARE(again[QStringLiteral("name")].toString(), QStringLiteral("Ann"));
+    QCOMPARE(again[QStringLiteral("total")].toInt(), 1000);
+    QVERIFY(server->players().isConnected(1));
+    QCOMPARE(server->players().joinCount(), 1);
+    QVERIFY(lines.isEmpty());
+
+    // It plays on as itself.
+    QVERIFY(!openQuestion(back, 8).isEmpty());
+    back.say({{"t", "choose"}, {"p", 1}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 750; }));
+
+    // A copy of the tab holds the same token: it takes the player, and the
+    // first page is told so and closed (it must not take the player back).
+    Page copy(web->port());
+    QVERIFY(copy.waitOpen());
+    copy.say({{"t", "rejoin"}, {"token", token}});
+    QVERIFY(!copy.next(QStringLiteral("joined")).isEmpty());
+    QVERIFY(!back.next(QStringLiteral("replaced")).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return back.closed; }));
+    QVERIFY(server->players().isConnected(1));
+    QCOMPARE(server->players().joinCount(), 1);
+}
+
+void TestWeb::removalEndsThePlayer()
+{
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString token = ann->received.first()[QStringLiteral("token")].toString();
+    QVERIFY(server->sendthemessage(1, QStringLiteral("Bye"), true, 1));
+    const QJsonObject message = ann->next(QStringLiteral("message"));
+    QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("Bye"));
+    QVERIFY(message[QStringLiteral("removed")].toBool());
+    ann.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(1); }));
+    // A removed player's token no longer lets it in.
+    Page back(web->port());
+    QVERIFY(back.waitOpen());
+    back.say({{"t", "rejoin"}, {"token", token}});
+    QVERIFY(!back.next(QStringLiteral("refused")).isEmpty());
+}
+
+void TestWeb::badMessagesCloseTheConnection_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("not json") << QByteArray("Answer/Ann/5000/1000/") << 1 << "not a message";
+    QTest::newRow("unknown kind") << QByteArray(R"({"t":"score","p":1})") << 1 << "unknown message";
+    QTest::newRow("extra field") << QByteArray(R"({"t":"choose","p":1,"points":1000})") << 1 << "unknown field";
+    QTest::newRow("answer out of range") << QByteArray(R"({"t":"choose","p":6})") << 1 << "bad answer";
+    QTest::newRow("fraction") << QByteArray(R"({"t":"choose","p":1.5})") << 1 << "bad answer";
+    QTest::newRow("oversized") << QByteArray(R"({"t":"join","name":")") + QByteArray(400, 'a') + "\"}" << 1 << "";
+    QTest::newRow("flood") << QByteArray(R"({"t":"choose","p":1})") << 40 << "too many messages";
+}
+
+void TestWeb::badMessagesCloseTheConnection()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, repeat);
+    QFETCH(QString, reason);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString record = server->players().answerRecord(1);
+    for (int i = 0; i < repeat; ++i)
+        ann->socket.sendTextMessage(QString::fromUtf8(text));
+    QVERIFY(QTest::qWaitFor([&] { return ann->closed; }));
+    if (!reason.isEmpty())
+        QCOMPARE(ann->closeReason, reason);
+    QCOMPARE(server->players().answerRecord(1), record);
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(1); }));
+}
+
+void TestWeb::pageThatStopsReadingIsDropped()
+{
+    // A WebSocket client by hand, so that it can stop reading.
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, web->port());
+    QVERIFY(raw.waitForConnected(5000));
+    raw.write("GET /play HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(web->port())
+              + "\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QVERIFY(QTest::qWaitFor([&] { return raw.peek(4096).contains("\r\n\r\n"); }));
+    QVERIFY(raw.readAll().startsWith("HTTP/1.1 101"));
+    const QByteArray join = R"({"t":"join","name":"Ann"})";
+    // One text frame, masked with a key of zeros.
+    raw.write(QByteArray("\x81") + char(0x80 | join.size()) + QByteArray(4, '\0') + join);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 1; }));
+    raw.setReadBufferSize(1024);  // and then reads no more
+
+    QSignalSpy closed(&server->players(), &PlayerServer::socketClosed);
+    const QString text(60000, u'x');
+    for (int i = 0; i < 4000 && closed.isEmpty(); ++i) {
+        server->players().sendTo(1, Protocol::playerMessage(text, false));
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!server->players().isConnected(1));
+}
+
+QTEST_MAIN(TestWeb)
+#include "tst_web.moc"
