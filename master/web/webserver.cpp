@@ -90,7 +90,7 @@ quint16 WebServer::listenFrom(const QHostAddress &address, quint16 firstPort)
     if (m_port != 0)
         return m_port;
     for (int i = 0; i < portsTried && firstPort + i <= 65535; ++i) {
-        auto *server = new QTcpServer(this);
+        auto *server = new WebListener(m_maxOpen, m_idleMs, this);
         if (server->listen(address, quint16(firstPort + i))) {
             bind(server);
             m_port = server->serverPort();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "weblistener.h"
+
 #include <QAbstractHttpServer>
 #include <QHostAddress>
 #include <QString>
@@ -30,6 +32,14 @@ public:
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
 
+    // Bounds for the connections of listeners opened from now on (see
+    // WebListener); tests use small ones.
+    void setConnectionLimits(int maxOpen, int idleMs)
+    {
+        m_maxOpen = maxOpen;
+        m_idleMs = idleMs;
+    }
+
     // The folder the game's pictures are served from.
     void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
 
@@ -47,4 +57,6 @@ private:
     QString m_pictureFolder;
     QString m_error;
     quint16 m_port = 0;
+    int m_maxOpen = WebListener::defaultMaxOpen;
+    int m_idleMs = WebListener::defaultIdleMs;
 };

@@ -75,6 +75,7 @@ private slots:
     void servesOnlyItsOwnFiles_data();
     void servesOnlyItsOwnFiles();
     void takesTheNextFreePort();
+    void boundsOpenAndIdleConnections();
     void joinsUnderTheNameRules();
     void scoresOnTheMaster_data();
     void scoresOnTheMaster();
@@ -205,6 +206,38 @@ QJsonObject TestWeb::openQuestion(Page &page, int n)
     if (question.contains(QStringLiteral("correct")) || question.contains(QStringLiteral("correctPosition")))
         return {};
     return page.next(QStringLiteral("open"));
+}
+
+// Plain connections cost the master too: past the bound one more is closed
+// as it arrives, and one from which nothing comes is closed after a while,
+// while a page that talks keeps its connection.
+void TestWeb::boundsOpenAndIdleConnections()
+{
+    WebGame otherGame(server->players());
+    WebServer bounded(otherGame);
+    constexpr int idleMs = 600;
+    bounded.setConnectionLimits(2, idleMs);
+    const quint16 port = bounded.listenFrom(QHostAddress::LocalHost, web->port() + 1);
+    QVERIFY(port != 0);
+
+    QTcpSocket silent, talking, extra;
+    for (QTcpSocket *socket : {&silent, &talking}) {
+        socket->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(socket->waitForConnected(5000));
+    }
+    // Connections are taken in the order they arrived: the third is one too many.
+    extra.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(QTest::qWaitFor([&] { return extra.state() == QAbstractSocket::UnconnectedState; }));
+
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 3 * idleMs / 2) {
+        talking.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+        QTest::qWait(idleMs / 4);
+    }
+    QCOMPARE(silent.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(talking.state(), QAbstractSocket::ConnectedState);
+    QVERIFY(talking.readAll().startsWith("HTTP/1.1 200"));
 }
 
 void TestWeb::joinsUnderTheNameRules()

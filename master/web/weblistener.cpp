@@ -1,0 +1,33 @@
+#include "weblistener.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+
+WebListener::WebListener(int maxOpen, int idleMs, QObject *parent)
+    : QTcpServer(parent)
+    , m_maxOpen(maxOpen)
+    , m_idleMs(idleMs)
+{
+}
+
+void WebListener::incomingConnection(qintptr descriptor)
+{
+    auto *socket = new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    if (m_open >= m_maxOpen) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    ++m_open;
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
+    auto *idle = new QTimer(socket);
+    idle->setSingleShot(true);
+    idle->start(m_idleMs);
+    connect(socket, &QTcpSocket::readyRead, idle, qOverload<>(&QTimer::start));
+    connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
+    addPendingConnection(socket);
+}
