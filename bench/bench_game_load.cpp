@@ -20,6 +20,12 @@
 //   - the players whose total the final standings do not hold as the player
 //     reported it: a player below the top records the master sends cannot
 //     check its own total, so the benchmark checks it in the results.
+// With --web N a second crowd of N browser players (tessarin-players --web on
+// the page's WebSocket) joins the same game after the desktop players, and
+// the web column follows: what it lost or got out of order (target nothing),
+// the time from each question's tick to the last web player beside the last
+// desktop player (target: within 2x), and the master's memory per joined web
+// player (target: under 30 KB).
 #include "procstats.h"
 #include "protocol.h"
 #include "scripteddialogs.h"
@@ -55,6 +61,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -108,7 +115,39 @@ quint16 freePort()
     return probe.serverPort();
 }
 
-int playOneGame(int players, int questions)
+// "question n first F last L" lines of a web crowd: n to F and L.
+QMap<int, QPair<qint64, qint64>> webArrivals(const QString &output)
+{
+    QMap<int, QPair<qint64, qint64>> arrivals;
+    static const QRegularExpression line(QStringLiteral("^question (\\d+) first (-?\\d+) last (-?\\d+)$"),
+                                         QRegularExpression::MultilineOption);
+    for (auto it = line.globalMatch(output); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        arrivals.insert(m.captured(1).toInt(), {m.captured(2).toLongLong(), m.captured(3).toLongLong()});
+    }
+    return arrivals;
+}
+
+std::unique_ptr<QProcess> startPlayers(const QStringList &arguments)
+{
+    auto program = std::make_unique<QProcess>();
+    program->setProgram(Paths::programPath(QCoreApplication::applicationDirPath(), QStringLiteral("tessarin-players")));
+    program->setArguments(arguments);
+    program->setProcessChannelMode(QProcess::MergedChannels);
+    program->start();
+    if (!program->waitForStarted(10000))
+        say(QStringLiteral("tessarin-players did not start: ") + program->errorString());
+    return program;
+}
+
+// Whether the program ended (it may have done so already) with exit code 0.
+bool finishedClean(QProcess &program)
+{
+    const bool ended = program.state() == QProcess::NotRunning || program.waitForFinished(120000);
+    return ended && program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0;
+}
+
+int playOneGame(int players, int questions, int web)
 {
     QTemporaryDir dir;
     const QString folder = dir.path();
@@ -152,29 +191,48 @@ int playOneGame(int players, int questions)
     dialogs.inputs.append(QStringLiteral("Bench"));
     QTest::mouseClick(setup->Command1, Qt::LeftButton);
     PlayerServer &server = view->server().players();
+    server.setMaxConnections(std::max<int>(PlayerServer::defaultMaxConnections, players + web));
     if (!server.isListening()) {
         say(QStringLiteral("the master does not listen: ") + dialogs.texts().join(u'|'));
         return 1;
     }
     const qint64 rssListening = ProcStats::residentKb();
 
-    QProcess program;
-    program.setProgram(Paths::programPath(QCoreApplication::applicationDirPath(), QStringLiteral("tessarin-players")));
-    program.setArguments({QStringLiteral("--folder"), folder, QStringLiteral("--players"), QString::number(players),
-                          QStringLiteral("--wait"), QStringLiteral("60"), QStringLiteral("--delay-min"),
-                          QStringLiteral("0"), QStringLiteral("--delay-max"), QStringLiteral("6"),
-                          QStringLiteral("--timing")});
-    program.setProcessChannelMode(QProcess::MergedChannels);
-    program.start();
-    if (!program.waitForStarted(10000)) {
-        say(QStringLiteral("tessarin-players did not start: ") + program.errorString());
+    const std::unique_ptr<QProcess> desktopProgram =
+        startPlayers({QStringLiteral("--folder"), folder, QStringLiteral("--players"), QString::number(players),
+                      QStringLiteral("--wait"), QStringLiteral("60"), QStringLiteral("--delay-min"), QStringLiteral("0"),
+                      QStringLiteral("--delay-max"), QStringLiteral("6"), QStringLiteral("--timing")});
+    QProcess &program = *desktopProgram;
+    if (program.state() != QProcess::Running)
         return 1;
-    }
     if (!waitFor([&] { return server.joinCount() == players; }, 180000)) {
         say(QStringLiteral("only %1 of %2 players joined").arg(server.joinCount()).arg(players));
         return 1;
     }
     const qint64 rssJoined = ProcStats::residentKb();
+    // The browser crowd joins after the desktop one, so its memory is what it
+    // adds and its sockets are the ones each message reaches last.
+    std::unique_ptr<QProcess> webProgram;
+    qint64 rssWebJoined = rssJoined;
+    if (web > 0) {
+        const quint16 webPort = view->webServer().port();
+        if (webPort == 0) {
+            say(QStringLiteral("the master's web layer does not listen"));
+            return 1;
+        }
+        // Named after the desktop players (SimBB on), whose names they must not ask for.
+        webProgram = startPlayers({QStringLiteral("--web"), QStringLiteral("http://127.0.0.1:%1/").arg(webPort),
+                                   QString::number(web), QString::number(players)});
+        if (webProgram->state() != QProcess::Running)
+            return 1;
+        if (!waitFor([&] { return server.joinCount() == players + web; }, 180000)) {
+            say(QStringLiteral("only %1 of %2 web players joined: ").arg(server.joinCount() - players).arg(web)
+                + QString::fromLocal8Bit(webProgram->readAll()).right(2000));
+            return 1;
+        }
+        QTest::qWait(500);  // the last joins' replies leave the buffers
+        rssWebJoined = ProcStats::residentKb();
+    }
 
     TickWatch ticks;
     qApp->installEventFilter(&ticks);
@@ -211,8 +269,10 @@ int playOneGame(int players, int questions)
     qApp->removeEventFilter(&ticks);
     if (!ended)
         say(QStringLiteral("the game did not end"));
-    const bool finished = program.waitForFinished(120000);
+    const bool finished = program.state() == QProcess::NotRunning || program.waitForFinished(120000);
     const QString output = QString::fromLocal8Bit(program.readAll());
+    const bool webClean = !webProgram || finishedClean(*webProgram);
+    const QString webOutput = webProgram ? QString::fromLocal8Bit(webProgram->readAll()) : QString();
 
     QMap<int, double> latencyMs;
     QMap<int, double> firstMs;
@@ -282,7 +342,43 @@ int playOneGame(int players, int questions)
     Q_UNUSED(rssBefore);
     if (problems > 0 || !ended || !finished)
         say(QStringLiteral("players' report:\n") + output.right(4000));
-    return problems == 0 && totalsDiffer.isEmpty() && totalsChecked == players && ended && finished ? 0 : 1;
+    const bool desktopOk = problems == 0 && totalsDiffer.isEmpty() && totalsChecked == players && ended && finished;
+    if (!webProgram)
+        return desktopOk ? 0 : 1;
+
+    // The web column beside the desktop one.
+    const QMap<int, QPair<qint64, qint64>> webTimes = webArrivals(webOutput);
+    say(QStringLiteral("web players program: %1, \"%2\" (target: 0 lost, 0 out of order)")
+            .arg(webClean ? QStringLiteral("exit 0") : QStringLiteral("failed"))
+            .arg(webOutput.trimmed().section(u'\n', -1)));
+    bool within = !latencyMs.isEmpty() && webTimes.size() == latencyMs.size();
+    double worstRatio = 0;
+    QStringList columns;
+    for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
+        const qint64 tick = tickNs.value(it.key());
+        const double webFirstMs = (webTimes.value(it.key()).first - tick) / 1e6;
+        const double webMs = (webTimes.value(it.key()).second - tick) / 1e6;
+        // Below a millisecond the ratio says nothing but scheduling.
+        const double ratio = webMs / std::max(it.value(), 1.0);
+        within = within && webTimes.contains(it.key()) && ratio <= 2;
+        worstRatio = std::max(worstRatio, ratio);
+        columns.append(QStringLiteral("Q%1 %2 / %3 (first %4) %5x")
+                           .arg(it.key())
+                           .arg(it.value(), 0, 'f', 1)
+                           .arg(webMs, 0, 'f', 1)
+                           .arg(webFirstMs, 0, 'f', 1)
+                           .arg(ratio, 0, 'f', 2));
+    }
+    // The web players joined last, so each question reaches them after the desktop players.
+    say(QStringLiteral("tick to the last desktop / last web player's question, ms, and web / desktop: %1; max %2x "
+                       "(target 2x)")
+            .arg(columns.join(QStringLiteral(", ")))
+            .arg(worstRatio, 0, 'f', 2));
+    const double webKb = double(rssWebJoined - rssJoined) / web;
+    say(QStringLiteral("master memory per joined web player: %1 KB (target under 30 KB)").arg(webKb, 0, 'f', 1));
+    if (!webClean)
+        say(QStringLiteral("web players' report:\n") + webOutput.right(4000));
+    return desktopOk && webClean && within && webKb < 30 ? 0 : 1;
 }
 
 }  // namespace
@@ -296,10 +392,13 @@ int main(int argc, char *argv[])
         return list;
     }();
     int questions = 6;
+    int web = 0;
     QList<int> sizes{1000, 2000};
     for (qsizetype i = 0; i + 1 < args.size(); ++i) {
         if (args[i] == QStringLiteral("--questions"))
             questions = std::max(3, args[i + 1].toInt());
+        if (args[i] == QStringLiteral("--web"))
+            web = std::max(0, args[i + 1].toInt());
         if (args[i] == QStringLiteral("--players")) {
             sizes.clear();
             for (const QString &n : args[i + 1].split(u','))
@@ -314,7 +413,7 @@ int main(int argc, char *argv[])
         EventDispatcher::preferPlain();  // as the master program does
         QApplication app(argc, argv);
         qputenv("TESSARIN_PORT", QByteArray::number(freePort()));
-        return playOneGame(args[one + 1].toInt(), questions);
+        return playOneGame(args[one + 1].toInt(), questions, web);
     }
     int status = 0;
     for (int players : sizes) {
@@ -322,7 +421,7 @@ int main(int argc, char *argv[])
         game.setProcessChannelMode(QProcess::ForwardedChannels);
         game.start(QString::fromLocal8Bit(argv[0]),
                    {QStringLiteral("--one"), QString::number(players), QStringLiteral("--questions"),
-                    QString::number(questions)});
+                    QString::number(questions), QStringLiteral("--web"), QString::number(web)});
         game.waitForFinished(-1);
         status |= game.exitStatus() == QProcess::NormalExit ? game.exitCode() : 1;
     }

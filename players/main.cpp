@@ -28,13 +28,17 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("tessarin-players"));
 
     // Load players straight at a master's address, without slot files:
-    //   --web http://HOST:PORT/ [N]   browser players on the page's WebSocket
-    //   --tcp tcp://HOST:PORT [N]     desktop players on the game's TCP port
+    //   --web http://HOST:PORT/ [N [FIRST]]   browser players on the page's WebSocket
+    //   --tcp tcp://HOST:PORT [N [FIRST]]     desktop players on the game's TCP port
+    // FIRST is the number of the first generated name: by default 0 for the
+    // web and N for TCP, so that one crowd of each fits in one game; a crowd
+    // beside the slot-file players (SimBB on) starts after them.
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && (args[1] == QStringLiteral("--web") || args[1] == QStringLiteral("--tcp"))) {
+        const bool web = args[1] == QStringLiteral("--web");
         const int count = args.size() > 3 ? std::max(1, args[3].toInt()) : 1;
-        WebPlayers players(args[1] == QStringLiteral("--web") ? WebPlayers::Wire::Web : WebPlayers::Wire::Tcp,
-                           QUrl(args[2]), count);
+        const int firstName = args.size() > 4 ? std::max(0, args[4].toInt()) : web ? 0 : count;
+        WebPlayers players(web ? WebPlayers::Wire::Web : WebPlayers::Wire::Tcp, QUrl(args[2]), count, firstName);
         QObject::connect(&players, &WebPlayers::finished, &app, [&players] {
             for (const QString &line : players.report())
                 printLine(stdout, line);

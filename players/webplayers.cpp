@@ -18,14 +18,14 @@ constexpr int batch = 50;
 
 }  // namespace
 
-WebPlayers::WebPlayers(Wire wire, const QUrl &url, int count, QObject *parent)
+WebPlayers::WebPlayers(Wire wire, const QUrl &url, int count, int firstName, QObject *parent)
     : QObject(parent)
     , m_wire(wire)
     , m_url(url)
 {
     m_players.resize(count);
     for (int i = 0; i < count; ++i)
-        m_players[i].name = PlayersOptions::generatedName(i + (wire == Wire::Tcp ? count : 0));
+        m_players[i].name = PlayersOptions::generatedName(firstName + i);
 }
 
 WebPlayers::~WebPlayers() = default;

@@ -25,8 +25,10 @@ class WebPlayers : public QObject
 public:
     enum class Wire { Web, Tcp };
 
-    // url: "http://host:port/" for Web, "tcp://host:port" for Tcp.
-    WebPlayers(Wire wire, const QUrl &url, int count, QObject *parent = nullptr);
+    // url: "http://host:port/" for Web, "tcp://host:port" for Tcp. The
+    // players take the generated names from number firstName on, so that
+    // crowds in one game do not ask for the same names.
+    WebPlayers(Wire wire, const QUrl &url, int count, int firstName, QObject *parent = nullptr);
     ~WebPlayers() override;
 
     void start();

@@ -329,13 +329,39 @@ async function announce(mine, ranked) {
   }
   // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
   const start = performance.now();
-  for (let tick = 1; tick <= effect.end; ++tick) {
-    await new Promise((resolve) => setTimeout(resolve, start + tick * ms(100) - performance.now()));
-    if (mine !== generation) return;
-    const items = effect.frame(tick);
-    if (items) drawBox(items);
+  try {
+    for (let tick = 1; tick <= effect.end; ++tick) {
+      await new Promise((resolve) => setTimeout(resolve, start + tick * ms(100) - performance.now()));
+      if (mine !== generation) return;
+      if (tick === 1 && effect.big) growBox();
+      const items = effect.frame(tick);
+      if (items) drawBox(items);
+    }
+    $('go1').hidden = true;
+  } finally {
+    // Every effect ends with the box at its normal size and place.
+    $('go1').removeAttribute('style');
   }
-  $('go1').hidden = true;
+}
+
+// The box's normal size stands for 5415 x 1455 twips at top 2040. New-leader
+// effect B makes it 6000 x 3000 at top 1500 in that proportion; its left edge
+// stays where the normal width put it, so it grows to the right (at most to
+// the edge of the screen, which must never scroll sideways).
+function growBox() {
+  const box = $('go1');
+  box.hidden = false;
+  const stage = box.offsetParent.getBoundingClientRect();
+  const rect = box.getBoundingClientRect();
+  const perX = rect.width / 5415, perY = rect.height / 1455;
+  const left = rect.left - stage.left;
+  Object.assign(box.style, {
+    transform: 'none',
+    left: left + 'px',
+    top: Math.max(0, rect.top - stage.top - 540 * perY) + 'px',
+    width: Math.min(6000 * perX, stage.width - left) + 'px',
+    height: 3000 * perY + 'px',
+  });
 }
 
 // Items: text at x ('c': centred, or a fraction of the width), y ('c' or
@@ -379,7 +405,7 @@ function newLeaderA(previous, first) {
 
 function newLeaderB(previous, first) {
   const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
-  return { end: 56, frame: (t) => {
+  return { end: 56, big: true, frame: (t) => {
     if (t === 1) return [];
     if (t <= 9) return previous ? [centred(previous, white)] : [];
     if (t === 10 || t === 30 || t === 44) return [];
