@@ -56,6 +56,7 @@ WebGame::~WebGame() = default;
 void WebGame::start(const PlayList &playList, int speedValue)
 {
     m_playList = playList;
+    m_questionText = {};
     m_speed = speedValue;
     m_timer.start();
 }
@@ -171,7 +172,10 @@ void WebGame::rejoin(WebLink &link, const QString &token)
 
 QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
 {
-    const Protocol::Message message = Protocol::fromMaster(AnsiText::decode(protocolMessage));
+    // A broadcast hands every page the same bytes: they are read once.
+    if (protocolMessage != m_lastProtocol.first)
+        m_lastProtocol = {protocolMessage, Protocol::fromMaster(AnsiText::decode(protocolMessage))};
+    const Protocol::Message &message = m_lastProtocol.second;
     Player *player = playerOf(link);
     switch (message.kind) {
     case Protocol::Kind::Question: {
@@ -225,14 +229,25 @@ void WebGame::beginQuestion(int question)
 
 QByteArray WebGame::questionJson(int socket) const
 {
+    // The question is the same for every page; only the moment its answers
+    // appear and the player's own total differ. So it is built once a
+    // question and each page's message is that text with its two numbers.
+    if (m_questionText.first != m_question)
+        m_questionText = {m_question, questionBase()};
+    QByteArray message = m_questionText.second;
+    message.chop(1);  // the closing brace
+    message += ",\"appearIn\":" + QByteArray::number(std::max<qint64>(0, m_appearMs - GameClock::elapsedMs()))
+               + ",\"total\":" + QByteArray::number(m_players.heldTotal(socket)) + '}';
+    return message;
+}
+
+QByteArray WebGame::questionBase() const
+{
     QJsonObject object{{QStringLiteral("t"), QStringLiteral("question")},
                        {QStringLiteral("n"), m_question},
                        {QStringLiteral("count"), int(m_playList.questions.size())},
                        {QStringLiteral("topic"), m_playList.title},
-                       {QStringLiteral("kind"), kindName(kind())},
-                       {QStringLiteral("appearIn"),
-                        std::max<qint64>(0, m_appearMs - GameClock::elapsedMs())},
-                       {QStringLiteral("total"), m_players.heldTotal(socket)}};
+                       {QStringLiteral("kind"), kindName(kind())}};
     if (m_question >= 1 && m_question <= m_playList.questions.size()) {
         const PlayListQuestion &q = m_playList.questions[m_question - 1];
         QJsonArray answers;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playlist.h"
+#include "protocol.h"
 #include "questionround.h"
 #include "randomsource.h"
 #include "scoring.h"
@@ -82,6 +83,8 @@ private:
     Scoring::Kind kind() const;
     // The page's view of the running question for a player who gets it now.
     QByteArray questionJson(int socket) const;
+    // The question's message without the per-page numbers.
+    QByteArray questionBase() const;
     QByteArray joinedJson(int socket, const Player &player) const;
     QByteArray openJson(const Player &player) const;
     static QString newToken();
@@ -96,6 +99,10 @@ private:
     QHash<int, QPointer<WebLink>> m_attached;    // pages that have not joined yet
     int m_question = 0;
     qint64 m_questionStartMs = 0;
+    // The latest message of the game server to the pages, and what it says.
+    std::pair<QByteArray, Protocol::Message> m_lastProtocol;
+    // The question number and its message without the per-page numbers.
+    mutable std::pair<int, QByteArray> m_questionText{-1, {}};
     qint64 m_appearMs = 0;  // answers appear at this moment (monotonic ms)
     bool m_open = false;
 };

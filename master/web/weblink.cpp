@@ -53,6 +53,10 @@ bool WebLink::sendPage(const QByteArray &json)
     if (!isOpen())
         return false;
     const qint64 sent = m_socket->sendTextMessage(QString::fromUtf8(json));
+    // Handed to the system now, as the desktop players' messages are, rather
+    // than when the event loop next visits this socket: a question to a
+    // thousand pages would otherwise leave only after the last was framed.
+    m_socket->flush();
     m_backlog += sent;
     if (m_backlog > backlogLimit) {
         // The page does not take what it is sent: as a TCP peer that stops reading.
