@@ -70,7 +70,10 @@ std::optional<Endpoint> endpoint(const QString &line, quint16 bareAddressPort)
 {
     const QString text = line.trimmed();
     QString host = text;
-    std::optional<quint16> found = bareAddressPort;
+    // The port, or -1 when the line names none that is valid. (A plain int:
+    // GCC 12 at -O2 takes a checked std::optional here for an uninitialised one.)
+    int found = bareAddressPort;
+    const auto valid = [](std::optional<quint16> port) { return port ? int(*port) : -1; };
     if (text.startsWith(u'[')) {
         // [IPv6]:port, or [IPv6] alone.
         const qsizetype close = text.indexOf(u']');
@@ -79,19 +82,19 @@ std::optional<Endpoint> endpoint(const QString &line, quint16 bareAddressPort)
         host = text.mid(1, close - 1);
         const QStringView after = QStringView(text).mid(close + 1);
         if (!after.isEmpty())
-            found = after.startsWith(u':') ? parsePort(after.mid(1)) : std::nullopt;
+            found = after.startsWith(u':') ? valid(parsePort(after.mid(1))) : -1;
     }
     else if (text.count(u':') == 1) {
         // address:port. More than one colon is a bare IPv6 address.
         const qsizetype colon = text.indexOf(u':');
         host = text.left(colon);
-        found = parsePort(QStringView(text).mid(colon + 1));
+        found = valid(parsePort(QStringView(text).mid(colon + 1)));
     }
     host = host.trimmed();
     // Brackets only ever enclose an address; inside one they are no host.
-    if (!found || host.isEmpty() || host.contains(u'[') || host.contains(u']'))
+    if (found < 0 || host.isEmpty() || host.contains(u'[') || host.contains(u']'))
         return std::nullopt;
-    return Endpoint{host, *found};
+    return Endpoint{host, quint16(found)};
 }
 
 }  // namespace NetworkSettings
