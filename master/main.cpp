@@ -1,3 +1,4 @@
+#include "descriptorlimit.h"
 #include "dialogs.h"
 #include "eventdispatcher.h"
 #include "gameserverview.h"
@@ -46,6 +47,9 @@ int setPassword()
 int main(int argc, char *argv[])
 {
     EventDispatcher::preferPlain();
+    // A socket per player (joined or waiting, desktop or browser) and the
+    // page's connections: far more than a desktop session's default allows.
+    DescriptorLimit::raiseTo(16384);
     QApplication app(argc, argv);
     if (app.arguments().contains(QStringLiteral("--set-password")))
         return setPassword();

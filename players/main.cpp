@@ -1,4 +1,5 @@
 // tessarin-players: fills the running game with simulated players.
+#include "descriptorlimit.h"
 #include "gameclock.h"
 #include "playersengine.h"
 #include "playersoptions.h"
@@ -24,6 +25,8 @@ void printLine(std::FILE *stream, const QString &line)
 
 int main(int argc, char *argv[])
 {
+    // A socket per simulated player.
+    DescriptorLimit::raiseTo(16384);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tessarin-players"));
 
