@@ -51,9 +51,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # What the programs load (ldd), by Debian 12 package: Qt's core, GUI (which
 # also holds the X11 platform plugin and the GIF, JPEG and ICO readers),
-# widgets, network and printing; qt6-qpa-plugins only adds VNC and TUIO.
+# widgets, network and printing; the master's web layer adds Qt's HTTP
+# server and WebSockets and libqrencode. qt6-qpa-plugins only adds VNC and TUIO.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
-libqt6network6 (>= 6.4), libqt6printsupport6 (>= 6.4)")
+libqt6network6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6httpserver6 (>= 6.4), \
+libqt6websockets6 (>= 6.4), libqrencode4")
 
 include(CPack)

@@ -1,8 +1,14 @@
-# Installs the Debian packages that building and testing Tessarin need,
-# only those that are missing. Sourced by scripts/run and scripts/test.
+# Installs the Debian packages that Tessarin needs, only those that are
+# missing. Sourced by scripts/run (building and running) and scripts/test
+# (which passes "test" for what only the tests need: the PDF reader, ACLs
+# for the accounts test, lintian for the package check, and Chromium with
+# its driver for the browser game).
 tessarin_install_deps() {
-    local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev poppler-utils acl lintian
-        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev chromium chromium-driver python3-selenium"
+    local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
+        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev"
+    if [ "${1:-}" = test ]; then
+        packages="$packages poppler-utils acl lintian chromium chromium-driver python3-selenium"
+    fi
     local missing=""
     for p in $packages; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
