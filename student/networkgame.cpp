@@ -261,11 +261,9 @@ void NetworkGame::showQuestion()
     changed();
 }
 
-void NetworkGame::startAnswering()
+QuestionRound::Setup NetworkGame::roundSetup(const PlayListQuestion &q, Scoring::Kind kind,
+                                             const Scoring::Counter &counter)
 {
-    const PlayListQuestion &q = current();
-    const Scoring::Kind kind = kindOf(m_question);
-    const Scoring::Counter counter = Scoring::counterFor(kind, m_totalPoints, m_wager);
     QuestionRound::Setup setup;
     setup.answers = q.answers;
     setup.correctPosition = q.correctPosition;
@@ -274,9 +272,17 @@ void NetworkGame::startAnswering()
                                                           : QuestionRound::Counter::Falling;
     setup.periodTicks = counter.tickMs * ticksPerSecond / 1000;
     setup.removeWrong = kind == Scoring::Kind::FirstHalf;
+    return setup;
+}
+
+void NetworkGame::startAnswering()
+{
+    const PlayListQuestion &q = current();
+    const Scoring::Kind kind = kindOf(m_question);
+    const Scoring::Counter counter = Scoring::counterFor(kind, m_totalPoints, m_wager);
     if (!m_view.picturePath.isEmpty())
         m_view.picture = GameView::Picture::Small;
-    m_round.start(setup);
+    m_round.start(roundSetup(q, kind, counter));
     emit keysWanted();
 }
 

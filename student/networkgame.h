@@ -42,6 +42,12 @@ public:
 
     static constexpr int ticksPerSecond = 10;
 
+    // The round a player plays question q with: the counter its kind and the
+    // player's total (and wager) give, on the 100 ms tick. The master plays
+    // its browser players' rounds with the same rules.
+    static QuestionRound::Setup roundSetup(const PlayListQuestion &q, Scoring::Kind kind,
+                                           const Scoring::Counter &counter);
+
     NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent = nullptr);
 
     // get_questions and the reading delay: general.txt and speed.txt of the

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "gameclock.h"
 #include "namefilter.h"
+#include "networkgame.h"
 #include "paths.h"
 #include "playerserver.h"
 #include "protocol.h"
@@ -15,7 +16,8 @@
 
 namespace {
 
-constexpr int tickMs = 100;
+// The counter ticks on the desktop student's clock.
+constexpr int tickMs = 1000 / NetworkGame::ticksPerSecond;
 // The records a student reads from one standings message.
 constexpr int maxStandings = 50;
 
@@ -289,17 +291,8 @@ void WebGame::openRound(int socket, Player &player)
     // when nothing was typed.
     player.wager = k == Scoring::Kind::Last ? (player.wagerTaken ? player.wager : Scoring::wager(total, 0)) : 0;
     const Scoring::Counter counter = Scoring::counterFor(k, total, player.wager);
-    const PlayListQuestion &q = m_playList.questions[m_question - 1];
-    QuestionRound::Setup setup;
-    setup.answers = q.answers;
-    setup.correctPosition = q.correctPosition;
-    setup.startPoints = counter.start;
-    setup.counter = k == Scoring::Kind::SuperCountdown ? QuestionRound::Counter::SuperCountdown
-                                                       : QuestionRound::Counter::Falling;
-    setup.periodTicks = counter.tickMs / tickMs;
-    setup.removeWrong = k == Scoring::Kind::FirstHalf;
     player.round = std::make_unique<QuestionRound>(m_random);
-    player.round->start(setup);
+    player.round->start(NetworkGame::roundSetup(m_playList.questions[m_question - 1], k, counter));
     player.roundStart = counter.start;
     player.ticks = 0;
     for (int p = 1; p <= 5; ++p)
