@@ -202,6 +202,14 @@ QString QuestionFile::pictureName(const QDateTime &when, const QString &sourcePa
         .arg(QFileInfo(sourcePath).suffix().toUpper());
 }
 
+QString QuestionFile::withQueExtension(const QString &fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
+        return fileName;
+    // "name." has an empty extension too: the dot stays and "que" follows it.
+    return fileName.endsWith(u'.') ? fileName + QStringLiteral("que") : fileName + QStringLiteral(".que");
+}
+
 QString QuestionFile::classFileName(RandomSource &random)
 {
     QString name;

@@ -76,6 +76,10 @@ public:
     // leading zeros), minute and second (two digits), ".", extension upper.
     static QString pictureName(const QDateTime &when, const QString &sourcePath);
 
+    // A file name as saved: ".que" added when the name has no extension, so
+    // that the lists of every program find the file.
+    static QString withQueExtension(const QString &fileName);
+
     // Six digits 0..8 drawn from random, then ".que".
     static QString classFileName(RandomSource &random);
 

@@ -2,8 +2,6 @@
 
 #include "ansitext.h"
 
-#include <QFileInfo>
-
 namespace QuestionText {
 
 QString firstUnkeepable(const QString &text)
@@ -22,14 +20,6 @@ QString unkeepableHint(const QString &character)
 {
     return QStringLiteral("The character \"") + character +
            QStringLiteral("\" cannot be kept in a question file. Please write it another way.");
-}
-
-QString withQueExtension(const QString &fileName)
-{
-    if (fileName.isEmpty() || !QFileInfo(fileName).suffix().isEmpty())
-        return fileName;
-    // "name." has an empty extension too: the dot stays and "que" follows it.
-    return fileName.endsWith(u'.') ? fileName + QStringLiteral("que") : fileName + QStringLiteral(".que");
 }
 
 }  // namespace QuestionText

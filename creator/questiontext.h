@@ -13,8 +13,4 @@ QString firstUnkeepable(const QString &text);
 // The hint shown when such a character is typed or pasted.
 QString unkeepableHint(const QString &character);
 
-// A file name as saved: ".que" added when the name has no extension, so
-// that the lists of every program find the file.
-QString withQueExtension(const QString &fileName);
-
 }  // namespace QuestionText

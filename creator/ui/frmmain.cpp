@@ -347,7 +347,7 @@ bool frmMain::mysave()
     }
     const QFileInfo info(chosen);
     const QString folder = info.absolutePath();
-    const QString name = QuestionText::withQueExtension(info.fileName());
+    const QString name = QuestionFile::withQueExtension(info.fileName());
     m_doc.currentFileName = name;
     // Names are compared without regard to case, as every program finds files.
     const QStringList existing = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);

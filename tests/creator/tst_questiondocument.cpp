@@ -417,7 +417,7 @@ void TestQuestionDocument::savedNames()
 {
     QFETCH(QString, typed);
     QFETCH(QString, saved);
-    QCOMPARE(QuestionText::withQueExtension(typed), saved);
+    QCOMPARE(QuestionFile::withQueExtension(typed), saved);
 }
 
 void TestQuestionDocument::resaveKeepsPictureWhoseSourceHasGone()

@@ -394,10 +394,7 @@ void Collector_Main::saveroutine()
     if (chosen.isEmpty())
         return;
     const QFileInfo target(chosen);
-    QString thefilename = target.fileName();
-    // The master lists only .que files.
-    if (target.suffix().isEmpty())
-        thefilename += QStringLiteral(".que");
+    const QString thefilename = QuestionFile::withQueExtension(target.fileName());
     // The title is asked before anything is written, so a cancel leaves an
     // existing file of that name as it was.
     const std::optional<QString> title =
