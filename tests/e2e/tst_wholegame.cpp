@@ -216,7 +216,13 @@ void TestWholeGame::masterKeepsTheResultsFile()
     QFile file(QDir(m_game->resultsFolder()).filePath(files.first()));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    QVERIFY(bytes.startsWith("\xEF\xBB\xBFRank,Name,Total,Question 1: "));
+    const QByteArray header = "\xEF\xBB\xBFRank,Name,Total,";
+    QVERIFY(bytes.startsWith(header));
+    // The shuffle decides which question comes first; one whose text holds a
+    // comma is quoted.
+    const QByteArray firstQuestion = bytes.mid(header.size());
+    QVERIFY2(firstQuestion.startsWith("Question 1: ") || firstQuestion.startsWith("\"Question 1: "),
+             firstQuestion.left(40).constData());
     QVERIFY(bytes.endsWith("\r\n"));
     QStringList lines = QString::fromUtf8(bytes.mid(3)).split(QStringLiteral("\r\n"));
     lines.removeLast();
