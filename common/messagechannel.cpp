@@ -1,40 +1,9 @@
 #include "messagechannel.h"
 
+#include "socketsend.h"
+
 #include <QTcpSocket>
 #include <QTimerEvent>
-
-#ifdef Q_OS_WIN
-#include <winsock2.h>
-#else
-#include <cerrno>
-#include <sys/socket.h>
-#endif
-
-namespace {
-
-// Hands bytes to the system's send buffer of a non-blocking socket (Qt keeps
-// its sockets non-blocking). Returns how many it took: 0 when the buffer is
-// full or the socket failed; the caller then goes through QTcpSocket, which
-// queues the rest or reports the failure as usual.
-qint64 sendNow(qintptr descriptor, const QByteArray &bytes)
-{
-    if (descriptor < 0)
-        return 0;
-#ifdef Q_OS_WIN
-    const int sent = ::send(SOCKET(descriptor), bytes.constData(), int(bytes.size()), 0);
-    return sent == SOCKET_ERROR ? 0 : sent;
-#else
-    for (;;) {
-        const ssize_t sent = ::send(int(descriptor), bytes.constData(), size_t(bytes.size()), MSG_NOSIGNAL);
-        if (sent >= 0)
-            return sent;
-        if (errno != EINTR)
-            return 0;
-    }
-#endif
-}
-
-}  // namespace
 
 MessageChannel::MessageChannel(QTcpSocket *socket, MessageReassembler::Direction incoming, QObject *parent)
     : QObject(parent)
@@ -69,29 +38,10 @@ bool MessageChannel::send(const QByteArray &message)
 {
     if (!isConnected())
         return false;
-    // The message counts as unsent until it is handed over, as when it went
-    // through the socket's buffer: one message beyond the limit overloads too.
-    const qint64 queued = m_socket->bytesToWrite();
-    if (queued + message.size() > kBacklogLimit) {
-        const bool written = m_socket->write(message) == message.size();
+    const SocketSend::Outcome outcome = SocketSend::send(*m_socket, message, kBacklogLimit);
+    if (outcome.overloaded)
         emit overloaded();
-        return written;
-    }
-    // With nothing queued before it the message goes straight to the system:
-    // QTcpSocket would copy it into its write buffer, switch the write
-    // notifier on and off again and report bytesWritten, which for a master
-    // sending to thousands of players cost several times the system call and
-    // kept a buffer per socket.
-    const qint64 taken = queued == 0 ? sendNow(m_socket->socketDescriptor(), message) : 0;
-    if (taken == message.size())
-        return true;
-    const QByteArray rest = taken > 0 ? message.sliced(taken) : message;
-    const bool written = m_socket->write(rest) == rest.size();
-    // Handed to the system now rather than on a later turn of the event
-    // loop: a master sending to a thousand players would otherwise wait for
-    // the loop to visit each socket's write notifier in turn.
-    m_socket->flush();
-    return written;
+    return outcome.written;
 }
 
 QByteArray MessageChannel::takeArrivals()

@@ -53,6 +53,22 @@ void WebPlayers::connectBatch()
                 m_players[index].web->sendTextMessage(QString::fromUtf8(QJsonDocument(join).toJson(QJsonDocument::Compact)));
             });
             connect(p.web, &QWebSocket::textMessageReceived, this, [this, index](const QString &text) {
+                // A question is read as the desktop load players read theirs,
+                // by its number alone: parsing a thousand whole messages in
+                // this one process would delay every later player's arrival
+                // by this program's own work, which a class spreads over its
+                // devices. A string's quotes are escaped, so the keys found
+                // are the message's own.
+                static const QString questionKind = QStringLiteral("\"t\":\"question\"");
+                static const QString numberKey = QStringLiteral("\"n\":");
+                if (text.contains(questionKind)) {
+                    const qsizetype at = text.indexOf(numberKey) + numberKey.size();
+                    qsizetype end = at;
+                    while (end < text.size() && text[end].isDigit())
+                        ++end;
+                    received(index, QStringLiteral("question"), at >= numberKey.size() ? text.mid(at, end - at).toInt() : 0);
+                    return;
+                }
                 const QJsonObject m = QJsonDocument::fromJson(text.toUtf8()).object();
                 const QString t = m.value(QStringLiteral("t")).toString();
                 received(index, t, m.value(QStringLiteral("n")).toInt());

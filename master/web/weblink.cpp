@@ -1,15 +1,43 @@
 #include "weblink.h"
 
 #include "gameclock.h"
+#include "socketsend.h"
 #include "webgame.h"
 
+#include <QTcpSocket>
 #include <QTimerEvent>
 
 #include <algorithm>
 
-WebLink::WebLink(std::unique_ptr<QWebSocket> socket, WebGame &game, QObject *parent)
+namespace {
+
+// A whole text message as a server sends it on a WebSocket: the final-frame
+// and text flags, the length in the shortest form, no mask, the UTF-8 bytes.
+QByteArray textFrame(const QByteArray &utf8)
+{
+    const qint64 size = utf8.size();
+    QByteArray frame;
+    frame.reserve(size + 10);
+    frame.append(char(0x81));
+    if (size < 126) {
+        frame.append(char(size));
+    } else if (size <= 0xFFFF) {
+        frame.append(char(126));
+        frame.append(char(size >> 8)).append(char(size & 0xFF));
+    } else {
+        frame.append(char(127));
+        for (int shift = 56; shift >= 0; shift -= 8)
+            frame.append(char((size >> shift) & 0xFF));
+    }
+    return frame.append(utf8);
+}
+
+}  // namespace
+
+WebLink::WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, WebGame &game, QObject *parent)
     : PlayerLink(parent)
     , m_socket(std::move(socket))
+    , m_connection(connection)
     , m_game(game)
 {
     m_lastHeardMs = m_bucketMs = GameClock::elapsedMs();
@@ -21,8 +49,6 @@ WebLink::WebLink(std::unique_ptr<QWebSocket> socket, WebGame &game, QObject *par
     connect(m_socket.get(), &QWebSocket::binaryMessageReceived, this,
             [this] { refuse(QStringLiteral("binary messages are not read")); });
     connect(m_socket.get(), &QWebSocket::pong, this, [this] { m_lastHeardMs = GameClock::elapsedMs(); });
-    connect(m_socket.get(), &QWebSocket::bytesWritten, this,
-            [this](qint64 bytes) { m_backlog = std::max<qint64>(0, m_backlog - bytes); });
     connect(m_socket.get(), &QWebSocket::disconnected, this, &WebLink::lost);
     m_ping.start(pingMs, this);
 }
@@ -52,18 +78,26 @@ bool WebLink::sendPage(const QByteArray &json)
 {
     if (!isOpen())
         return false;
-    const qint64 sent = m_socket->sendTextMessage(QString::fromUtf8(json));
-    // Handed to the system now, as the desktop players' messages are, rather
-    // than when the event loop next visits this socket: a question to a
-    // thousand pages would otherwise leave only after the last was framed.
-    m_socket->flush();
-    m_backlog += sent;
-    if (m_backlog > backlogLimit) {
+    SocketSend::Outcome outcome;
+    if (m_connection && m_connection->state() == QAbstractSocket::ConnectedState) {
+        // The frame is written as the desktop players' messages are, straight
+        // to the system: through the WebSocket's own conversion, framing and
+        // buffer a question to a thousand pages went out at half the desktop
+        // pace. The WebSocket writes its own frames (pings, the close) through
+        // the same connection, after whatever is queued there, so frames
+        // never mix.
+        outcome = SocketSend::send(*m_connection, textFrame(json), backlogLimit);
+    } else {
+        const qint64 sent = m_socket->sendTextMessage(QString::fromUtf8(json));
+        m_socket->flush();
+        outcome = {sent == json.size(), m_socket->bytesToWrite() > backlogLimit};
+    }
+    if (outcome.overloaded) {
         // The page does not take what it is sent: as a TCP peer that stops reading.
         m_socket->abort();
         return false;
     }
-    return sent == json.size();
+    return outcome.written;
 }
 
 void WebLink::closeGracefully()

@@ -4,6 +4,7 @@
 #include "webmessage.h"
 
 #include <QBasicTimer>
+#include <QPointer>
 #include <QWebSocket>
 
 #include <memory>
@@ -30,7 +31,9 @@ public:
     static constexpr int pingMs = 15000;
     static constexpr int silenceMs = 45000;
 
-    WebLink(std::unique_ptr<QWebSocket> socket, WebGame &game, QObject *parent = nullptr);
+    // connection: the WebSocket's TCP connection, when known; the page's
+    // messages are then written to it directly (see sendPage).
+    WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, WebGame &game, QObject *parent = nullptr);
     ~WebLink() override;
 
     // The game server's number for this player (changes once on a rejoin).
@@ -58,10 +61,10 @@ private:
     void lost();
 
     std::unique_ptr<QWebSocket> m_socket;
+    QPointer<QTcpSocket> m_connection;
     WebGame &m_game;
     QBasicTimer m_ping;
     int m_socketNumber = 0;
-    qint64 m_backlog = 0;
     qint64 m_lastHeardMs = 0;
     qint64 m_bucketMs = 0;
     double m_bucket = burst;

@@ -31,3 +31,11 @@ void WebListener::incomingConnection(qintptr descriptor)
     connect(idle, &QTimer::timeout, socket, &QTcpSocket::abort);
     addPendingConnection(socket);
 }
+
+QTcpSocket *WebListener::connectionFrom(const QHostAddress &address, quint16 port) const
+{
+    for (QTcpSocket *socket : findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly))
+        if (socket->peerPort() == port && socket->peerAddress() == address)
+            return socket;
+    return nullptr;
+}

@@ -2,6 +2,8 @@
 
 #include <QTcpServer>
 
+class QTcpSocket;
+
 // The web server's listening socket. It bounds what connections may cost,
 // which the HTTP server itself does not: at most maxOpen are open at once
 // (a page, a picture or a player's WebSocket alike), and one more is closed
@@ -21,6 +23,9 @@ public:
     explicit WebListener(int maxOpen = defaultMaxOpen, int idleMs = defaultIdleMs, QObject *parent = nullptr);
 
     int openCount() const { return m_open; }
+    // The open connection from this peer (a WebSocket keeps the connection
+    // it was upgraded from, but does not give it out); null when none.
+    QTcpSocket *connectionFrom(const QHostAddress &address, quint16 port) const;
 
 protected:
     void incomingConnection(qintptr descriptor) override;

@@ -93,6 +93,7 @@ quint16 WebServer::listenFrom(const QHostAddress &address, quint16 firstPort)
         auto *server = new WebListener(m_maxOpen, m_idleMs, this);
         if (server->listen(address, quint16(firstPort + i))) {
             bind(server);
+            m_listener = server;
             m_port = server->serverPort();
             return m_port;
         }
@@ -182,7 +183,9 @@ void WebServer::acceptWebSockets()
             socket.release()->deleteLater();
             continue;
         }
-        auto *link = new WebLink(std::move(socket), m_game, this);
+        QTcpSocket *connection =
+            m_listener ? m_listener->connectionFrom(socket->peerAddress(), socket->peerPort()) : nullptr;
+        auto *link = new WebLink(std::move(socket), connection, m_game, this);
         m_game.attach(*link);
     }
 }

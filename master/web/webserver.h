@@ -4,6 +4,7 @@
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
+#include <QPointer>
 #include <QString>
 
 class WebGame;
@@ -54,6 +55,7 @@ private:
     void acceptWebSockets();
 
     WebGame &m_game;
+    QPointer<WebListener> m_listener;
     QString m_pictureFolder;
     QString m_error;
     quint16 m_port = 0;

@@ -88,6 +88,8 @@ private slots:
     void badMessagesCloseTheConnection_data();
     void badMessagesCloseTheConnection();
     void pageThatStopsReadingIsDropped();
+    void messagesArriveWhole_data();
+    void messagesArriveWhole();
 
 private:
     std::unique_ptr<Page> joined(const QString &name);
@@ -506,6 +508,26 @@ void TestWeb::pageThatStopsReadingIsDropped()
     }
     QCOMPARE(closed.count(), 1);
     QVERIFY(!server->players().isConnected(1));
+}
+
+void TestWeb::messagesArriveWhole_data()
+{
+    // Each length form of a frame (one byte, two, eight) and text beyond ASCII.
+    QTest::addColumn<QString>("text");
+    QTest::newRow("short") << QStringLiteral("Well done");
+    QTest::newRow("two-byte length") << QString(60000, u'x');
+    QTest::newRow("eight-byte length") << QString(70000, u'x');
+    QTest::newRow("accents and euro") << QStringLiteral("Très bien, 5 € à Zoë");
+}
+
+void TestWeb::messagesArriveWhole()
+{
+    QFETCH(QString, text);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    QVERIFY(server->players().sendTo(1, Protocol::playerMessage(text, false)));
+    QCOMPARE(ann->next(QStringLiteral("message"))[QStringLiteral("text")].toString(), text);
+    QVERIFY(ann->socket.state() == QAbstractSocket::ConnectedState);
 }
 
 QTEST_MAIN(TestWeb)
