@@ -24,6 +24,9 @@ public:
     virtual void closeGracefully() = 0;
     // Ends the connection at once. Reports nothing more.
     virtual void abort() = 0;
+    // The player may come back on a new link (see PlayerServer::takeOver)
+    // after this one is lost: its name stays taken meanwhile.
+    virtual bool mayReturn() const { return false; }
 
 signals:
     // A protocol text from the player (its join name, an answer message).

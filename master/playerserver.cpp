@@ -140,7 +140,7 @@ bool PlayerServer::takeOver(int from, int to)
         || !target->joined || target->closing)
         return false;
     const QString key = nameKey(target->name);
-    if (!target->link && m_names.contains(key))
+    if (!target->link && !target->away && m_names.contains(key))
         return false;
     if (target->link) {
         // The same player again (a second window): the old one is told and goes.
@@ -152,6 +152,7 @@ bool PlayerServer::takeOver(int from, int to)
     source->link = nullptr;
     --m_pending;
     target->link = link;
+    target->away = false;
     m_names.insert(key);
     connect(link, &PlayerLink::messageReceived, this, [this, to](const QString &text) { messageArrived(to, text); });
     connect(link, &PlayerLink::closed, this, [this, to] { closeSocket(to); });
@@ -169,9 +170,13 @@ void PlayerServer::closeSocket(int socket)
     if (!p || !isOpen(*p))
         return;
     if (!p->closing) {
-        if (p->joined)
+        // A browser player whose page was lost (a phone that slept, a
+        // reload) keeps its name until it comes back: a newcomer must not
+        // take it meanwhile and lock the player out.
+        p->away = p->joined && p->link && p->link->mayReturn();
+        if (p->joined && !p->away)
             m_names.remove(nameKey(p->name));
-        else
+        else if (!p->joined)
             --m_pending;
     }
     if (PlayerLink *link = p->link) {

@@ -146,6 +146,7 @@ private:
         MessageChannel *channel = nullptr;  // null once closed
         QPointer<PlayerLink> link;          // instead of a channel; null once closed
         bool linked = false;                // a link player, now or before
+        bool away = false;                  // lost its link, may return: its name stays taken
         QString name;                       // the joined name
         QString answerRecord;
         bool joined = false;

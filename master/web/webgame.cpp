@@ -79,6 +79,12 @@ WebGame::Player *WebGame::playerOf(const WebLink &link)
     return it != m_web.end() && it->second.link == &link ? &it->second : nullptr;
 }
 
+bool WebGame::mayReturn(const WebLink &link) const
+{
+    const auto it = m_web.find(link.socketNumber());
+    return it != m_web.end() && it->second.link == &link && !it->second.token.isEmpty();
+}
+
 Scoring::Kind WebGame::kind() const
 {
     return Scoring::kindOf(m_question, int(m_playList.questions.size()));

@@ -45,6 +45,8 @@ public:
     // A new page: a player of the game server from now on.
     void attach(WebLink &link);
     void pageSaid(WebLink &link, const WebMessage::Incoming &message);
+    // The page's player holds a token: it may come back on another page.
+    bool mayReturn(const WebLink &link) const;
     // The page's message for a protocol text the game server sends this
     // player; empty when the page needs none.
     QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);

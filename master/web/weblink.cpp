@@ -100,6 +100,11 @@ bool WebLink::sendPage(const QByteArray &json)
     return outcome.written;
 }
 
+bool WebLink::mayReturn() const
+{
+    return m_game.mayReturn(*this);
+}
+
 void WebLink::closeGracefully()
 {
     if (!m_socket || m_closing)

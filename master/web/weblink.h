@@ -44,6 +44,7 @@ public:
     bool send(const QByteArray &message) override;
     void closeGracefully() override;
     void abort() override;
+    bool mayReturn() const override;
 
     // A message of the page's own protocol (JSON text).
     bool sendPage(const QByteArray &json);

@@ -405,6 +405,12 @@ void TestWeb::rejoinNeedsTheToken()
     forged.say({{"t", "rejoin"}, {"token", QString(32, u'a')}});
     QCOMPARE(forged.next(QStringLiteral("refused"))[QStringLiteral("why")].toString(), QStringLiteral("token"));
     QVERIFY(QTest::qWaitFor([&] { return forged.closed; }));
+    // Nor may a newcomer take the name meanwhile and lock the player out.
+    Page newcomer(web->port());
+    QVERIFY(newcomer.waitOpen());
+    newcomer.say({{"t", "join"}, {"name", "ann"}});
+    QCOMPARE(newcomer.next(QStringLiteral("message"))[QStringLiteral("text")].toString(),
+             QStringLiteral("The name ann is taken in this game"));
 
     // The token does: the same socket number, name and total, no new line.
     Page back(web->port());
@@ -450,6 +456,8 @@ void TestWeb::removalEndsThePlayer()
     QVERIFY(back.waitOpen());
     back.say({{"t", "rejoin"}, {"token", token}});
     QVERIFY(!back.next(QStringLiteral("refused")).isEmpty());
+    // Its name is free again.
+    QVERIFY(joined(QStringLiteral("Ann")));
 }
 
 void TestWeb::badMessagesCloseTheConnection_data()
