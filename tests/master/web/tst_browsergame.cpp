@@ -72,8 +72,11 @@ void TestBrowserGame::wholeGame()
     browsers.start(python,
                    {QStringLiteral(TESSARIN_SOURCE_DIR "/browsergame.py"),
                     QStringLiteral("http://127.0.0.1:%1/").arg(web.port()), out, shots.path()});
-    // Both pages joined: then the game starts.
-    QVERIFY(QTest::qWaitFor([&] { return server.players().joinCount() == 3; }, 60000));
+    // Both pages joined: then the game starts. A first start of Chromium on
+    // a busy machine can be slow; a browser script that failed ends the wait.
+    QVERIFY(QTest::qWaitFor(
+        [&] { return server.players().joinCount() == 3 || browsers.state() == QProcess::NotRunning; }, 150000));
+    QVERIFY2(server.players().joinCount() == 3, "the browser script ended before both pages joined (its output is above)");
 
     PlayList playList;
     playList.title = QStringLiteral("Rocks");
