@@ -282,12 +282,16 @@ function reveal(m) {
   $('Point_Total').textContent = String(total);
   const mine = generation;
   sleep(2000).then(() => {
-    if (mine !== generation) return;
-    $('Questionbox').hidden = true;
-    $('imgpic').hidden = true;
-    $('answers').replaceChildren();
-    counter = null;
+    if (mine === generation) hideQuestion();
   });
+}
+
+// The question, its picture and its strips leave the screen.
+function hideQuestion() {
+  $('Questionbox').hidden = true;
+  $('imgpic').hidden = true;
+  $('answers').replaceChildren();
+  counter = null;
 }
 
 document.addEventListener('keydown', (event) => {
@@ -333,6 +337,8 @@ async function announce(mine, ranked) {
     for (let tick = 1; tick <= effect.end; ++tick) {
       await new Promise((resolve) => setTimeout(resolve, start + tick * ms(100) - performance.now()));
       if (mine !== generation) return;
+      // The new-leader and same-leader effects B clear the screen for themselves.
+      if (tick === 1 && effect.clears) { hideQuestion(); $('standbox').hidden = true; }
       if (tick === 1 && effect.big) growBox();
       const items = effect.frame(tick);
       if (items) drawBox(items);
@@ -405,7 +411,7 @@ function newLeaderA(previous, first) {
 
 function newLeaderB(previous, first) {
   const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
-  return { end: 56, big: true, frame: (t) => {
+  return { end: 56, big: true, clears: true, frame: (t) => {
     if (t === 1) return [];
     if (t <= 9) return previous ? [centred(previous, white)] : [];
     if (t === 10 || t === 30 || t === 44) return [];
@@ -447,7 +453,7 @@ function sameLeaderB(first) {
       if (letters[j + 1].home < letters[j].home) [letters[j], letters[j + 1]] = [letters[j + 1], letters[j]];
     frames.push(letters.map((l) => l.c).join(''));
   }
-  return { end: 56, frame: (t) => {
+  return { end: 56, clears: true, frame: (t) => {
     if (t >= 46) return [onTop('Is The Leader', yellow)];
     const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
     return [centred(frames[pass], white)];
