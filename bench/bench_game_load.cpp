@@ -23,9 +23,12 @@
 // With --web N a second crowd of N browser players (tessarin-players --web on
 // the page's WebSocket) joins the same game after the desktop players, and
 // the web column follows: what it lost or got out of order (target nothing),
-// the time from each question's tick to the last web player beside the last
-// desktop player (target: within 2x), and the master's memory per joined web
-// player (target: under 30 KB).
+// the time from each question's tick to the last web player (beside the last
+// desktop player: the web players come after all of them), and the master's
+// memory per joined web player (target: under 30 KB). Then the same browser
+// crowd plays a game of its own, and its time to the last player is set
+// against the desktop crowd's of the first game (target: within 2x): each
+// crowd from the tick, neither waiting for the other.
 #include "procstats.h"
 #include "protocol.h"
 #include "scripteddialogs.h"
@@ -198,12 +201,15 @@ int playOneGame(int players, int questions, int web)
     }
     const qint64 rssListening = ProcStats::residentKb();
 
+    // A game of browser players alone has no desktop crowd.
     const std::unique_ptr<QProcess> desktopProgram =
-        startPlayers({QStringLiteral("--folder"), folder, QStringLiteral("--players"), QString::number(players),
-                      QStringLiteral("--wait"), QStringLiteral("60"), QStringLiteral("--delay-min"), QStringLiteral("0"),
-                      QStringLiteral("--delay-max"), QStringLiteral("6"), QStringLiteral("--timing")});
+        players > 0 ? startPlayers({QStringLiteral("--folder"), folder, QStringLiteral("--players"),
+                                    QString::number(players), QStringLiteral("--wait"), QStringLiteral("60"),
+                                    QStringLiteral("--delay-min"), QStringLiteral("0"), QStringLiteral("--delay-max"),
+                                    QStringLiteral("6"), QStringLiteral("--timing")})
+                    : std::make_unique<QProcess>();
     QProcess &program = *desktopProgram;
-    if (program.state() != QProcess::Running)
+    if (players > 0 && program.state() != QProcess::Running)
         return 1;
     if (!waitFor([&] { return server.joinCount() == players; }, 180000)) {
         say(QStringLiteral("only %1 of %2 players joined").arg(server.joinCount()).arg(players));
@@ -254,7 +260,7 @@ int playOneGame(int players, int questions, int web)
     });
     dialogs.buttons = {QMessageBox::Yes};  // the teacher views the results at the end
     const double masterCpu0 = ProcStats::cpuSeconds();
-    const double playersCpu0 = ProcStats::cpuSeconds(program.processId());
+    const double playersCpu0 = players > 0 ? ProcStats::cpuSeconds(program.processId()) : 0;
     QElapsedTimer wall;
     wall.start();
     QTest::mouseClick(master.findChild<ClickLabel *>(QStringLiteral("menubutton(1)")), Qt::LeftButton);
@@ -265,12 +271,12 @@ int playOneGame(int players, int questions, int web)
     const bool ended = waitFor([&] { return master.resultsWindow() != nullptr; }, questions * 45 * 1000 * 3 / 20 + 60000);
     const double seconds = wall.elapsed() / 1000.0;
     const double masterCpu = ProcStats::cpuSeconds() - masterCpu0;
-    const double playersCpu = ProcStats::cpuSeconds(program.processId()) - playersCpu0;
+    const double playersCpu = players > 0 ? ProcStats::cpuSeconds(program.processId()) - playersCpu0 : 0;
     qApp->removeEventFilter(&ticks);
     if (!ended)
         say(QStringLiteral("the game did not end"));
     const bool finished = program.state() == QProcess::NotRunning || program.waitForFinished(120000);
-    const QString output = QString::fromLocal8Bit(program.readAll());
+    const QString output = players > 0 ? QString::fromLocal8Bit(program.readAll()) : QString();
     const bool webClean = !webProgram || finishedClean(*webProgram);
     const QString webOutput = webProgram ? QString::fromLocal8Bit(webProgram->readAll()) : QString();
 
@@ -306,79 +312,126 @@ int playOneGame(int players, int questions, int web)
     const QRegularExpression closing(QStringLiteral("^\\d+ players: .*$"), QRegularExpression::MultilineOption);
     const QString verdict = closing.match(output).captured(0);
 
-    say(QStringLiteral("== %1 players, %2 questions, time scale %3").arg(players).arg(questions).arg(QLatin1String(timeScale)));
-    say(QStringLiteral("players program: exit %1, \"%2\"")
-            .arg(finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1)
-            .arg(verdict));
-    say(QStringLiteral("players with something lost or out of order: %1 (target 0); questions reached (question:players) %2")
-            .arg(problems)
-            .arg(reached.join(u' ')));
-    QStringList latencies;
-    double worst = 0;
-    for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
-        latencies.append(QStringLiteral("Q%1 %2 (first %3)")
-                             .arg(it.key())
-                             .arg(it.value(), 0, 'f', 1)
-                             .arg(firstMs.value(it.key()), 0, 'f', 1));
-        worst = std::max(worst, it.value());
+    say(QStringLiteral("== %1 players%2, %3 questions, time scale %4")
+            .arg(players)
+            .arg(web > 0 ? QStringLiteral(" and %1 web players").arg(web) : QString())
+            .arg(questions)
+            .arg(QLatin1String(timeScale)));
+    const bool desktopOk =
+        players == 0 || (problems == 0 && totalsDiffer.isEmpty() && totalsChecked == players && ended && finished);
+    if (players > 0) {
+        say(QStringLiteral("players program: exit %1, \"%2\"")
+                .arg(finished && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1)
+                .arg(verdict));
+        say(QStringLiteral("players with something lost or out of order: %1 (target 0); questions reached (question:players) %2")
+                .arg(problems)
+                .arg(reached.join(u' ')));
+        QStringList latencies;
+        double worst = 0;
+        for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
+            latencies.append(QStringLiteral("Q%1 %2 (first %3)")
+                                 .arg(it.key())
+                                 .arg(it.value(), 0, 'f', 1)
+                                 .arg(firstMs.value(it.key()), 0, 'f', 1));
+            worst = std::max(worst, it.value());
+            say(QStringLiteral("figure: desktop %1 %2").arg(it.key()).arg(it.value(), 0, 'f', 2));
+        }
+        say(QStringLiteral("tick to the last player's question, ms: %1; max %2")
+                .arg(latencies.join(QStringLiteral(", ")))
+                .arg(worst, 0, 'f', 1));
+        say(QStringLiteral("master: %1 % of a core over the game (%2 s), peak memory %3 MB, %4 KB per joined player")
+                .arg(100.0 * masterCpu / seconds, 0, 'f', 1)
+                .arg(seconds, 0, 'f', 1)
+                .arg(ProcStats::peakKb() / 1024.0, 0, 'f', 1)
+                .arg(double(rssJoined - rssListening) / players, 0, 'f', 1));
+        say(QStringLiteral("players program: %1 % of a core over the game").arg(100.0 * playersCpu / seconds, 0, 'f', 1));
+        say(QStringLiteral("largest standings step: %1 bytes to each of %2 players, %3 KB in all")
+                .arg(standingsMessageBytes)
+                .arg(standingsMessageBytes > 0 ? standingsBytes / standingsMessageBytes : 0)
+                .arg(standingsBytes / 1024.0, 0, 'f', 0));
+        say(QStringLiteral("players whose reported total the final standings do not hold: %1 of %2 (target 0)%3")
+                .arg(totalsDiffer.size())
+                .arg(totalsChecked)
+                .arg(totalsDiffer.isEmpty() ? QString() : QStringLiteral(": ") + totalsDiffer.mid(0, 10).join(u' ')));
+        Q_UNUSED(rssBefore);
+        if (problems > 0 || !ended || !finished)
+            say(QStringLiteral("players' report:\n") + output.right(4000));
     }
-    say(QStringLiteral("tick to the last player's question, ms: %1; max %2")
-            .arg(latencies.join(QStringLiteral(", ")))
-            .arg(worst, 0, 'f', 1));
-    say(QStringLiteral("master: %1 % of a core over the game (%2 s), peak memory %3 MB, %4 KB per joined player")
-            .arg(100.0 * masterCpu / seconds, 0, 'f', 1)
-            .arg(seconds, 0, 'f', 1)
-            .arg(ProcStats::peakKb() / 1024.0, 0, 'f', 1)
-            .arg(double(rssJoined - rssListening) / players, 0, 'f', 1));
-    say(QStringLiteral("players program: %1 % of a core over the game").arg(100.0 * playersCpu / seconds, 0, 'f', 1));
-    say(QStringLiteral("largest standings step: %1 bytes to each of %2 players, %3 KB in all")
-            .arg(standingsMessageBytes)
-            .arg(standingsMessageBytes > 0 ? standingsBytes / standingsMessageBytes : 0)
-            .arg(standingsBytes / 1024.0, 0, 'f', 0));
-    say(QStringLiteral("players whose reported total the final standings do not hold: %1 of %2 (target 0)%3")
-            .arg(totalsDiffer.size())
-            .arg(totalsChecked)
-            .arg(totalsDiffer.isEmpty() ? QString() : QStringLiteral(": ") + totalsDiffer.mid(0, 10).join(u' ')));
-    Q_UNUSED(rssBefore);
-    if (problems > 0 || !ended || !finished)
-        say(QStringLiteral("players' report:\n") + output.right(4000));
-    const bool desktopOk = problems == 0 && totalsDiffer.isEmpty() && totalsChecked == players && ended && finished;
     if (!webProgram)
         return desktopOk ? 0 : 1;
 
-    // The web column beside the desktop one.
+    // The web column. Its players joined after the desktop ones, so in a
+    // game of both each question reaches them after the whole desktop crowd.
     const QMap<int, QPair<qint64, qint64>> webTimes = webArrivals(webOutput);
     say(QStringLiteral("web players program: %1, \"%2\" (target: 0 lost, 0 out of order)")
             .arg(webClean ? QStringLiteral("exit 0") : QStringLiteral("failed"))
             .arg(webOutput.trimmed().section(u'\n', -1)));
-    bool within = !latencyMs.isEmpty() && webTimes.size() == latencyMs.size();
-    double worstRatio = 0;
     QStringList columns;
-    for (auto it = latencyMs.cbegin(); it != latencyMs.cend(); ++it) {
+    for (auto it = webTimes.cbegin(); it != webTimes.cend(); ++it) {
+        if (!tickNs.contains(it.key()))
+            continue;
         const qint64 tick = tickNs.value(it.key());
-        const double webFirstMs = (webTimes.value(it.key()).first - tick) / 1e6;
-        const double webMs = (webTimes.value(it.key()).second - tick) / 1e6;
+        const double webFirstMs = (it->first - tick) / 1e6;
+        const double webMs = (it->second - tick) / 1e6;
+        say(QStringLiteral("figure: web %1 %2").arg(it.key()).arg(webMs, 0, 'f', 2));
+        QString column = QStringLiteral("Q%1 %2 (first %3)").arg(it.key()).arg(webMs, 0, 'f', 1).arg(webFirstMs, 0, 'f', 1);
         // Below a millisecond the ratio says nothing but scheduling.
-        const double ratio = webMs / std::max(it.value(), 1.0);
-        within = within && webTimes.contains(it.key()) && ratio <= 2;
-        worstRatio = std::max(worstRatio, ratio);
-        columns.append(QStringLiteral("Q%1 %2 / %3 (first %4) %5x")
-                           .arg(it.key())
-                           .arg(it.value(), 0, 'f', 1)
-                           .arg(webMs, 0, 'f', 1)
-                           .arg(webFirstMs, 0, 'f', 1)
-                           .arg(ratio, 0, 'f', 2));
+        if (latencyMs.contains(it.key()))
+            column += QStringLiteral(", %1x the last desktop player")
+                          .arg(webMs / std::max(latencyMs.value(it.key()), 1.0), 0, 'f', 2);
+        columns.append(column);
     }
-    // The web players joined last, so each question reaches them after the desktop players.
-    say(QStringLiteral("tick to the last desktop / last web player's question, ms, and web / desktop: %1; max %2x "
-                       "(target 2x)")
-            .arg(columns.join(QStringLiteral(", ")))
-            .arg(worstRatio, 0, 'f', 2));
+    say(QStringLiteral("tick to the last web player's question, ms: %1").arg(columns.join(QStringLiteral("; "))));
     const double webKb = double(rssWebJoined - rssJoined) / web;
     say(QStringLiteral("master memory per joined web player: %1 KB (target under 30 KB)").arg(webKb, 0, 'f', 1));
     if (!webClean)
         say(QStringLiteral("web players' report:\n") + webOutput.right(4000));
-    return desktopOk && webClean && within && webKb < 30 ? 0 : 1;
+    const bool allQuestions = webTimes.size() == questions;
+    return desktopOk && webClean && allQuestions && webKb < 30 ? 0 : 1;
+}
+
+// Runs one game in a process of its own; its report is passed on, and its
+// "figure: crowd question ms" lines are kept in figures[crowd][question].
+int runGame(const QString &program, int players, int questions, int web, QHash<QString, QMap<int, double>> &figures)
+{
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(program, {QStringLiteral("--one"), QString::number(players), QStringLiteral("--questions"),
+                         QString::number(questions), QStringLiteral("--web"), QString::number(web)});
+    game.waitForFinished(-1);
+    static const QRegularExpression figure(QStringLiteral("^figure: (\\w+) (\\d+) (\\S+)$"));
+    for (const QString &line : QString::fromLocal8Bit(game.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = figure.match(line);
+        if (m.hasMatch())
+            figures[m.captured(1)][m.captured(2).toInt()] = m.captured(3).toDouble();
+        else
+            say(line);
+    }
+    return game.exitStatus() == QProcess::NormalExit ? game.exitCode() : 1;
+}
+
+// The browser crowd alone against the desktop crowd of the same size: each
+// from the tick to its last player, where neither waits for the other.
+bool compareCrowds(const QMap<int, double> &desktop, const QMap<int, double> &web)
+{
+    bool within = !desktop.isEmpty() && desktop.size() == web.size();
+    double worst = 0;
+    QStringList columns;
+    for (auto it = desktop.cbegin(); it != desktop.cend(); ++it) {
+        const double ratio = web.value(it.key(), -1) / std::max(it.value(), 1.0);
+        within = within && web.contains(it.key()) && ratio <= 2;
+        worst = std::max(worst, ratio);
+        columns.append(QStringLiteral("Q%1 %2 / %3 %4x")
+                           .arg(it.key())
+                           .arg(it.value(), 0, 'f', 1)
+                           .arg(web.value(it.key(), -1), 0, 'f', 1)
+                           .arg(ratio, 0, 'f', 2));
+    }
+    say(QStringLiteral("== the crowds apart: tick to the last desktop player (with the web crowd joined after it) / "
+                       "to the last web player (a game of web players alone), ms: %1; max %2x (target 2x)")
+            .arg(columns.join(QStringLiteral(", ")))
+            .arg(worst, 0, 'f', 2));
+    return within;
 }
 
 }  // namespace
@@ -416,14 +469,17 @@ int main(int argc, char *argv[])
         return playOneGame(args[one + 1].toInt(), questions, web);
     }
     int status = 0;
+    const QString program = QString::fromLocal8Bit(argv[0]);
     for (int players : sizes) {
-        QProcess game;
-        game.setProcessChannelMode(QProcess::ForwardedChannels);
-        game.start(QString::fromLocal8Bit(argv[0]),
-                   {QStringLiteral("--one"), QString::number(players), QStringLiteral("--questions"),
-                    QString::number(questions), QStringLiteral("--web"), QString::number(web)});
-        game.waitForFinished(-1);
-        status |= game.exitStatus() == QProcess::NormalExit ? game.exitCode() : 1;
+        QHash<QString, QMap<int, double>> both;
+        status |= runGame(program, players, questions, web, both);
+        if (web == 0)
+            continue;
+        // The same browser crowd again in a game of its own, to set against
+        // the desktop crowd that the first game served before it.
+        QHash<QString, QMap<int, double>> alone;
+        status |= runGame(program, 0, questions, web, alone);
+        status |= compareCrowds(both.value(QStringLiteral("desktop")), alone.value(QStringLiteral("web"))) ? 0 : 1;
     }
     return status;
 }

@@ -23,6 +23,11 @@ void WebListener::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_open;
+    // As on the desktop players' connections: a question or a reveal goes
+    // out at once rather than waiting for the page's acknowledgement of
+    // what went before, and a page that vanished without a word is found.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     auto *idle = new QTimer(socket);
     idle->setSingleShot(true);
