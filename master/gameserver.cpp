@@ -89,6 +89,9 @@ bool GameServer::sendthemessage(int socket, const QString &text, bool remove, in
     if (remove) {
         m_standings.remove(removeEntry);
         emit listReplaced(m_standings.removalLines());
+        // Also a browser player whose page is away, which could otherwise
+        // come back with its token.
+        m_players.markRemoved(socket);
     }
     return m_players.sendTo(socket, Protocol::playerMessage(text, remove));
 }

@@ -137,7 +137,7 @@ bool PlayerServer::takeOver(int from, int to)
     Peer *source = peer(from);
     Peer *target = peer(to);
     if (!source || !target || from == to || !source->link || !isPending(*source) || !target->linked
-        || !target->joined || target->closing)
+        || !target->joined || target->closing || target->removed)
         return false;
     const QString key = nameKey(target->name);
     if (!target->link && !target->away && m_names.contains(key))
@@ -159,6 +159,18 @@ bool PlayerServer::takeOver(int from, int to)
     return true;
 }
 
+void PlayerServer::markRemoved(int socket)
+{
+    Peer *p = peer(socket);
+    if (!p || !p->joined)
+        return;
+    p->removed = true;
+    if (p->away) {
+        p->away = false;
+        m_names.remove(nameKey(p->name));
+    }
+}
+
 bool PlayerServer::deliver(Peer &peer, const QByteArray &message)
 {
     return peer.link ? peer.link->send(message) : peer.channel->send(message);
@@ -173,7 +185,7 @@ void PlayerServer::closeSocket(int socket)
         // A browser player whose page was lost (a phone that slept, a
         // reload) keeps its name until it comes back: a newcomer must not
         // take it meanwhile and lock the player out.
-        p->away = p->joined && p->link && p->link->mayReturn();
+        p->away = p->joined && !p->removed && p->link && p->link->mayReturn();
         if (p->joined && !p->away)
             m_names.remove(nameKey(p->name));
         else if (!p->joined)

@@ -76,6 +76,9 @@ public:
     // nothing changes, when to is no such player, has ended or its name was
     // taken meanwhile.
     bool takeOver(int from, int to);
+    // The teacher removed the player: it does not return on another link,
+    // and the name it kept while away is free again.
+    void markRemoved(int socket);
     void setMaxConnections(int count) { m_maxConnections = count; }
     void setJoinLimitMs(int ms) { m_joinLimitMs = ms; }
     // The number of questions in play: the last one is the wager question.
@@ -147,6 +150,7 @@ private:
         QPointer<PlayerLink> link;          // instead of a channel; null once closed
         bool linked = false;                // a link player, now or before
         bool away = false;                  // lost its link, may return: its name stays taken
+        bool removed = false;               // removed by the teacher: never returns
         QString name;                       // the joined name
         QString answerRecord;
         bool joined = false;

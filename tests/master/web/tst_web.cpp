@@ -458,6 +458,21 @@ void TestWeb::removalEndsThePlayer()
     QVERIFY(!back.next(QStringLiteral("refused")).isEmpty());
     // Its name is free again.
     QVERIFY(joined(QStringLiteral("Ann")));
+
+    // A player removed while its page is away does not come back either.
+    QSignalSpy joins(&server->players(), &PlayerServer::joined);
+    auto bob = joined(QStringLiteral("Bob"));
+    QVERIFY(bob);
+    const int bobSocket = joins.at(0).at(0).toInt();
+    const QString bobToken = bob->received.first()[QStringLiteral("token")].toString();
+    bob.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(bobSocket); }));
+    QVERIFY(!server->sendthemessage(bobSocket, QStringLiteral("Bye"), true, 1));
+    Page bobBack(web->port());
+    QVERIFY(bobBack.waitOpen());
+    bobBack.say({{"t", "rejoin"}, {"token", bobToken}});
+    QVERIFY(!bobBack.next(QStringLiteral("refused")).isEmpty());
+    QVERIFY(joined(QStringLiteral("Bob")));
 }
 
 void TestWeb::badMessagesCloseTheConnection_data()
