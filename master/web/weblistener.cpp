@@ -39,8 +39,13 @@ void WebListener::incomingConnection(qintptr descriptor)
 
 QTcpSocket *WebListener::connectionFrom(const QHostAddress &address, quint16 port) const
 {
-    for (QTcpSocket *socket : findChildren<QTcpSocket *>(QString(), Qt::FindDirectChildrenOnly))
-        if (socket->peerPort() == port && socket->peerAddress() == address)
+    // The children as they are, not a copied list: a class joins a thousand
+    // times, and a list of every connection made at each join was memory
+    // the master kept fragmented.
+    for (QObject *child : children()) {
+        auto *socket = qobject_cast<QTcpSocket *>(child);
+        if (socket && socket->peerPort() == port && socket->peerAddress() == address)
             return socket;
+    }
     return nullptr;
 }
