@@ -185,11 +185,13 @@ void PlayerServer::closeSocket(int socket)
         // A browser player whose page was lost (a phone that slept, a
         // reload) keeps its name until it comes back: a newcomer must not
         // take it meanwhile and lock the player out.
-        p->away = p->joined && !p->removed && p->link && p->link->mayReturn();
-        if (p->joined && !p->away)
-            m_names.remove(nameKey(p->name));
-        else if (!p->joined)
+        if (!p->joined) {
             --m_pending;
+        } else {
+            p->away = !p->removed && p->link && p->link->mayReturn();
+            if (!p->away)
+                m_names.remove(nameKey(p->name));
+        }
     }
     if (PlayerLink *link = p->link) {
         p->link = nullptr;

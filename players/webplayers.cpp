@@ -11,10 +11,34 @@
 #include <QTimer>
 #include <QWebSocket>
 
+#include <optional>
+
 namespace {
 
 // Connections opened a turn, so that a thousand do not knock at once.
 constexpr int batch = 50;
+
+// The number of a question message (0 when it names none), or nothing for
+// another message. Read as the desktop load players read theirs, by the
+// number alone: parsing a thousand whole messages in this one process would
+// delay every later player's arrival by this program's own work, which a
+// class spreads over its devices. A string's quotes are escaped, so the keys
+// found are the message's own.
+std::optional<int> questionNumber(const QString &text)
+{
+    static const QString questionKind = QStringLiteral("\"t\":\"question\"");
+    static const QString numberKey = QStringLiteral("\"n\":");
+    if (!text.contains(questionKind))
+        return std::nullopt;
+    const qsizetype key = text.indexOf(numberKey);
+    if (key < 0)
+        return 0;
+    const qsizetype at = key + numberKey.size();
+    qsizetype end = at;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    return text.mid(at, end - at).toInt();
+}
 
 }  // namespace
 
@@ -53,20 +77,8 @@ void WebPlayers::connectBatch()
                 m_players[index].web->sendTextMessage(QString::fromUtf8(QJsonDocument(join).toJson(QJsonDocument::Compact)));
             });
             connect(p.web, &QWebSocket::textMessageReceived, this, [this, index](const QString &text) {
-                // A question is read as the desktop load players read theirs,
-                // by its number alone: parsing a thousand whole messages in
-                // this one process would delay every later player's arrival
-                // by this program's own work, which a class spreads over its
-                // devices. A string's quotes are escaped, so the keys found
-                // are the message's own.
-                static const QString questionKind = QStringLiteral("\"t\":\"question\"");
-                static const QString numberKey = QStringLiteral("\"n\":");
-                if (text.contains(questionKind)) {
-                    const qsizetype at = text.indexOf(numberKey) + numberKey.size();
-                    qsizetype end = at;
-                    while (end < text.size() && text[end].isDigit())
-                        ++end;
-                    received(index, QStringLiteral("question"), at >= numberKey.size() ? text.mid(at, end - at).toInt() : 0);
+                if (const std::optional<int> question = questionNumber(text)) {
+                    received(index, QStringLiteral("question"), *question);
                     return;
                 }
                 const QJsonObject m = QJsonDocument::fromJson(text.toUtf8()).object();
