@@ -1,6 +1,7 @@
 #include "networkgame.h"
 
 #include "ansitext.h"
+#include "networkround.h"
 #include "numbers.h"
 #include "paths.h"
 #include "randomsource.h"
@@ -261,20 +262,6 @@ void NetworkGame::showQuestion()
     changed();
 }
 
-QuestionRound::Setup NetworkGame::roundSetup(const PlayListQuestion &q, Scoring::Kind kind,
-                                             const Scoring::Counter &counter)
-{
-    QuestionRound::Setup setup;
-    setup.answers = q.answers;
-    setup.correctPosition = q.correctPosition;
-    setup.startPoints = counter.start;
-    setup.counter = kind == Scoring::Kind::SuperCountdown ? QuestionRound::Counter::SuperCountdown
-                                                          : QuestionRound::Counter::Falling;
-    setup.periodTicks = counter.tickMs * ticksPerSecond / 1000;
-    setup.removeWrong = kind == Scoring::Kind::FirstHalf;
-    return setup;
-}
-
 void NetworkGame::startAnswering()
 {
     const PlayListQuestion &q = current();
@@ -282,7 +269,7 @@ void NetworkGame::startAnswering()
     const Scoring::Counter counter = Scoring::counterFor(kind, m_totalPoints, m_wager);
     if (!m_view.picturePath.isEmpty())
         m_view.picture = GameView::Picture::Small;
-    m_round.start(roundSetup(q, kind, counter));
+    m_round.start(NetworkRound::setup(q, kind, counter));
     emit keysWanted();
 }
 

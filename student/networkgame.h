@@ -2,6 +2,7 @@
 
 #include "announcementeffect.h"
 #include "gamescreenengine.h"
+#include "networkround.h"
 #include "playlist.h"
 #include "protocol.h"
 #include "scoring.h"
@@ -40,13 +41,7 @@ public:
         WaitingForQuestion,
     };
 
-    static constexpr int ticksPerSecond = 10;
-
-    // The round a player plays question q with: the counter its kind and the
-    // player's total (and wager) give, on the 100 ms tick. The master plays
-    // its browser players' rounds with the same rules.
-    static QuestionRound::Setup roundSetup(const PlayListQuestion &q, Scoring::Kind kind,
-                                           const Scoring::Counter &counter);
+    static constexpr int ticksPerSecond = NetworkRound::ticksPerSecond;
 
     NetworkGame(Reception &reception, RandomSource &random, const TextMeasure &measure, QObject *parent = nullptr);
 

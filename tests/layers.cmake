@@ -2,7 +2,7 @@ cmake_minimum_required(VERSION 3.21)
 # Checks that every component folder's own files (its engine library) include
 # nothing from its ui/ folder and no Gui, Widgets or PrintSupport header, so
 # the folders say what the build says. Run as: cmake -DSOURCE_DIR=... -P layers.cmake
-set(components common master master/web master/tools/questionmaker master/tools/collector
+set(components common play master master/web master/tools/questionmaker master/tools/collector
                student creator install)
 set(failures "")
 foreach(component IN LISTS components)

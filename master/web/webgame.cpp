@@ -3,7 +3,7 @@
 #include "ansitext.h"
 #include "gameclock.h"
 #include "namefilter.h"
-#include "networkgame.h"
+#include "networkround.h"
 #include "paths.h"
 #include "playerserver.h"
 #include "protocol.h"
@@ -17,7 +17,7 @@
 namespace {
 
 // The counter ticks on the desktop student's clock.
-constexpr int tickMs = 1000 / NetworkGame::ticksPerSecond;
+constexpr int tickMs = 1000 / NetworkRound::ticksPerSecond;
 // The records a student reads from one standings message.
 constexpr int maxStandings = 50;
 
@@ -298,7 +298,7 @@ void WebGame::openRound(int socket, Player &player)
     player.wager = k == Scoring::Kind::Last ? (player.wagerTaken ? player.wager : Scoring::wager(total, 0)) : 0;
     const Scoring::Counter counter = Scoring::counterFor(k, total, player.wager);
     player.round = std::make_unique<QuestionRound>(m_random);
-    player.round->start(NetworkGame::roundSetup(m_playList.questions[m_question - 1], k, counter));
+    player.round->start(NetworkRound::setup(m_playList.questions[m_question - 1], k, counter));
     player.roundStart = counter.start;
     player.ticks = 0;
     for (int p = 1; p <= 5; ++p)
