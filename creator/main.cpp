@@ -2,6 +2,7 @@
 #include "frmsplash.h"
 #include "gameclock.h"
 #include "paths.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations::install(app);
     const QStringList arguments = app.arguments();
     const QString file = arguments.size() > 1 ? QFileInfo(arguments[1]).absoluteFilePath() : QString();
 

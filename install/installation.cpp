@@ -3,6 +3,7 @@
 #include "filecopy.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -77,6 +78,13 @@ QString Installation::setupListPath() const
 
 QString Installation::helpFilePath() const
 {
+    // The technician's notes in the language the installer speaks
+    // (help_de.txt), else the English help.txt.
+    //: The language code of this translation (de, es): it picks help_<code>.txt.
+    const QString language = QCoreApplication::translate("Installation", "en");
+    const QString translated = Paths::resolve(m_sourceFolder, {QStringLiteral("help_%1.txt").arg(language)});
+    if (language != QLatin1String("en") && Paths::isBareFileName(language) && QFileInfo::exists(translated))
+        return translated;
     return Paths::resolve(m_sourceFolder, {QStringLiteral("help.txt")});
 }
 

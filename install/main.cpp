@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "paths.h"
+#include "translations.h"
 #include "unattended.h"
 
 #include <QApplication>
@@ -16,11 +17,13 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     if (Unattended::wanted(arguments)) {
         QCoreApplication app(argc, argv);
+        Translations::install(app);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return Unattended::run(Paths::programFolder(), app.arguments(), out, err);
     }
     QApplication app(argc, argv);
+    Translations::install(app);
     Form1 window(Paths::programFolder());
     window.start();
     window.show();

@@ -53,9 +53,10 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # also holds the X11 platform plugin and the GIF, JPEG and ICO readers),
 # widgets, network and printing; the master's web layer adds Qt's HTTP
 # server and WebSockets and libqrencode. qt6-qpa-plugins only adds VNC and TUIO.
+# qt6-translations-l10n puts Qt's own dialogs into the user's language.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6network6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6httpserver6 (>= 6.4), \
-libqt6websockets6 (>= 6.4), libqrencode4")
+libqt6websockets6 (>= 6.4), libqrencode4, qt6-translations-l10n")
 
 include(CPack)

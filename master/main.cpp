@@ -5,6 +5,7 @@
 #include "master.h"
 #include "masterpassword.h"
 #include "splashwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -51,6 +52,7 @@ int main(int argc, char *argv[])
     // page's connections: far more than a desktop session's default allows.
     DescriptorLimit::raiseTo(16384);
     QApplication app(argc, argv);
+    Translations::install(app);
     if (app.arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
 

@@ -5,7 +5,7 @@
 # its driver for the browser game).
 tessarin_install_deps() {
     local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev"
+        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev qt6-l10n-tools qt6-translations-l10n"
     if [ "${1:-}" = test ]; then
         packages="$packages poppler-utils acl lintian chromium chromium-driver python3-selenium"
     fi

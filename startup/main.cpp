@@ -2,6 +2,7 @@
 #include "launcher.h"
 #include "paths.h"
 #include "programstart.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -10,6 +11,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations::install(app);
     const QString folder = Paths::programFolder();
     const QString started =
         Launcher::run(folder, [&folder](const QString &program) { return ProgramStart::start(folder, program); });

@@ -1,6 +1,7 @@
 #include "form1.h"
 #include "practicecontroller.h"
 #include "splashwindow.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Translations::install(app);
     // The program ends through Form1::endProgram, not when a window closes:
     // the join form is only hidden while a game runs.
     app.setQuitOnLastWindowClosed(false);
