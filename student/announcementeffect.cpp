@@ -3,6 +3,8 @@
 #include "randomsource.h"
 #include "textmeasure.h"
 
+#include <QCoreApplication>
+
 const QString AnnouncementEffect::placeholderLeader = QStringLiteral("Oswin Hale");
 const QString AnnouncementEffect::placeholderPrevious = QStringLiteral("Quentin Marsh");
 const QString AnnouncementEffect::placeholderOther = QStringLiteral("Tamsin Reed");
@@ -182,7 +184,7 @@ DrawOps AnnouncementEffect::newLeaderA(int tick, const TextMeasure &measure) con
         return ops << DrawOp::hide();
     const double top = box.topLine(bigText);
     if (within(tick, 1, 9)) {
-        ops << DrawOp::drawText(QStringLiteral("The New Leader"), 1000, 400, bigText, Colours::yellow);
+        ops << DrawOp::drawText(QCoreApplication::translate("AnnouncementEffect", "The New Leader"), 1000, 400, bigText, Colours::yellow);
     } else if (within(tick, 11, 29)) {
         // The old leader's name moves right by a random step after each drawing.
         double x = 10;
@@ -196,7 +198,7 @@ DrawOps AnnouncementEffect::newLeaderA(int tick, const TextMeasure &measure) con
     } else if (within(tick, 36, 44)) {
         ops << DrawOp::drawText(m_leader, box.centredX(m_leader, bigText), top, bigText, Colours::yellow);
     } else if (within(tick, 46, 54)) {
-        const QString words = QStringLiteral("Takes the Lead!");
+        const QString words = QCoreApplication::translate("AnnouncementEffect", "Takes the Lead!");
         ops << DrawOp::drawText(words, box.centredX(words, bigText), top, bigText, Colours::yellow);
     }
     return ops;
@@ -221,7 +223,7 @@ DrawOps AnnouncementEffect::newLeaderB(int tick, const TextMeasure &measure) con
     if (within(tick, 32, 39))
         return {box.centred(m_leader, bigText, Colours::white)};
     if (tick == 45)
-        return {DrawOp::clear(), box.closing(QStringLiteral("Takes The Lead"), box.centredY(bigText), bigText)};
+        return {DrawOp::clear(), box.closing(QCoreApplication::translate("AnnouncementEffect", "Takes The Lead"), box.centredY(bigText), bigText)};
     if (tick == m_lastTick)
         return {DrawOp::hide(), placeNormal()};
     return {};
@@ -243,7 +245,7 @@ DrawOps AnnouncementEffect::newLeaderC(int tick, const TextMeasure &measure) con
         return {box.centred(m_leader, bigText, Rgb{grey, grey, grey})};
     }
     if (tick == 41)
-        return {DrawOp::clear(), box.closing(QStringLiteral("Takes The Lead"), box.centredY(bigText), bigText)};
+        return {DrawOp::clear(), box.closing(QCoreApplication::translate("AnnouncementEffect", "Takes The Lead"), box.centredY(bigText), bigText)};
     if (tick == m_lastTick)
         return {DrawOp::hide(), placeNormal()};
     return {};
@@ -258,9 +260,9 @@ DrawOps AnnouncementEffect::sameLeaderA(int tick, const TextMeasure &measure) co
     if (tick == 1)
         ops << DrawOp::show();
     if (within(tick, 1, 9))
-        ops << DrawOp::drawText(QStringLiteral("The"), 100, y, bigText, Colours::yellow);
+        ops << DrawOp::drawText(QCoreApplication::translate("AnnouncementEffect", "The"), 100, y, bigText, Colours::yellow);
     else if (within(tick, 12, 19))
-        ops << DrawOp::drawText(QStringLiteral("Leader"), 100 + 4 * t, y, bigText, Colours::yellow);
+        ops << DrawOp::drawText(QCoreApplication::translate("AnnouncementEffect", "Leader"), 100 + 4 * t, y, bigText, Colours::yellow);
     else if (within(tick, 21, 29))
         ops << DrawOp::drawText(QStringLiteral("is"), 100 + 10 * t, y, bigText, Colours::yellow);
     else if (within(tick, 31, 33))
@@ -301,7 +303,7 @@ DrawOps AnnouncementEffect::sameLeaderB(int tick, const TextMeasure &measure) co
     else if (within(tick, 6, letters + 4))
         ops << DrawOp::clear() << box.centred(unscrambled(tick - 5), bigText, Colours::white);
     else if (within(tick, 46, 55))
-        ops << DrawOp::clear() << box.closing(QStringLiteral("Is The Leader"), box.topLine(bigText), bigText);
+        ops << DrawOp::clear() << box.closing(QCoreApplication::translate("AnnouncementEffect", "Is The Leader"), box.topLine(bigText), bigText);
     else if (tick == m_lastTick)
         ops << DrawOp::hide();
     return ops;
@@ -323,7 +325,7 @@ DrawOps AnnouncementEffect::sameLeaderC(int tick, const TextMeasure &measure) co
     if (size > 0)
         return {DrawOp::clear(), box.centred(m_leader, size, Colours::yellow)};
     if (tick == 45)
-        return {DrawOp::clear(), box.closing(QStringLiteral("Is The Leader"), box.topLine(18), 18)};
+        return {DrawOp::clear(), box.closing(QCoreApplication::translate("AnnouncementEffect", "Is The Leader"), box.topLine(18), 18)};
     if (tick == m_lastTick)
         return {DrawOp::hide()};
     return {};
@@ -333,7 +335,7 @@ DrawOps AnnouncementEffect::winner(int tick, const TextMeasure &measure) const
 {
     const Box box{m_width, m_height, measure};
     if (tick == 1)
-        return {DrawOp::show(), DrawOp::clear(), box.centred(QStringLiteral("The Winner is"), bigText, Colours::white)};
+        return {DrawOp::show(), DrawOp::clear(), box.centred(QCoreApplication::translate("AnnouncementEffect", "The Winner is"), bigText, Colours::white)};
     if (within(tick, 16, 29)) {
         const int level = 15 * (tick - 15);
         return {DrawOp::clear(), box.centred(m_winner, bigText, Rgb{level, level, 255 - level})};
@@ -361,7 +363,7 @@ DrawOps AnnouncementEffect::banner(int tick, const TextMeasure &measure) const
 {
     const Box box{m_width, m_height, measure};
     if (tick == 1)
-        return {DrawOp::show(), DrawOp::clear(), box.centred(QStringLiteral("DO OR DIE!"), 18, Colours::white)};
+        return {DrawOp::show(), DrawOp::clear(), box.centred(QCoreApplication::translate("AnnouncementEffect", "DO OR DIE!"), 18, Colours::white)};
     if (tick == m_lastTick)
         return {DrawOp::hide()};
     return {};

@@ -3,6 +3,7 @@
 #include "gameclock.h"
 #include "networksettings.h"
 
+#include <QCoreApplication>
 #include <QTcpSocket>
 
 GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
@@ -21,12 +22,12 @@ GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
             failed(m_socket->errorString());
     });
     connect(m_socket, &QTcpSocket::disconnected, this,
-            [this] { failed(QStringLiteral("the master closed the connection")); });
+            [this] { failed(QCoreApplication::translate("GameConnection", "the master closed the connection")); });
     // A network limit, not a game interval: it does not follow the time scale.
     m_connectLimit.setSingleShot(true);
     m_connectLimit.setInterval(connectLimitMs);
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
-        failed(QStringLiteral("the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
+        failed(QCoreApplication::translate("GameConnection", "the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
     });
 }
 
@@ -40,7 +41,7 @@ void GameConnection::open(const QString &addressLine)
     const std::optional<NetworkSettings::Endpoint> master = NetworkSettings::endpoint(addressLine);
     if (!master) {
         // Reported from the event loop, as a network failure would be.
-        QTimer::singleShot(0, this, [this] { failed(QStringLiteral("the game file names no valid address")); });
+        QTimer::singleShot(0, this, [this] { failed(tr("the game file names no valid address")); });
         return;
     }
     m_connectLimit.start();

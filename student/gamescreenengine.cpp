@@ -57,7 +57,7 @@ void GameScreenEngine::toggleHidden()
         m_view.hideInfo.clear();
     } else {
         m_view.yourAnswer = QString::number(m_round.chosen());
-        m_view.hideInfo = QStringLiteral("(press 'H' to hide)");
+        m_view.hideInfo = tr("(press 'H' to hide)");
     }
     changed();
 }
@@ -101,7 +101,7 @@ void GameScreenEngine::drawGo1(const DrawOps &ops)
 
 QString GameScreenEngine::wrongWord()
 {
-    static const QString words[] = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
-                                    QStringLiteral("Ooops")};
+    static const QString words[] = {tr("Not this time"), tr("Incorrect"),
+                                    tr("Ooops")};
     return words[m_random.pick(3) - 1];
 }

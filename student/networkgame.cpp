@@ -8,6 +8,7 @@
 #include "reception.h"
 #include "standingsbox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
@@ -16,11 +17,11 @@ QStringList countdownWords(int pick)
 {
     switch (pick) {
     case 1:
-        return {QStringLiteral("Next"), QString(), QStringLiteral("Question")};
+        return {QCoreApplication::translate("NetworkGame", "Next"), QString(), QCoreApplication::translate("NetworkGame", "Question")};
     case 2:
-        return {QStringLiteral("Get"), QString(), QStringLiteral("Ready")};
+        return {QCoreApplication::translate("NetworkGame", "Get"), QString(), QCoreApplication::translate("NetworkGame", "Ready")};
     default:
-        return {QStringLiteral("Ready"), QStringLiteral("Set"), QStringLiteral("Go")};
+        return {QCoreApplication::translate("NetworkGame", "Ready"), QCoreApplication::translate("NetworkGame", "Set"), QCoreApplication::translate("NetworkGame", "Go")};
     }
 }
 
@@ -41,20 +42,20 @@ bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, cons
     const QString generalPath = Paths::resolve(gameFolder, {QStringLiteral("general.txt")});
     const AnsiText::ReadResult general = AnsiText::readLines(generalPath);
     if (!general.ok) {
-        *error = QStringLiteral("The question list %1 cannot be read (%2).")
+        *error = QCoreApplication::translate("NetworkGame", "The question list %1 cannot be read (%2).")
                      .arg(QDir::toNativeSeparators(generalPath), general.error);
         return false;
     }
     m_playList = PlayList::fromLines(general.lines);
     if (m_playList.questions.isEmpty()) {
-        *error = QStringLiteral("The question list %1 holds no questions.").arg(QDir::toNativeSeparators(generalPath));
+        *error = QCoreApplication::translate("NetworkGame", "The question list %1 holds no questions.").arg(QDir::toNativeSeparators(generalPath));
         return false;
     }
     const QString speedPath = Paths::resolve(gameFolder, {QStringLiteral("speed.txt")});
     const AnsiText::ReadResult speed = AnsiText::readLines(speedPath);
     if (!speed.ok || speed.lines.isEmpty()) {
-        *error = QStringLiteral("The answer time %1 cannot be read (%2).")
-                     .arg(QDir::toNativeSeparators(speedPath), speed.ok ? QStringLiteral("empty file") : speed.error);
+        *error = QCoreApplication::translate("NetworkGame", "The answer time %1 cannot be read (%2).")
+                     .arg(QDir::toNativeSeparators(speedPath), speed.ok ? QCoreApplication::translate("NetworkGame", "empty file") : speed.error);
         return false;
     }
     m_speed = Numbers::integerValue(speed.lines.first());
@@ -176,12 +177,12 @@ void NetworkGame::enter(Phase phase)
 void NetworkGame::startquestion(int question)
 {
     m_question = question;
-    m_view.status = QStringLiteral("Question # ") + Numbers::blankSigned(question);
+    m_view.status = tr("Question # ") + Numbers::blankSigned(question);
     m_view.yourAnswer.clear();
     m_view.standingsVisible = false;
     m_questionStart = m_now;
     emit go1Drawn({DrawOp::hide()});
-    m_view.topic = m_playList.title + QStringLiteral("  ") + QString::number(question) + QStringLiteral(" of ") +
+    m_view.topic = m_playList.title + QStringLiteral("  ") + QString::number(question) + tr(" of ") +
                    Numbers::blankSigned(numQuestions());
     changed();
 
@@ -196,7 +197,7 @@ void NetworkGame::startquestion(int question)
     } else {
         m_effect = AnnouncementEffect::countdown(
             kind == Scoring::Kind::SuperCountdown
-                ? QStringList{QStringLiteral("Super"), QStringLiteral("Countdown"), QStringLiteral("Round")}
+                ? QStringList{tr("Super"), tr("Countdown"), tr("Round")}
                 : countdownWords(pick));
         enter(Phase::Countdown);
     }
@@ -224,7 +225,7 @@ void NetworkGame::effectEnded()
         emit wagerRequested(m_totalPoints);
         break;
     case Phase::Announcing: {
-        m_view.status = QStringLiteral("Standings");
+        m_view.status = tr("Standings");
         m_view.standingsVisible = true;
         changed();
         emit standboxDrawn(StandingsBox::heading(int(m_ranked.size()), m_measure));
@@ -258,7 +259,7 @@ void NetworkGame::showQuestion()
     m_view.stripVisible.fill(false);
     m_view.answerBoxVisible.fill(false);
     m_view.standingsVisible = false;
-    m_view.status = QStringLiteral("Question # ") + Numbers::blankSigned(m_question);
+    m_view.status = tr("Question # ") + Numbers::blankSigned(m_question);
     changed();
 }
 
@@ -284,7 +285,7 @@ void NetworkGame::reveal()
         if (!answerHidden())
             m_view.yourAnswer = QStringLiteral("0");
     } else if (chosen == correct) {
-        m_view.status = QStringLiteral("You were correct");
+        m_view.status = tr("You were correct");
         choice = Scoring::Choice::Right;
     } else {
         m_view.status = wrongWord();
@@ -316,7 +317,7 @@ void NetworkGame::announce()
     QString winner;
     if (kindOf(m_question) == Scoring::Kind::Last) {
         kind = AnnouncementEffect::Kind::Winner;
-        winner = first == m_playerName && !first.isEmpty() ? QStringLiteral("YOU") : first;
+        winner = first == m_playerName && !first.isEmpty() ? tr("YOU") : first;
     } else if (first != m_previousLeader) {
         kind = AnnouncementEffect::newLeaderKind(m_random.pick(3));
     } else {

@@ -3,16 +3,20 @@
 #include "numbers.h"
 #include "practicequestions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
 
-const QString damagedCaption = QStringLiteral("Input past end of file");
+QString damagedCaption()
+{
+    return QCoreApplication::translate("PracticeList", "Input past end of file");
+}
 
 QString corruptMessage(const QString &fileName)
 {
-    return QStringLiteral("The file ") + fileName + QStringLiteral(" is corrupt");
+    return QCoreApplication::translate("PracticeList", "The file ") + fileName + QCoreApplication::translate("PracticeList", " is corrupt");
 }
 
 }  // namespace
@@ -31,9 +35,9 @@ QList<PracticeList::Problem> PracticeList::updatelistbox1()
     const QFileInfoList files = QDir(m_folder).entryInfoList({QStringLiteral("*.que")}, QDir::Files, QDir::Name);
     for (const QFileInfo &file : files)
         if (file.size() == 0)
-            problems.append({damagedCaption, corruptMessage(file.fileName())});
+            problems.append({damagedCaption(), corruptMessage(file.fileName())});
     for (const QString &name : std::as_const(unreadable))
-        problems.append({PracticeQuestions::cannotOpenCaption, PracticeQuestions::cannotOpenMessage(name)});
+        problems.append({PracticeQuestions::cannotOpenCaption(), PracticeQuestions::cannotOpenMessage(name)});
     return problems;
 }
 
@@ -63,7 +67,7 @@ PracticeList::Preview PracticeList::preview(int row) const
     QuestionFileStatus status;
     const QuestionFile file = QuestionFile::read(path, &status);
     if (status.kind == QuestionFileStatus::Unreadable) {
-        preview.problems.append({PracticeQuestions::cannotOpenCaption, PracticeQuestions::cannotOpenMessage(fileName)});
+        preview.problems.append({PracticeQuestions::cannotOpenCaption(), PracticeQuestions::cannotOpenMessage(fileName)});
         return preview;
     }
     preview.title = file.title;
@@ -73,8 +77,8 @@ PracticeList::Preview PracticeList::preview(int row) const
         for (const QString &answer : first.answers)
             preview.questions += answer + u'\n';
     }
-    preview.numquests = Numbers::blankSigned(file.records.size()) + QStringLiteral(" questions");
+    preview.numquests = Numbers::blankSigned(file.records.size()) + QCoreApplication::translate("PracticeList", " questions");
     if (status.kind == QuestionFileStatus::Damaged)
-        preview.problems.append({damagedCaption, corruptMessage(fileName)});
+        preview.problems.append({damagedCaption(), corruptMessage(fileName)});
     return preview;
 }

@@ -4,6 +4,7 @@
 #include "questionfile.h"
 #include "randomsource.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cmath>
@@ -11,12 +12,19 @@
 
 namespace PracticeQuestions {
 
-const QString howManyTitle = QStringLiteral("How many questions");
-const QString cannotOpenCaption = QStringLiteral("Cannot open file");
+QString howManyTitle()
+{
+    return QCoreApplication::translate("PracticeQuestions", "How many questions");
+}
+
+QString cannotOpenCaption()
+{
+    return QCoreApplication::translate("PracticeQuestions", "Cannot open file");
+}
 
 QString cannotOpenMessage(const QString &fileName)
 {
-    return QStringLiteral("The file ") + fileName + QStringLiteral(" could not be opened");
+    return QCoreApplication::translate("PracticeQuestions", "The file ") + fileName + QCoreApplication::translate("PracticeQuestions", " could not be opened");
 }
 
 namespace {
@@ -69,7 +77,7 @@ Load get_practice_questions(const QString &path, RandomSource &random)
     QuestionFileStatus status;
     const QuestionFile file = QuestionFile::read(path, &status);
     if (status.kind == QuestionFileStatus::Unreadable)
-        return failed(Load::Unreadable, cannotOpenCaption, cannotOpenMessage(fileName));
+        return failed(Load::Unreadable, cannotOpenCaption(), cannotOpenMessage(fileName));
 
     Load load;
     // The title line is read whole and only its first field kept, so a comma
@@ -78,11 +86,11 @@ Load get_practice_questions(const QString &path, RandomSource &random)
     load.questions.title = PlayList::firstField(file.title);
     const QString named = load.questions.title.isEmpty() ? fileName : load.questions.title;
     if (status.kind == QuestionFileStatus::Damaged)
-        return failed(Load::Damaged, QStringLiteral("Input past end of file"),
-                      QStringLiteral("The file ") + named + QStringLiteral(" is corrupt"));
+        return failed(Load::Damaged, QCoreApplication::translate("PracticeQuestions", "Input past end of file"),
+                      QCoreApplication::translate("PracticeQuestions", "The file ") + named + QCoreApplication::translate("PracticeQuestions", " is corrupt"));
     if (file.records.isEmpty())
-        return failed(Load::NoQuestions, QStringLiteral("No questions"),
-                      QStringLiteral("The file ") + named + QStringLiteral(" has no questions"));
+        return failed(Load::NoQuestions, QCoreApplication::translate("PracticeQuestions", "No questions"),
+                      QCoreApplication::translate("PracticeQuestions", "The file ") + named + QCoreApplication::translate("PracticeQuestions", " has no questions"));
 
     QList<PlayListQuestion> &questions = load.questions.questions;
     for (const QuestionRecord &record : file.records.first(std::min<qsizetype>(file.records.size(), maxQuestions))) {
@@ -100,14 +108,14 @@ Load get_practice_questions(const QString &path, RandomSource &random)
         shuffleAnswers(q, random);
     for (PlayListQuestion &q : questions)
         if (!moveCorrectAnswer(q, random))
-            return failed(Load::Corrupt, QStringLiteral("Practice"), QStringLiteral("This file appears to be corrupt"));
+            return failed(Load::Corrupt, QCoreApplication::translate("PracticeQuestions", "Practice"), QCoreApplication::translate("PracticeQuestions", "This file appears to be corrupt"));
     return load;
 }
 
 QString howManyPrompt(int available)
 {
-    return QStringLiteral("There are ") + Numbers::blankSigned(available) +
-           QStringLiteral(" questions.  \nHow many would you like to use");
+    return QCoreApplication::translate("PracticeQuestions", "There are ") + Numbers::blankSigned(available) +
+           QCoreApplication::translate("PracticeQuestions", " questions.  \nHow many would you like to use");
 }
 
 Reply howManyReply(const std::optional<QString> &reply, int available)

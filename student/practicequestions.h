@@ -39,12 +39,12 @@ struct Load {
 Load get_practice_questions(const QString &path, RandomSource &random);
 
 // The message box for a question file that cannot be opened or read.
-extern const QString cannotOpenCaption;
+QString cannotOpenCaption();
 QString cannotOpenMessage(const QString &fileName);
 
 // "There are  12 questions.  " and a line break, "How many would you like to use".
 QString howManyPrompt(int available);
-extern const QString howManyTitle;
+QString howManyTitle();
 
 struct Reply {
     enum Kind { Use, AskAgain, EndProgram };

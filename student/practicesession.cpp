@@ -4,13 +4,15 @@
 #include "paths.h"
 #include "scoring.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
 
 QString questionStatus(int index)
 {
-    return QStringLiteral("Question # ") + Numbers::blankSigned(index);
+    return QCoreApplication::translate("PracticeSession", "Question # ") + Numbers::blankSigned(index);
 }
 
 }  // namespace
@@ -133,14 +135,14 @@ void PracticeSession::practicegamesecondhalf()
     m_view.answerBoxHighlighted = correct - 1;
     const int chosen = m_round.chosen();
     if (chosen == QuestionRound::none) {
-        m_view.status = QStringLiteral("Wake up");
+        m_view.status = tr("Wake up");
         m_wrong.append(q.question);
     } else if (chosen != correct) {
         m_view.status = wrongWord();
         m_totalPoints -= Scoring::wrongPenalty;
         m_wrong.append(q.question);
     } else {
-        m_view.status = QStringLiteral("You were correct");
+        m_view.status = tr("You were correct");
         m_totalPoints += m_round.questionPoints();
     }
     m_view.totalPoints = QString::number(m_totalPoints);

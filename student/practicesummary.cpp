@@ -2,6 +2,8 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
+
 int PracticeSummary::correct() const
 {
     return numQuestions - int(wrong.size());
@@ -22,13 +24,13 @@ int PracticeSummary::percent() const
 
 QString PracticeSummary::pointotal() const
 {
-    return QStringLiteral("Points:") + Numbers::blankSigned(totalPoints) + QStringLiteral(" / ") +
+    return QCoreApplication::translate("PracticeSummary", "Points:") + Numbers::blankSigned(totalPoints) + QStringLiteral(" / ") +
            Numbers::blankSigned(qint64(1000) * numQuestions);
 }
 
 QString PracticeSummary::finalscore() const
 {
-    return QStringLiteral("Your score was ") + Numbers::blankSigned(correct()) + QStringLiteral(" out of ") +
+    return QCoreApplication::translate("PracticeSummary", "Your score was ") + Numbers::blankSigned(correct()) + QCoreApplication::translate("PracticeSummary", " out of ") +
            Numbers::blankSigned(numQuestions);
 }
 
@@ -43,11 +45,11 @@ QList<PracticeSummary::PrintLine> PracticeSummary::printLines(const QDate &date)
     lines.append({playerName + QString(7, u' ') + topic + QString(5, u' ') + date.toString(QStringLiteral("MM-dd-yyyy")),
                   true});
     lines.append(PrintLine{});
-    lines.append({QStringLiteral("Number of Questions: ") + Numbers::blankSigned(numQuestions)});
-    lines.append({QStringLiteral("Correct Answers    : ") + Numbers::blankSigned(correct())});
-    lines.append({QStringLiteral("Test Result        : ") + Numbers::blankSigned(percent()) + u'%'});
+    lines.append({QCoreApplication::translate("PracticeSummary", "Number of Questions: ") + Numbers::blankSigned(numQuestions)});
+    lines.append({QCoreApplication::translate("PracticeSummary", "Correct Answers    : ") + Numbers::blankSigned(correct())});
+    lines.append({QCoreApplication::translate("PracticeSummary", "Test Result        : ") + Numbers::blankSigned(percent()) + u'%'});
     lines.append(PrintLine{});
-    lines.append({QStringLiteral("Questions answered incorrectly"), true});
+    lines.append({QCoreApplication::translate("PracticeSummary", "Questions answered incorrectly"), true});
     for (const QString &question : wrong)
         lines.append({question});
     return lines;

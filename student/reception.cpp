@@ -1,5 +1,7 @@
 #include "reception.h"
 
+#include <QRegularExpression>
+
 Reception::Reception(QObject *parent)
     : QObject(parent)
 {
@@ -38,5 +40,21 @@ QList<Protocol::StandingRecord> Reception::chopupdata(const QString &message)
 
 QString Reception::messageText(const QString &teacherText, bool removed)
 {
-    return removed ? teacherText + QStringLiteral("\r\nYou are being removed from the game") : teacherText;
+    const QString shown = shownText(teacherText);
+    return removed ? shown + QStringLiteral("\r\n") + tr("You are being removed from the game") : shown;
+}
+
+QString Reception::shownText(const QString &teacherText)
+{
+    // The master turns a player away with these English texts; they keep
+    // their bytes on the wire and are shown in the student's own language.
+    // Anything else the teacher typed is shown as sent.
+    if (teacherText == QLatin1String("Sorry, this game is full"))
+        return tr("Sorry, this game is full");
+    static const QRegularExpression taken(QStringLiteral("^The name (.*) is taken in this game$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = taken.match(teacherText);
+    if (match.hasMatch())
+        return tr("The name %1 is taken in this game").arg(match.captured(1));
+    return teacherText;
 }

@@ -2,6 +2,8 @@
 
 #include "paths.h"
 
+#include <QCoreApplication>
+
 SlotBoard::SlotBoard(const QString &appFolder)
     : m_appFolder(appFolder)
 {
@@ -59,17 +61,17 @@ QString SlotBoard::statusText() const
 {
     switch (m_gameCount) {
     case 0:
-        return QStringLiteral("There is no game in progress");
+        return QCoreApplication::translate("SlotBoard", "There is no game in progress");
     case 1:
-        return QStringLiteral("There is a game in progress");
+        return QCoreApplication::translate("SlotBoard", "There is a game in progress");
     default:
-        return QStringLiteral("There are two games in progress");
+        return QCoreApplication::translate("SlotBoard", "There are two games in progress");
     }
 }
 
 QString SlotBoard::joinCaption(int slot) const
 {
-    return QStringLiteral("Join ") + announcement(slot).gameName();
+    return QCoreApplication::translate("SlotBoard", "Join ") + announcement(slot).gameName();
 }
 
 QString SlotBoard::gameFolder(int slot) const

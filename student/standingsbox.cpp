@@ -3,6 +3,8 @@
 #include "numbers.h"
 #include "textmeasure.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace StandingsBox {
@@ -31,7 +33,7 @@ double height(int rows, double lineHeight)
 
 QString title(int count)
 {
-    return QStringLiteral("Standings - Top 20! (") + Numbers::blankSigned(count) + QStringLiteral(" players)");
+    return QCoreApplication::translate("StandingsBox", "Standings - Top 20! (") + Numbers::blankSigned(count) + QCoreApplication::translate("StandingsBox", " players)");
 }
 
 DrawOps heading(int count, const TextMeasure &measure)
@@ -43,9 +45,9 @@ DrawOps heading(int count, const TextMeasure &measure)
         DrawOp::clear(),
         DrawOp::show(),
         DrawOp::drawText(title(count), 1200, 0, fontSize, Colours::white, true),
-        DrawOp::drawText(QStringLiteral("Player"), 0, 2 * line, fontSize, Colours::white, true),
-        DrawOp::drawText(QStringLiteral("Points"), width / 2, 2 * line, fontSize, Colours::white, true),
-        DrawOp::drawText(QStringLiteral("Total"), 3 * width / 4, 2 * line, fontSize, Colours::white, true),
+        DrawOp::drawText(QCoreApplication::translate("StandingsBox", "Player"), 0, 2 * line, fontSize, Colours::white, true),
+        DrawOp::drawText(QCoreApplication::translate("StandingsBox", "Points"), width / 2, 2 * line, fontSize, Colours::white, true),
+        DrawOp::drawText(QCoreApplication::translate("StandingsBox", "Total"), 3 * width / 4, 2 * line, fontSize, Colours::white, true),
     };
 }
 

@@ -11,7 +11,7 @@ Wager::Wager(qint64 totalPoints, QObject *parent)
 
 QString Wager::promptText() const
 {
-    return entryEnabled() ? QStringLiteral("Enter Your Wager") : QStringLiteral("You do not have enough points");
+    return entryEnabled() ? tr("Enter Your Wager") : tr("You do not have enough points");
 }
 
 QString Wager::initialEntry() const

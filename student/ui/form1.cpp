@@ -14,6 +14,7 @@
 #include "student.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -83,9 +84,9 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
         option[i]->setCursor(Qt::PointingHandCursor);
         option[i]->installEventFilter(this);
     }
-    option[3]->setText(QStringLiteral("Practice"));
-    option[4]->setText(QStringLiteral("Create Questions"));
-    option[5]->setText(QStringLiteral("Quit"));
+    option[3]->setText(QCoreApplication::translate("Form1", "Practice"));
+    option[4]->setText(QCoreApplication::translate("Form1", "Create Questions"));
+    option[5]->setText(QCoreApplication::translate("Form1", "Quit"));
 
     wait_label = makeLabel(this, QStringLiteral("wait_label"),
                            QStringLiteral("color: white; background-color: #800080;"), 18, true);
@@ -95,15 +96,15 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     lbltopic = makeLabel(this, QStringLiteral("lbltopic"), QStringLiteral("color: white;"), 12);
-    lbltopic->setText(QStringLiteral("Topic"));
+    lbltopic->setText(QCoreApplication::translate("Form1", "Topic"));
     lblsample = makeLabel(this, QStringLiteral("lblsample"), QStringLiteral("color: white;"), 12);
-    lblsample->setText(QStringLiteral("Sample"));
+    lblsample->setText(QCoreApplication::translate("Form1", "Sample"));
     questions = new QPlainTextEdit(this);
     questions->setObjectName(QStringLiteral("questions"));
     questions->setReadOnly(true);
     numquests = makeLabel(this, QStringLiteral("numquests"), QStringLiteral("color: white;"), 12);
-    numquests->setText(QStringLiteral("Number of Questions"));
-    begin_button = new QPushButton(QStringLiteral("&Begin"), this);
+    numquests->setText(QCoreApplication::translate("Form1", "Number of Questions"));
+    begin_button = new QPushButton(QCoreApplication::translate("Form1", "&Begin"), this);
     begin_button->setObjectName(QStringLiteral("begin_button"));
     for (QWidget *w : std::initializer_list<QWidget *>{List1, lbltopic, lblsample, questions, numquests, begin_button})
         w->hide();
@@ -138,8 +139,8 @@ void Form1::loadSlots()
     showChoices();
     if (!read)
         Dialogs::instance().message(
-            this, QMessageBox::Warning, QStringLiteral("Games in progress"),
-            QStringLiteral("The list of games in progress cannot be read:\n%1\n\nGames in that slot are not offered. "
+            this, QMessageBox::Warning, tr("Games in progress"),
+            tr("The list of games in progress cannot be read:\n%1\n\nGames in that slot are not offered. "
                            "Practice still works. Ask your teacher to reset the game files if this stays so.")
                 .arg(problem));
 }
@@ -189,8 +190,8 @@ void Form1::pollSlots()
     if (m_pollProblemShown)
         return;
     m_pollProblemShown = true;
-    Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Games in progress"),
-                                QStringLiteral("The game list cannot be read:\n%1\n\nA game that starts now may not "
+    Dialogs::instance().message(this, QMessageBox::Warning, tr("Games in progress"),
+                                tr("The game list cannot be read:\n%1\n\nA game that starts now may not "
                                                "be shown. Ask your teacher to check the game files.")
                                     .arg(problem));
 }
@@ -237,7 +238,7 @@ void Form1::choose(int index)
     case 3:
         m_joining = false;
         m_practiceMode = true;
-        status->setText(QStringLiteral("Loading Files"));
+        status->setText(tr("Loading Files"));
         begingame();
         break;
     case 4:
@@ -260,8 +261,8 @@ void Form1::join(int slot)
     m_address = m_slots.announcement(slot).address;
     m_gameFolder = m_slots.gameFolder(slot);
     if (m_gameFolder.isEmpty()) {
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Join a game"),
-                                    QStringLiteral("The game \"%1\" does not say which game slot it uses, so it "
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Join a game"),
+                                    tr("The game \"%1\" does not say which game slot it uses, so it "
                                                    "cannot be joined. Ask your teacher to start it again.")
                                         .arg(gameName()));
         return;
@@ -274,8 +275,8 @@ void Form1::join(int slot)
 void Form1::createQuestions()
 {
     if (!ProgramStart::start(m_appFolder, QStringLiteral("creator")))
-        Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Create Questions"),
-                                    QStringLiteral("The Question Creator has not been installed"));
+        Dialogs::instance().message(this, QMessageBox::Information, tr("Create Questions"),
+                                    tr("The Question Creator has not been installed"));
 }
 
 QString Form1::gameName() const
@@ -300,7 +301,7 @@ void Form1::begingame()
         for (QWidget *w :
              std::initializer_list<QWidget *>{List1, lbltopic, lblsample, Image1, questions, numquests, begin_button})
             w->show();
-        status->setText(QStringLiteral("Choose a Question Category"));
+        status->setText(tr("Choose a Question Category"));
         emit practiceChosen();
         return;
     }
@@ -315,7 +316,7 @@ void Form1::begingame()
     m_connection->open(m_address);
     m_connection->join(m_playerName);
     m_stage = Stage::Waiting;
-    CaptionFit::setText(wait_label, QStringLiteral("Waiting for the next question in \n") + m_titleLine +
+    CaptionFit::setText(wait_label, tr("Waiting for the next question in \n") + m_titleLine +
                                         QStringLiteral("\n") + m_playerName.toUpper());
     wait_label->show();
     for (int i = 0; i < 6; ++i)
@@ -329,8 +330,8 @@ std::optional<QString> Form1::enter_name()
     m_stage = Stage::Naming;
     for (;;) {
         const std::optional<QString> answer =
-            Dialogs::instance().inputText(this, QStringLiteral("Enter your game ID"),
-                                          QStringLiteral("Please enter your name"), QString());
+            Dialogs::instance().inputText(this, tr("Enter your game ID"),
+                                          tr("Please enter your name"), QString());
         if (m_stage != Stage::Naming || !answer || answer->isEmpty())
             return std::nullopt;
         // A refused name gives no message: the box simply comes again.
@@ -351,8 +352,8 @@ void Form1::startGame()
     m_game = new NetworkGame(m_connection->reception(), RandomSource::shared(), m_measure, this);
     QString problem;
     if (!m_game->load(m_appFolder, m_gameFolder, m_playerName, &problem)) {
-        leaveGame(QStringLiteral("Cannot play the game"),
-                  QStringLiteral("The game \"%1\" cannot be played on this computer:\n%2\n\nAsk your teacher to check "
+        leaveGame(tr("Cannot play the game"),
+                  tr("The game \"%1\" cannot be played on this computer:\n%2\n\nAsk your teacher to check "
                                  "the game files, then join again.")
                       .arg(gameName(), problem));
         return;
@@ -371,13 +372,13 @@ void Form1::connectionLost(const QString &reason)
     if (m_stage != Stage::Waiting && m_stage != Stage::Playing)
         return;
     if (m_connection && !m_connection->wasConnected())
-        leaveGame(QStringLiteral("Cannot join the game"),
-                  QStringLiteral("The game \"%1\" cannot be reached at %2 (%3).\n\nCheck that your teacher's game is "
+        leaveGame(tr("Cannot join the game"),
+                  tr("The game \"%1\" cannot be reached at %2 (%3).\n\nCheck that your teacher's game is "
                                  "still waiting for players, then choose it again.")
                       .arg(gameName(), m_address, reason));
     else
-        leaveGame(QStringLiteral("Connection lost"),
-                  QStringLiteral("The connection to the game \"%1\" was lost (%2).\n\nYou can join the game again "
+        leaveGame(tr("Connection lost"),
+                  tr("The connection to the game \"%1\" was lost (%2).\n\nYou can join the game again "
                                  "from the list of games.")
                       .arg(gameName(), reason));
 }

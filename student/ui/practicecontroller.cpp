@@ -121,8 +121,8 @@ bool PracticeController::eventFilter(QObject *watched, QEvent *event)
 void PracticeController::askQuit()
 {
     const auto answer =
-        Dialogs::instance().message(&m_form, QMessageBox::Question, QStringLiteral("Quit the game"),
-                                    QStringLiteral("Do you really want to quit?"), QMessageBox::Yes | QMessageBox::No);
+        Dialogs::instance().message(&m_form, QMessageBox::Question, tr("Quit the game"),
+                                    tr("Do you really want to quit?"), QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         m_form.endProgram();
 }
@@ -147,7 +147,7 @@ void PracticeController::begin()
     int count = 0;
     while (count == 0) {
         const std::optional<QString> reply =
-            Dialogs::instance().inputText(&m_form, PracticeQuestions::howManyTitle,
+            Dialogs::instance().inputText(&m_form, PracticeQuestions::howManyTitle(),
                                           PracticeQuestions::howManyPrompt(available), QString::number(available));
         if (m_form.stage() == Form1::Stage::Ended)
             return;

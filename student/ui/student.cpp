@@ -16,6 +16,7 @@
 #include "screenscale.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -133,16 +134,16 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     const std::array<int, 4> columns = {600, 4200, 7800, 11400};
     lblcounter = makeLabel(stage, QStringLiteral("lblcounter"), {columns[0], 8400, 3000, 375}, 12, true, yellow, band,
                            Qt::AlignCenter);
-    lblcounter->setText(QStringLiteral("Point Counter"));
+    lblcounter->setText(QCoreApplication::translate("student", "Point Counter"));
     lblpospoints = makeLabel(stage, QStringLiteral("lblpospoints"), {columns[1], 8400, 3000, 375}, 12, true, yellow,
                              band, Qt::AlignCenter);
-    lblpospoints->setText(QStringLiteral("Possible Points"));
+    lblpospoints->setText(QCoreApplication::translate("student", "Possible Points"));
     lblyouranswer = makeLabel(stage, QStringLiteral("lblyouranswer"), {columns[2], 8400, 3000, 375}, 12, true, yellow,
                               band, Qt::AlignCenter);
-    lblyouranswer->setText(QStringLiteral("Your Answer"));
+    lblyouranswer->setText(QCoreApplication::translate("student", "Your Answer"));
     lbltotal = makeLabel(stage, QStringLiteral("lbltotal"), {columns[3], 8400, 3000, 375}, 12, true, yellow, band,
                          Qt::AlignCenter);
-    lbltotal->setText(QStringLiteral("Total Points"));
+    lbltotal->setText(QCoreApplication::translate("student", "Total Points"));
     points = makeLabel(stage, QStringLiteral("points"), {columns[0], 8820, 3000, 600}, 18, false, white, band,
                        Qt::AlignCenter);
     pospoints = makeLabel(stage, QStringLiteral("pospoints"), {columns[1], 8820, 3000, 600}, 18, false, white, band,
@@ -340,8 +341,8 @@ void student::askQuit()
     if (hold)
         tickTimer->stop();
     const QPointer<student> alive(this);
-    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Quit the game"),
-                                                    QStringLiteral("Do you really want to quit?"),
+    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, tr("Quit the game"),
+                                                    tr("Do you really want to quit?"),
                                                     QMessageBox::Yes | QMessageBox::No);
     if (!alive)
         return;

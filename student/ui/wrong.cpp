@@ -6,6 +6,7 @@
 #include "textprinter.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -42,11 +43,11 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     , m_summary(summary)
 {
     setObjectName(QStringLiteral("wrong"));
-    setWindowTitle(QStringLiteral("Summary Data"));
+    setWindowTitle(QCoreApplication::translate("wrong", "Summary Data"));
     // The inside of an 8190 x 6210 window with its frame and title bar.
     resize(ScreenScale::designPx(8070), ScreenScale::designPx(5790));
 
-    Label1 = label(this, "Label1", QStringLiteral("Your anwsers to these questions were incorrect "), 120, 120,
+    Label1 = label(this, "Label1", QCoreApplication::translate("wrong", "Your anwsers to these questions were incorrect "), 120, 120,
                    7800, 13.5);
     List1 = control<QListWidget>(this, "List1", 120, 600, 7800, 2880, 12);
     // Long questions wrap instead of running off to the side.
@@ -58,9 +59,9 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     finalscore = label(this, "finalscore", summary.finalscore(), 120, 4080, 3800);
     average = label(this, "average", summary.average(), 4080, 4080, 3800);
     Command1 = control<QPushButton>(this, "Command1", 960, 4800, 3000, 495, 9.75);
-    Command1->setText(QStringLiteral("&Print Test Result"));
+    Command1->setText(QCoreApplication::translate("wrong", "&Print Test Result"));
     Command2 = control<QPushButton>(this, "Command2", 4320, 4800, 3000, 495, 9.75);
-    Command2->setText(QStringLiteral("&Quit"));
+    Command2->setText(QCoreApplication::translate("wrong", "&Quit"));
 
     ScreenScale::scaletoscreen(this);
 
@@ -90,18 +91,18 @@ void wrong::printTestResult(TextPrinter &out) const
 void wrong::Command1_Click()
 {
     const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
-        this, QStringLiteral("Print Test Result"), [this](TextPrinter &out) { printTestResult(out); });
+        this, tr("Print Test Result"), [this](TextPrinter &out) { printTestResult(out); });
     if (printed == TextPrinter::Outcome::Cancelled)
         return;
     // A failed job is said so, never reported as printed.
     if (printed == TextPrinter::Outcome::Failed) {
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Print Test Result"),
-                                    QStringLiteral("The test result could not be printed"));
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Print Test Result"),
+                                    tr("The test result could not be printed"));
         return;
     }
     const auto answer = Dialogs::instance().message(
-        this, QMessageBox::Question, QStringLiteral("Results Printed"),
-        QStringLiteral("Your results have been printed\nEnd the game?"), QMessageBox::Yes | QMessageBox::No);
+        this, QMessageBox::Question, tr("Results Printed"),
+        tr("Your results have been printed\nEnd the game?"), QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         end();
 }
