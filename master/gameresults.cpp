@@ -3,6 +3,7 @@
 #include "csvwriter.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -157,7 +158,7 @@ QString GameResults::saveIn(const QString &folder, const QString &title, const Q
 {
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("the folder cannot be created");
+            *error = QCoreApplication::translate("GameResults", "the folder cannot be created");
         return {};
     }
     const QString name = fileName(when, title);

@@ -37,7 +37,7 @@ std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, co
         if (m_players.listen(address, port))
             return m_players.serverPort();
         if (refusals)
-            refusals->append(QStringLiteral("port %1: %2").arg(port).arg(m_players.errorString()));
+            refusals->append(tr("port %1: %2").arg(port).arg(m_players.errorString()));
     }
     return std::nullopt;
 }
@@ -63,14 +63,14 @@ bool GameServer::endGame()
 
 void GameServer::standingsStep()
 {
-    emit statusChanged(QStringLiteral("Creating Data line"));
+    emit statusChanged(tr("Creating Data line"));
     const QString longLine = Standings::makelongline(m_players.connectedAnswerRecords());
-    emit statusChanged(QStringLiteral("Chopping up longline"));
+    emit statusChanged(tr("Chopping up longline"));
     m_standings.chopuplongline(longLine, m_players.waitingPlayers());
-    emit statusChanged(QStringLiteral("Sorting  standings"));
+    emit statusChanged(tr("Sorting  standings"));
     m_standings.rank();
-    emit statusChanged(QStringLiteral("Finished Sorting Standings"));
-    emit statusChanged(QStringLiteral("Sending standings to players"));
+    emit statusChanged(tr("Finished Sorting Standings"));
+    emit statusChanged(tr("Sending standings to players"));
     // Built once for every player. The records go out highest total first:
     // a student reads only the first records of the line and takes its
     // leader, its winner and its top 20 from them, so in a large class the

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace GameSetup {
@@ -57,9 +58,9 @@ QString titleWithSlot(const QString &title, int slot)
 
 QString slotFileProblem(const QString &file, const QString &error)
 {
-    return QStringLiteral("The game file\n") + QDir::toNativeSeparators(file) + QStringLiteral("\ncannot be written (") +
+    return QCoreApplication::translate("GameSetup", "The game file\n") + QDir::toNativeSeparators(file) + QCoreApplication::translate("GameSetup", "\ncannot be written (") +
            error +
-           QStringLiteral(").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
+           QCoreApplication::translate("GameSetup", ").\n\nChoose \"Reset Game Files\" in the File menu to lay out the game files again, "
                           "or reinstall Tessarin.");
 }
 

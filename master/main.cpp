@@ -8,6 +8,7 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSettings>
 
@@ -18,16 +19,16 @@ namespace {
 int setPassword()
 {
     Dialogs &dialogs = Dialogs::instance();
-    const std::optional<QString> first = dialogs.inputText(nullptr, QStringLiteral("Master passsword"),
-                                                           QStringLiteral("New password"), QString(), true);
+    const std::optional<QString> first = dialogs.inputText(nullptr, QCoreApplication::translate("main", "Master passsword"),
+                                                           QCoreApplication::translate("main", "New password"), QString(), true);
     if (!first || first->trimmed().isEmpty())
         return 1;
-    const std::optional<QString> second = dialogs.inputText(nullptr, QStringLiteral("Master passsword"),
-                                                            QStringLiteral("Type the new password again"), QString(),
+    const std::optional<QString> second = dialogs.inputText(nullptr, QCoreApplication::translate("main", "Master passsword"),
+                                                            QCoreApplication::translate("main", "Type the new password again"), QString(),
                                                             true);
     if (!second || *second != *first) {
-        dialogs.message(nullptr, QMessageBox::Warning, QStringLiteral("Master passsword"),
-                        QStringLiteral("The two passwords differ; nothing was changed."));
+        dialogs.message(nullptr, QMessageBox::Warning, QCoreApplication::translate("main", "Master passsword"),
+                        QCoreApplication::translate("main", "The two passwords differ; nothing was changed."));
         return 1;
     }
     // The salt protects the stored hash, not the game: it comes from the
@@ -38,8 +39,8 @@ int setPassword()
     QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("master"));
     MasterPassword::store(settings, *first, salt);
     settings.sync();
-    dialogs.message(nullptr, QMessageBox::Information, QStringLiteral("Master passsword"),
-                    QStringLiteral("The password has been changed."));
+    dialogs.message(nullptr, QMessageBox::Information, QCoreApplication::translate("main", "Master passsword"),
+                    QCoreApplication::translate("main", "The password has been changed."));
     return 0;
 }
 

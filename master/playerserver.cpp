@@ -335,7 +335,7 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
     --m_pending;
     m_names.insert(key);
     ++m_joinCount;
-    emit listLineAdded(name + QStringLiteral(" has joined the game"));
+    emit listLineAdded(name + tr(" has joined the game"));
     emit joined(socket, name);
 }
 
@@ -343,7 +343,7 @@ void PlayerServer::turnAway(int socket, const QString &text)
 {
     Peer *p = peer(socket);
     deliver(*p, Protocol::playerMessage(text, true));
-    emit statusChanged(QStringLiteral("Turned away socket ") + Numbers::blankSigned(socket) + QStringLiteral(": ")
+    emit statusChanged(tr("Turned away socket ") + Numbers::blankSigned(socket) + QStringLiteral(": ")
                        + text);
     closeGracefully(socket);
 }
@@ -355,7 +355,7 @@ void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &m
         // One note a question, so a flood of answers cannot flood the list.
         if (peer.questionNoted != peer.questionSent) {
             peer.questionNoted = peer.questionSent;
-            emit listLineAdded(QStringLiteral("Answer from ") + peer.name + QStringLiteral(" ignored: ") + problem);
+            emit listLineAdded(tr("Answer from ") + peer.name + tr(" ignored: ") + problem);
         }
         return;
     }
@@ -364,8 +364,8 @@ void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &m
     const QString own = AnsiText::decode(Protocol::answerMessage(peer.name, message.total, message.points));
     peer.answerRecord = Protocol::answerRecord(own, socket);
     peer.answered = true;
-    emit statusChanged(QStringLiteral("Received answer from ") + Numbers::blankSigned(socket));
-    emit listLineAdded(QStringLiteral("Answer received from ") + Numbers::blankSigned(socket));
+    emit statusChanged(tr("Received answer from ") + Numbers::blankSigned(socket));
+    emit listLineAdded(tr("Answer received from ") + Numbers::blankSigned(socket));
     emit answerArrived(socket);
 }
 
@@ -373,9 +373,9 @@ QString PlayerServer::answerProblem(const Peer &peer, const Protocol::Message &m
 {
     const int question = peer.questionSent;
     if (question == 0)
-        return QStringLiteral("no question was sent yet");
+        return tr("no question was sent yet");
     if (peer.questionAnswered == question)
-        return QStringLiteral("question %1 was answered already").arg(question);
+        return tr("question %1 was answered already").arg(question);
     // Every question: the counter's start at most, the wrong-answer cost at
     // least. The wager question: a wager of at most the total, so at most
     // the total won or lost; with no points to wager the counter starts at
@@ -388,9 +388,9 @@ QString PlayerServer::answerProblem(const Peer &peer, const Protocol::Message &m
         high = before > 0 ? before : std::max(fullPoints, -before);
     }
     if (message.points < low || message.points > high)
-        return QStringLiteral("%1 points are not within %2 to %3").arg(message.points).arg(low).arg(high);
+        return tr("%1 points are not within %2 to %3").arg(message.points).arg(low).arg(high);
     if (message.total != peer.total + message.points)
-        return QStringLiteral("the total %1 is not %2 + %3").arg(message.total).arg(peer.total).arg(message.points);
+        return tr("the total %1 is not %2 + %3").arg(message.total).arg(peer.total).arg(message.points);
     return {};
 }
 
@@ -486,5 +486,5 @@ void PlayerServer::checkConnections()
             ++connected;
     }
     m_connectedCount = connected;
-    emit connectedCountChanged(connected, Numbers::blankSigned(connected) + QStringLiteral(" Players connected"));
+    emit connectedCountChanged(connected, Numbers::blankSigned(connected) + tr(" Players connected"));
 }

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -135,7 +136,7 @@ QuestionCatalog::Import QuestionCatalog::importFile(const QString &path)
     Import result;
     const QFileInfo source(path);
     if (!source.isFile()) {
-        result.error = QStringLiteral("The file does not exist.");
+        result.error = QCoreApplication::translate("QuestionCatalog", "The file does not exist.");
         return result;
     }
     const QFileInfo here(folder());

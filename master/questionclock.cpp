@@ -49,7 +49,7 @@ void QuestionClock::tick()
 {
     if (m_step == Step::Holding) {
         if (--m_waitLeft > 0) {
-            setStatus(QStringLiteral("Waiting for DO or Die"));
+            setStatus(tr("Waiting for DO or Die"));
             return;
         }
         m_step = Step::Ticking;
@@ -72,10 +72,10 @@ void QuestionClock::tick()
         m_current = m_next;
         questionbox(m_preview.position);
         showpicture();
-        m_questionNumberText = QStringLiteral("Question ") + blankSigned(m_current);
-        setStatus(QStringLiteral("Question Number ") + blankSigned(m_current) + QStringLiteral(" has been sent"));
+        m_questionNumberText = tr("Question ") + blankSigned(m_current);
+        setStatus(tr("Question Number ") + blankSigned(m_current) + tr(" has been sent"));
         if (m_current == questionCount() + 1) {
-            setStatus(QStringLiteral("Game Over"));
+            setStatus(tr("Game Over"));
             // Stopped before the end of game runs, so nothing ticks again meanwhile.
             m_running = false;
             emit changed();
@@ -85,14 +85,14 @@ void QuestionClock::tick()
         if (!m_lastQuestionDone && m_current == questionCount()) {
             sendquestiontcp(m_current);
             m_lastQuestionDone = true;
-            setStatus(QStringLiteral("Delaying for last question"));
-            setStatus(QStringLiteral("Waiting for DO or Die"));
+            setStatus(tr("Delaying for last question"));
+            setStatus(tr("Waiting for DO or Die"));
             m_step = Step::Holding;
             m_waitLeft = lastQuestionHoldTicks;
             emit changed();
             return;
         }
-        setStatus(QStringLiteral("Sending Question") + blankSigned(m_current));
+        setStatus(tr("Sending Question") + blankSigned(m_current));
         sendquestiontcp(m_current);
     }
     finishTick();
@@ -103,15 +103,15 @@ void QuestionClock::finishTick()
 {
     ++m_gameSeconds;
     m_progressTick = m_tick;
-    m_timeLeftText = blankSigned(m_cycleLength - m_tick) + QStringLiteral(" seconds left");
+    m_timeLeftText = blankSigned(m_cycleLength - m_tick) + tr(" seconds left");
     if (m_tick == m_speedOffset + 2) {
         if (m_current != questionCount())
             m_nextQuestionText = nextQuestionIs(m_next);
         else
-            setStatus(QStringLiteral("Waiting for the game to end"));
+            setStatus(tr("Waiting for the game to end"));
     }
     if (m_tick == standingsSecond) {
-        setStatus(QStringLiteral("Gathering TCP standings"));
+        setStatus(tr("Gathering TCP standings"));
         if (!m_allAnswered()) {
             m_step = Step::Waiting;
             m_waitLeft = answerWaitTicks;
@@ -226,13 +226,13 @@ int QuestionClock::firstUnskippedAfter(int n) const
 
 QString QuestionClock::nextQuestionIs(int n) const
 {
-    return QStringLiteral("Next queston will be #") + blankSigned(n);
+    return tr("Next queston will be #") + blankSigned(n);
 }
 
 void QuestionClock::pause()
 {
     m_paused = true;
-    setStatus(QStringLiteral("Game Paused"));
+    setStatus(tr("Game Paused"));
     m_menus = Menus{false, true, false, false};
     emit changed();
 }
@@ -262,7 +262,7 @@ void QuestionClock::oneSecondStep()
     ++m_gameSeconds;
     m_progressTick = m_tick;
     ++m_tick;
-    m_timeLeftText = blankSigned(m_cycleLength - m_tick) + QStringLiteral(" seconds left");
+    m_timeLeftText = blankSigned(m_cycleLength - m_tick) + tr(" seconds left");
 }
 
 void QuestionClock::advanceQuestion()
@@ -272,7 +272,7 @@ void QuestionClock::advanceQuestion()
         m_nextQuestionText = nextQuestionIs(m_next);
     } else {
         emit connectionCheckStopped();
-        setStatus(QStringLiteral("Waiting for the last question"));
+        setStatus(tr("Waiting for the last question"));
     }
     emit changed();
 }
@@ -289,8 +289,8 @@ void QuestionClock::advanceOneQuestion()
 void QuestionClock::jumpToLast()
 {
     m_next = questionCount();
-    setStatus(QStringLiteral("Waiting for the last question"));
-    m_nextQuestionText = QStringLiteral("Waiting for game to end");
+    setStatus(tr("Waiting for the last question"));
+    m_nextQuestionText = tr("Waiting for game to end");
     emit changed();
 }
 

@@ -1,5 +1,6 @@
 #include "slotchoice.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 SlotChoice SlotChoice::read(const QString &programFolder)
@@ -23,7 +24,7 @@ SlotChoice SlotChoice::choose(const std::array<Reading, GameSlot::count> &readin
         list += reading.announcement.titleLine + QLatin1Char('\n') + reading.announcement.info + QLatin1Char('\n');
     }
     if (!list.isEmpty())
-        choice.gamesText = QStringLiteral("    Games in Progress\n") + list;
+        choice.gamesText = QCoreApplication::translate("SlotChoice", "    Games in Progress\n") + list;
     for (int i = 0; i < GameSlot::count && choice.inProgress < 2; ++i) {
         if (readings[i].readable && !readings[i].announcement.inUse()) {
             choice.slot = i + 1;

@@ -3,7 +3,6 @@
 #include "gameclock.h"
 #include "networksettings.h"
 
-#include <QCoreApplication>
 #include <QTcpSocket>
 
 GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
@@ -22,12 +21,12 @@ GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
             failed(m_socket->errorString());
     });
     connect(m_socket, &QTcpSocket::disconnected, this,
-            [this] { failed(QCoreApplication::translate("GameConnection", "the master closed the connection")); });
+            [this] { failed(tr("the master closed the connection")); });
     // A network limit, not a game interval: it does not follow the time scale.
     m_connectLimit.setSingleShot(true);
     m_connectLimit.setInterval(connectLimitMs);
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
-        failed(QCoreApplication::translate("GameConnection", "the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
+        failed(tr("the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
     });
 }
 

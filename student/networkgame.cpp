@@ -42,20 +42,20 @@ bool NetworkGame::load(const QString &appFolder, const QString &gameFolder, cons
     const QString generalPath = Paths::resolve(gameFolder, {QStringLiteral("general.txt")});
     const AnsiText::ReadResult general = AnsiText::readLines(generalPath);
     if (!general.ok) {
-        *error = QCoreApplication::translate("NetworkGame", "The question list %1 cannot be read (%2).")
+        *error = tr("The question list %1 cannot be read (%2).")
                      .arg(QDir::toNativeSeparators(generalPath), general.error);
         return false;
     }
     m_playList = PlayList::fromLines(general.lines);
     if (m_playList.questions.isEmpty()) {
-        *error = QCoreApplication::translate("NetworkGame", "The question list %1 holds no questions.").arg(QDir::toNativeSeparators(generalPath));
+        *error = tr("The question list %1 holds no questions.").arg(QDir::toNativeSeparators(generalPath));
         return false;
     }
     const QString speedPath = Paths::resolve(gameFolder, {QStringLiteral("speed.txt")});
     const AnsiText::ReadResult speed = AnsiText::readLines(speedPath);
     if (!speed.ok || speed.lines.isEmpty()) {
-        *error = QCoreApplication::translate("NetworkGame", "The answer time %1 cannot be read (%2).")
-                     .arg(QDir::toNativeSeparators(speedPath), speed.ok ? QCoreApplication::translate("NetworkGame", "empty file") : speed.error);
+        *error = tr("The answer time %1 cannot be read (%2).")
+                     .arg(QDir::toNativeSeparators(speedPath), speed.ok ? tr("empty file") : speed.error);
         return false;
     }
     m_speed = Numbers::integerValue(speed.lines.first());

@@ -25,11 +25,11 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     using ControlKit::button;
     using ControlKit::place;
     setObjectName(QStringLiteral("Choosefile"));
-    setWindowTitle(QStringLiteral("Question Categories"));
+    setWindowTitle(tr("Question Categories"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(ScreenScale::designPx(9120), ScreenScale::designPx(5160));
 
-    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Question Categories"),
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), tr("Question Categories"),
                                {240, 120, 4200, 360});
     ControlKit::setPointSize(Label1, 12, true);
 
@@ -49,16 +49,16 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     place(numquests, QStringLiteral("numquests"), {7260, 2760, 1620, 330});
     numquests->setReadOnly(true);
 
-    filechoser = button(this, QStringLiteral("filechoser"), QStringLiteral("&Choose this file"),
+    filechoser = button(this, QStringLiteral("filechoser"), tr("&Choose this file"),
                         {4620, 3240, 2040, 400});
-    viewall = button(this, QStringLiteral("viewall"), QStringLiteral("&View all questions"), {6840, 3240, 2040, 400});
-    deletefile = button(this, QStringLiteral("deletefile"), QStringLiteral("&Delete this file"),
+    viewall = button(this, QStringLiteral("viewall"), tr("&View all questions"), {6840, 3240, 2040, 400});
+    deletefile = button(this, QStringLiteral("deletefile"), tr("&Delete this file"),
                         {4620, 3720, 2040, 400});
-    editbutton = button(this, QStringLiteral("editbutton"), QStringLiteral("&Edit this file"), {6840, 3720, 2040, 400});
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("Choose from &another location"),
+    editbutton = button(this, QStringLiteral("editbutton"), tr("&Edit this file"), {6840, 3720, 2040, 400});
+    Command1 = button(this, QStringLiteral("Command1"), tr("Choose from &another location"),
                       {4620, 4200, 4260, 400});
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("Ca&ncel"), {4620, 4680, 2040, 400});
-    doneviewing = button(this, QStringLiteral("doneviewing"), QStringLiteral("OK"), {3840, 4560, 1440, 400});
+    Command2 = button(this, QStringLiteral("Command2"), tr("Ca&ncel"), {4620, 4680, 2040, 400});
+    doneviewing = button(this, QStringLiteral("doneviewing"), tr("OK"), {3840, 4560, 1440, 400});
     filechoser->setDefault(true);
 
     connect(List1, &QListWidget::currentRowChanged, this, &Choosefile::preview);
@@ -118,14 +118,14 @@ void Choosefile::preview(int row)
     thefilename->setText(fileName + QLatin1Char(' '));
     const QuestionCatalog::Preview shown = m_catalog.preview(fileName);
     questions->setPlainText(shown.firstQuestion.join(QLatin1Char('\n')));
-    numquests->setText(Numbers::blankSigned(shown.count) + QStringLiteral(" questions"));
+    numquests->setText(Numbers::blankSigned(shown.count) + tr(" questions"));
     if (shown.status.kind == QuestionFileStatus::Damaged)
-        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Input past end of file"),
-                                    QStringLiteral("The file ") + fileName + QStringLiteral(" is corrupt\n") +
-                                        QStringLiteral("Category Name: ") + shown.title);
+        Dialogs::instance().message(this, QMessageBox::Critical, tr("Input past end of file"),
+                                    tr("The file ") + fileName + tr(" is corrupt\n") +
+                                        tr("Category Name: ") + shown.title);
     else if (shown.status.kind == QuestionFileStatus::Unreadable)
-        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("File error"),
-                                    QStringLiteral("The file ") + fileName + QStringLiteral(" cannot be read (") +
+        Dialogs::instance().message(this, QMessageBox::Critical, tr("File error"),
+                                    tr("The file ") + fileName + tr(" cannot be read (") +
                                         shown.status.error + QLatin1Char(')'));
 }
 
@@ -141,16 +141,16 @@ void Choosefile::setgametopic(const QString &fileName)
     Dialogs &dialogs = Dialogs::instance();
     if (m_catalog.needsConversion(fileName)) {
         dialogs.message(this, QMessageBox::Information, masterCaption,
-                        QStringLiteral("This file needs to be converted to the new format"));
+                        tr("This file needs to be converted to the new format"));
         QString error;
         if (!m_catalog.convert(fileName, &error)) {
-            dialogs.message(this, QMessageBox::Critical, QStringLiteral("File error"),
-                            QStringLiteral("The file ") + fileName + QStringLiteral(" could not be converted (") +
+            dialogs.message(this, QMessageBox::Critical, tr("File error"),
+                            tr("The file ") + fileName + tr(" could not be converted (") +
                                 error + QLatin1Char(')'));
             return;
         }
         dialogs.message(this, QMessageBox::Information, masterCaption,
-                        QStringLiteral("The file format has been converted to include pictures"));
+                        tr("The file format has been converted to include pictures"));
     }
     QuestionFile loaded;
     const QuestionCatalog::Topic topic = m_catalog.setgametopic(fileName, m_slot, &loaded);
@@ -158,17 +158,17 @@ void Choosefile::setgametopic(const QString &fileName)
     case QuestionCatalog::Topic::Ok:
         break;
     case QuestionCatalog::Topic::FileUnreadable:
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("File error"),
-                        QStringLiteral("The file ") + fileName + QStringLiteral(" cannot be read (") + topic.error +
+        dialogs.message(this, QMessageBox::Critical, tr("File error"),
+                        tr("The file ") + fileName + tr(" cannot be read (") + topic.error +
                             QLatin1Char(')'));
         return;
     case QuestionCatalog::Topic::Damaged:
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Input past end of file"),
-                        QStringLiteral("The file ") + fileName + QStringLiteral(" is corrupt\n") +
-                            QStringLiteral("Category Name: ") + loaded.title);
+        dialogs.message(this, QMessageBox::Critical, tr("Input past end of file"),
+                        tr("The file ") + fileName + tr(" is corrupt\n") +
+                            tr("Category Name: ") + loaded.title);
         return;
     case QuestionCatalog::Topic::TopicNotWritten:
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Game file error"),
+        dialogs.message(this, QMessageBox::Critical, tr("Game file error"),
                         GameSetup::slotFileProblem(m_slot.filePath(QStringLiteral("topic.txt")), topic.error));
         return;
     }
@@ -192,9 +192,9 @@ void Choosefile::viewallquestions()
     QuestionFileStatus status;
     const QStringList items = m_catalog.allQuestions(fileName, &status);
     if (!status.ok()) {
-        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Bad File structure"),
-                                    QStringLiteral("There is a problem with this file\n") +
-                                        QStringLiteral("File Name: ") + fileName);
+        Dialogs::instance().message(this, QMessageBox::Critical, tr("Bad File structure"),
+                                    tr("There is a problem with this file\n") +
+                                        tr("File Name: ") + fileName);
         return;
     }
     List2->clear();
@@ -218,13 +218,13 @@ void Choosefile::deletethisfile()
         return;
     Dialogs &dialogs = Dialogs::instance();
     if (dialogs.message(this, QMessageBox::Question, masterCaption,
-                        QStringLiteral("Are you sure you want to delete ") + fileName + QLatin1Char('?'),
+                        tr("Are you sure you want to delete ") + fileName + QLatin1Char('?'),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const QuestionCatalog::Deletion deletion = m_catalog.deleteFile(fileName);
     if (deletion.pictureFolderExisted && !deletion.pictureFolderRemoved)
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Folder error"),
-                        QStringLiteral("Unable to delete the empty\n") + QStringLiteral("question folder ") +
+        dialogs.message(this, QMessageBox::Critical, tr("Folder error"),
+                        tr("Unable to delete the empty\n") + tr("question folder ") +
                             fileName);
     updatelistbox();
 }
@@ -237,33 +237,33 @@ void Choosefile::editthisfile()
         fileName.isEmpty() ? QStringList() : QStringList{QDir(m_catalog.folder()).filePath(fileName)};
     if (!ProgramStart::start(m_programFolder, QStringLiteral("creator"), file))
         Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
-                                    QStringLiteral("The Question Creator has not been installed"));
+                                    tr("The Question Creator has not been installed"));
 }
 
 void Choosefile::choosefromanotherlocation()
 {
     Dialogs &dialogs = Dialogs::instance();
-    const QString path = dialogs.openFileName(this, QStringLiteral("Open"), m_catalog.folder(),
-                                              QStringLiteral("Question Files(*.que)"));
+    const QString path = dialogs.openFileName(this, tr("Open"), m_catalog.folder(),
+                                              tr("Question Files(*.que)"));
     if (path.isEmpty())
         return;
     const QuestionCatalog::Import taken = m_catalog.importFile(path);
     if (!taken.ok) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Open"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" cannot be taken into the questions folder (") + taken.error +
+        dialogs.message(this, QMessageBox::Critical, tr("Open"),
+                        tr("The file ") + QDir::toNativeSeparators(path) +
+                            tr(" cannot be taken into the questions folder (") + taken.error +
                             QLatin1Char(')'));
         return;
     }
     if (taken.how == QuestionCatalog::Import::Copied)
-        dialogs.message(this, QMessageBox::Information, QStringLiteral("Question file copied"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" has been copied into the questions folder as ") + taken.fileName +
+        dialogs.message(this, QMessageBox::Information, tr("Question file copied"),
+                        tr("The file ") + QDir::toNativeSeparators(path) +
+                            tr(" has been copied into the questions folder as ") + taken.fileName +
                             QLatin1Char('.'));
     else if (taken.how == QuestionCatalog::Import::AlreadyThere)
-        dialogs.message(this, QMessageBox::Information, QStringLiteral("Question file copied"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" is already in the questions folder as ") + taken.fileName +
+        dialogs.message(this, QMessageBox::Information, tr("Question file copied"),
+                        tr("The file ") + QDir::toNativeSeparators(path) +
+                            tr(" is already in the questions folder as ") + taken.fileName +
                             QLatin1Char('.'));
     updatelistbox();
     for (qsizetype row = 0; row < m_catalog.entries().size(); ++row)

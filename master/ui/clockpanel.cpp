@@ -34,7 +34,7 @@ ClockPanel::ClockPanel(QWidget *parent)
     Question_NUmber = label(this, QStringLiteral("Question_NUmber"), {}, {1600, 0, 3900, 480});
     ControlKit::setPointSize(Question_NUmber, 14, true);
     timeleft = label(this, QStringLiteral("timeleft"), {}, {1600, 520, 3900, 330});
-    total_time = label(this, QStringLiteral("total_time"), QStringLiteral("Total Game time"), {5700, 0, 3500, 300});
+    total_time = label(this, QStringLiteral("total_time"), tr("Total Game time"), {5700, 0, 3500, 300});
     gametime = label(this, QStringLiteral("gametime"), {}, {5700, 320, 3500, 480});
     ControlKit::setPointSize(gametime, 14, true);
     progressbar = new ProgressBox(this);
@@ -42,9 +42,9 @@ ClockPanel::ClockPanel(QWidget *parent)
     gameprogressbar = new ProgressBox(this);
     place(gameprogressbar, QStringLiteral("gameprogressbar"), {1600, 1240, 7600, 220});
     advance1secbutton = ControlKit::button(this, QStringLiteral("advance1secbutton"),
-                                           QStringLiteral("Advance one second -->"), {1600, 1600, 3600, 420});
+                                           tr("Advance one second -->"), {1600, 1600, 3600, 420});
     advanceonequestion = ControlKit::button(this, QStringLiteral("advanceonequestion"),
-                                            QStringLiteral("Advance Question -->"), {5600, 1600, 3600, 420});
+                                            tr("Advance Question -->"), {5600, 1600, 3600, 420});
     txtnextquestion = label(this, QStringLiteral("txtnextquestion"), {}, {0, 2280, 3900, 300});
     tempquest = label(this, QStringLiteral("tempquest"), {}, {0, 2600, 3650, 4200});
     tempquest->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -52,7 +52,7 @@ ClockPanel::ClockPanel(QWidget *parent)
     ControlKit::setBackground(tempquest, Qt::black);
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     place(VScroll1, QStringLiteral("VScroll1"), {3670, 2600, 240, 4200});
-    Check1 = new QCheckBox(QStringLiteral("Skip this question"), this);
+    Check1 = new QCheckBox(tr("Skip this question"), this);
     place(Check1, QStringLiteral("Check1"), {0, 6830, 3600, 300});
     imgpic = label(this, QStringLiteral("imgpic"), {}, {6300, 2280, 2500, 2500});
     imgpic->setScaledContents(true);

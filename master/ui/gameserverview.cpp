@@ -66,8 +66,8 @@ std::optional<quint16> GameServerView::listen(const QList<quint16> &ports)
     const std::optional<quint16> port = m_server.listenOnFirst(QHostAddress::AnyIPv4, ports, &refusals);
     if (!port) {
         Dialogs::instance().message(
-            &m_master, QMessageBox::Critical, QStringLiteral("Players cannot join"),
-            QStringLiteral("The master cannot accept players: every network port it tried is taken or blocked "
+            &m_master, QMessageBox::Critical, tr("Players cannot join"),
+            tr("The master cannot accept players: every network port it tried is taken or blocked "
                            "(%1).\n\nMost often another master is still running on this computer: end it, or "
                            "restart the computer, then set the game up again. If that does not help, ask the "
                            "network administrator to let Tessarin use TCP port %2 on this computer.")
@@ -85,7 +85,7 @@ void GameServerView::listenForBrowsers()
     JoinPanel &panel = m_master.joinPanel();
     if (m_web.port() == 0 && m_web.listenFrom(QHostAddress::AnyIPv4, WebServer::firstPort()) == 0) {
         // The desktop students play on; only the browsers are left out.
-        panel.showProblem(QStringLiteral("Browsers cannot join: no web port from %1 could be opened (%2).")
+        panel.showProblem(tr("Browsers cannot join: no web port from %1 could be opened (%2).")
                               .arg(WebServer::firstPort())
                               .arg(m_web.errorString()));
         return;
@@ -119,8 +119,8 @@ void GameServerView::quitgame()
         endofgame();
         return;
     }
-    if (Dialogs::instance().message(&m_master, QMessageBox::Question, QStringLiteral("Game Over"),
-                                    QStringLiteral("This will end the current game?"),
+    if (Dialogs::instance().message(&m_master, QMessageBox::Question, tr("Game Over"),
+                                    tr("This will end the current game?"),
                                     QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
         endofgame();
 }
@@ -150,14 +150,14 @@ void GameServerView::saveResults(GameEnd &end)
     end.resultsFile = end.results.saveIn(folder, end.gameTitleWithSlot, GameClock::now(),
                                          end.finalStandings, &end.resultsError);
     if (!end.resultsFile.isEmpty()) {
-        m_master.setStatus(QStringLiteral("Results saved as ") + QDir::toNativeSeparators(end.resultsFile));
+        m_master.setStatus(tr("Results saved as ") + QDir::toNativeSeparators(end.resultsFile));
         return;
     }
     // Reported, and the end of the game goes on.
-    Dialogs::instance().message(&m_master, QMessageBox::Warning, QStringLiteral("Results not saved"),
-                                QStringLiteral("The results of this game could not be saved in\n")
+    Dialogs::instance().message(&m_master, QMessageBox::Warning, tr("Results not saved"),
+                                tr("The results of this game could not be saved in\n")
                                     + QDir::toNativeSeparators(folder) + QStringLiteral("\n(") + end.resultsError
-                                    + QStringLiteral(").\nView them now to print them or to save them elsewhere."));
+                                    + tr(").\nView them now to print them or to save them elsewhere."));
 }
 
 void GameServerView::openPlayercomm(int row)

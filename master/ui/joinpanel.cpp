@@ -1,5 +1,6 @@
 #include "joinpanel.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -7,8 +8,15 @@
 
 namespace {
 
-const QString caption = QStringLiteral("Students join from a browser at");
-const QString hint = QStringLiteral("(click to hide)");
+QString caption()
+{
+    return QCoreApplication::translate("JoinPanel", "Students join from a browser at");
+}
+
+QString hint()
+{
+    return QCoreApplication::translate("JoinPanel", "(click to hide)");
+}
 
 // The largest size up to maxPoints at which text fits width.
 QFont fitted(QFont font, const QString &text, int width, int maxPoints)
@@ -28,7 +36,7 @@ JoinPanel::JoinPanel(QWidget *parent)
 {
     setObjectName(QStringLiteral("joinpanel"));
     setCursor(Qt::PointingHandCursor);
-    setToolTip(hint);
+    setToolTip(hint());
     hide();
 }
 
@@ -37,7 +45,7 @@ void JoinPanel::showAddress(const QString &address)
     m_problem.clear();
     m_address = address;
     m_code = QrMatrix::encode(address);
-    setAccessibleName(caption + QLatin1Char(' ') + address);
+    setAccessibleName(caption() + QLatin1Char(' ') + address);
     show();
     update();
 }
@@ -86,9 +94,9 @@ void JoinPanel::paintEvent(QPaintEvent *)
     QFont small = font();
     small.setPointSize(std::max(8, font().pointSize()));
     painter.setFont(small);
-    painter.drawText(text, Qt::AlignTop | Qt::AlignLeft, caption);
+    painter.drawText(text, Qt::AlignTop | Qt::AlignLeft, caption());
     painter.setFont(fitted(font(), m_address, text.width(), 28));
     painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft, m_address);
     painter.setFont(small);
-    painter.drawText(text, Qt::AlignBottom | Qt::AlignLeft, hint);
+    painter.drawText(text, Qt::AlignBottom | Qt::AlignLeft, hint());
 }

@@ -34,6 +34,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -73,34 +74,34 @@ struct HelpText {
 const HelpText &helpText(int which)
 {
     static const HelpText texts[] = {
-        {"Starting an existing game",
-         "Playing a Game",
-         "No Printer installed",
-         {QStringLiteral("1)   Go to File .....Choose a question File"),
-          QStringLiteral("2)  Select a question category from the list of game titles"),
-          QStringLiteral("3)  Have your students sign in to the game using the Student prgram"),
-          QStringLiteral("4)  As students sign in their names will appear on the red Master screen"),
-          QStringLiteral("5)  Once all students have signed in .. click on Start Game")}},
-        {"Creating your own QWuestion",
-         "Making your own Questions",
-         "No Printer",
-         {QStringLiteral("1)   Got to Tools .... Create a Question File"),
-          QStringLiteral("2)  Type in your questions"),
-          QStringLiteral("    - Question goes on the first line"),
-          QStringLiteral("    - Correct Answer goes on the second line"),
-          QStringLiteral("    - Distractors go on the ramaining lines .. do NOT duplicate the correct answer"),
-          QStringLiteral("3)  Choose 'New Question' to advance to the next question"),
-          QStringLiteral("4)  Save the file .. it will automatically be saved as a new Question File"),
-          QStringLiteral("    and may be used as a game file")}},
-        {"Making a Test from a question file",
-         "Creating a Test",
-         "No Printer",
-         {QStringLiteral("1)   Got to Tools ...  Create a Test"),
-          QStringLiteral("2)  Choose File .. Open  and select a question file"),
-          QStringLiteral("3)  Select questions from the left side and move them to the right side"),
-          QStringLiteral("4)  Open another file if you would lke to add additional questions"),
-          QStringLiteral("5)  Select File .. Print to create a printed copy of the test"),
-          QStringLiteral("6)  To create a question file suitable for use within a game Choose File .. Save")}},
+        {QT_TRANSLATE_NOOP("Master", "Starting an existing game"),
+         QT_TRANSLATE_NOOP("Master", "Playing a Game"),
+         QT_TRANSLATE_NOOP("Master", "No Printer installed"),
+         {QCoreApplication::translate("Master", "1)   Go to File .....Choose a question File"),
+          QCoreApplication::translate("Master", "2)  Select a question category from the list of game titles"),
+          QCoreApplication::translate("Master", "3)  Have your students sign in to the game using the Student prgram"),
+          QCoreApplication::translate("Master", "4)  As students sign in their names will appear on the red Master screen"),
+          QCoreApplication::translate("Master", "5)  Once all students have signed in .. click on Start Game")}},
+        {QT_TRANSLATE_NOOP("Master", "Creating your own QWuestion"),
+         QT_TRANSLATE_NOOP("Master", "Making your own Questions"),
+         QT_TRANSLATE_NOOP("Master", "No Printer"),
+         {QCoreApplication::translate("Master", "1)   Got to Tools .... Create a Question File"),
+          QCoreApplication::translate("Master", "2)  Type in your questions"),
+          QCoreApplication::translate("Master", "    - Question goes on the first line"),
+          QCoreApplication::translate("Master", "    - Correct Answer goes on the second line"),
+          QCoreApplication::translate("Master", "    - Distractors go on the ramaining lines .. do NOT duplicate the correct answer"),
+          QCoreApplication::translate("Master", "3)  Choose 'New Question' to advance to the next question"),
+          QCoreApplication::translate("Master", "4)  Save the file .. it will automatically be saved as a new Question File"),
+          QCoreApplication::translate("Master", "    and may be used as a game file")}},
+        {QT_TRANSLATE_NOOP("Master", "Making a Test from a question file"),
+         QT_TRANSLATE_NOOP("Master", "Creating a Test"),
+         QT_TRANSLATE_NOOP("Master", "No Printer"),
+         {QCoreApplication::translate("Master", "1)   Got to Tools ...  Create a Test"),
+          QCoreApplication::translate("Master", "2)  Choose File .. Open  and select a question file"),
+          QCoreApplication::translate("Master", "3)  Select questions from the left side and move them to the right side"),
+          QCoreApplication::translate("Master", "4)  Open another file if you would lke to add additional questions"),
+          QCoreApplication::translate("Master", "5)  Select File .. Print to create a printed copy of the test"),
+          QCoreApplication::translate("Master", "6)  To create a question file suitable for use within a game Choose File .. Save")}},
     };
     return texts[which];
 }
@@ -141,7 +142,7 @@ void Master::buildControls()
     // so they keep their clicks.
     m_clockPanel = new ClockPanel(stage);
 
-    Label2 = label(central, QStringLiteral("Label2"), QStringLiteral("Tessarin (4.0) - Master"), {0, 0, 7290, 420});
+    Label2 = label(central, QStringLiteral("Label2"), tr("Tessarin (4.0) - Master"), {0, 0, 7290, 420});
     Label2->setAlignment(Qt::AlignCenter);
     setPointSize(Label2, 12, true);
 
@@ -150,7 +151,7 @@ void Master::buildControls()
     gamelist->setWordWrap(true);
 
     // Each big label lies on its black shadow, 60 twips lower and to the right.
-    const QString captions[] = {QStringLiteral("&Quick Start"), QStringLiteral("&Start the Game")};
+    const QString captions[] = {tr("&Quick Start"), tr("&Start the Game")};
     for (int i = 0; i < 2; ++i) {
         shadow[i] = label(stage, QStringLiteral("shadow(%1)").arg(i), {}, {3640, 940, 3400, 600});
         setBackground(shadow[i], Qt::black);
@@ -175,9 +176,9 @@ void Master::buildControls()
     status = label(stage, QStringLiteral("status"), {}, {120, 2360, 7050, 300});
 
     // The player list and its headers, shown from the setup on.
-    listheader = label(stage, QStringLiteral("listheader"), QStringLiteral("Player List"), {120, 2760, 2600, 300});
+    listheader = label(stage, QStringLiteral("listheader"), tr("Player List"), {120, 2760, 2600, 300});
     setPointSize(listheader, 10, true);
-    listheader2 = label(stage, QStringLiteral("listheader2"), QStringLiteral("Double Click to delete"),
+    listheader2 = label(stage, QStringLiteral("listheader2"), tr("Double Click to delete"),
                         {2800, 2760, 2600, 300});
     standlist = new QListWidget(stage);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
@@ -207,44 +208,44 @@ void Master::buildControls()
         const QString help = Paths::resolve(m_state.programFolder, {QStringLiteral("master.html")});
         if (!QFileInfo(help).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
             Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
-                                        QStringLiteral("The help file ") + QDir::toNativeSeparators(help) +
-                                            QStringLiteral(" cannot be shown."));
+                                        tr("The help file ") + QDir::toNativeSeparators(help) +
+                                            tr(" cannot be shown."));
     });
 }
 
 void Master::buildMenus()
 {
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile = menuBar()->addMenu(tr("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuChoose = action(mnufile, QStringLiteral("mnuChoose"), QStringLiteral("Ch&oose questions"),
+    mnuChoose = action(mnufile, QStringLiteral("mnuChoose"), tr("Ch&oose questions"),
                        QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnustrt = action(mnufile, QStringLiteral("mnustrt"), QStringLiteral("&Start a game"),
+    mnustrt = action(mnufile, QStringLiteral("mnustrt"), tr("&Start a game"),
                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnureset = action(mnufile, QStringLiteral("mnureset"), QStringLiteral("&Reset Game Files"));
-    mnucreatedisk = action(mnufile, QStringLiteral("mnucreatedisk"), QStringLiteral("Create a &Teacher disk"));
-    mnuquit = action(mnufile, QStringLiteral("mnuquit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnureset = action(mnufile, QStringLiteral("mnureset"), tr("&Reset Game Files"));
+    mnucreatedisk = action(mnufile, QStringLiteral("mnucreatedisk"), tr("Create a &Teacher disk"));
+    mnuquit = action(mnufile, QStringLiteral("mnuquit"), tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnugameplay = menuBar()->addMenu(QStringLiteral("&Game Play"));
+    mnugameplay = menuBar()->addMenu(tr("&Game Play"));
     mnugameplay->setObjectName(QStringLiteral("mnugameplay"));
-    mnupause = action(mnugameplay, QStringLiteral("mnupause"), QStringLiteral("&Pause the game"));
-    mnucontinue = action(mnugameplay, QStringLiteral("mnucontinue"), QStringLiteral("Continue the game"));
+    mnupause = action(mnugameplay, QStringLiteral("mnupause"), tr("&Pause the game"));
+    mnucontinue = action(mnugameplay, QStringLiteral("mnucontinue"), tr("Continue the game"));
     separator = action(mnugameplay, QStringLiteral("separator"), QStringLiteral("______________________"));
     separator->setEnabled(false);
-    mnuadvance = action(mnugameplay, QStringLiteral("mnuadvance"), QStringLiteral("&Advance One Question"));
-    mnugotolast = action(mnugameplay, QStringLiteral("mnugotolast"), QStringLiteral("&Jump to the last question"));
+    mnuadvance = action(mnugameplay, QStringLiteral("mnuadvance"), tr("&Advance One Question"));
+    mnugotolast = action(mnugameplay, QStringLiteral("mnugotolast"), tr("&Jump to the last question"));
 
-    mnuedit = menuBar()->addMenu(QStringLiteral("&Tools"));
+    mnuedit = menuBar()->addMenu(tr("&Tools"));
     mnuedit->setObjectName(QStringLiteral("mnuedit"));
-    mnucollect2 = action(mnuedit, QStringLiteral("mnucollect2"), QStringLiteral("&Collect Questions"));
-    mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), QStringLiteral("Create/Edit a Question File"));
-    mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), QStringLiteral("Create a &Test"));
-    mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), QStringLiteral("&Play as a student"));
+    mnucollect2 = action(mnuedit, QStringLiteral("mnucollect2"), tr("&Collect Questions"));
+    mnueditquestions = action(mnuedit, QStringLiteral("mnueditquestions"), tr("Create/Edit a Question File"));
+    mnutestmaker = action(mnuedit, QStringLiteral("mnutestmaker"), tr("Create a &Test"));
+    mnustudplay = action(mnuedit, QStringLiteral("mnustudplay"), tr("&Play as a student"));
 
-    helpmain = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpmain = menuBar()->addMenu(tr("&Help"));
     helpmain->setObjectName(QStringLiteral("helpmain"));
-    mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), QStringLiteral("Starting a Game"));
-    mnumakequestions = action(helpmain, QStringLiteral("mnumakequestions"), QStringLiteral("Making your own questions"));
-    mnucreatetest = action(helpmain, QStringLiteral("mnucreatetest"), QStringLiteral("Create a Test"));
+    mnusimpgame = action(helpmain, QStringLiteral("mnusimpgame"), tr("Starting a Game"));
+    mnumakequestions = action(helpmain, QStringLiteral("mnumakequestions"), tr("Making your own questions"));
+    mnucreatetest = action(helpmain, QStringLiteral("mnucreatetest"), tr("Create a Test"));
 
     connect(mnuChoose, &QAction::triggered, this, &Master::chooseagame);
     connect(mnustrt, &QAction::triggered, this, &Master::startagame);
@@ -283,16 +284,16 @@ bool Master::load()
             if (!reading.readable)
                 reasons << reading.error;
         Dialogs::instance().message(
-            this, QMessageBox::Warning, QStringLiteral("Game files missing"),
+            this, QMessageBox::Warning, tr("Game files missing"),
             reasons.join(QLatin1Char('\n')) +
-                QStringLiteral("\n\nThat game slot cannot be used. Choose \"Reset Game Files\" in the File menu to "
+                tr("\n\nThat game slot cannot be used. Choose \"Reset Game Files\" in the File menu to "
                                "lay out the game files again, or reinstall Tessarin."));
     }
     gamelist->setText(choice.gamesText);
     m_state.gamesInProgress = choice.inProgress;
     if (choice.twoGamesInProgress())
         Dialogs::instance().message(this, QMessageBox::Critical, masterCaption,
-                                    QStringLiteral("There are already two games in progress"));
+                                    tr("There are already two games in progress"));
     m_state.slot = choice.slot;
     mnuChoose->setEnabled(m_state.ownsSlot());
 
@@ -305,8 +306,8 @@ bool Master::load()
     shadow[0]->move(shadow[0]->x(), px(940));
 
     if (!TeacherCheck::writeTest(m_state.programFolder)) {
-        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Abort"),
-                                    QStringLiteral("You must be a teacher to run the Master Program"));
+        Dialogs::instance().message(this, QMessageBox::Critical, tr("Abort"),
+                                    tr("You must be a teacher to run the Master Program"));
         return false;
     }
     setupredscreen();
@@ -316,7 +317,7 @@ bool Master::load()
 bool Master::passwordAccepted()
 {
     const std::optional<QString> answer = Dialogs::instance().inputText(
-        this, QStringLiteral("Master passsword"), QStringLiteral("Enter Password"), QString(), true);
+        this, tr("Master passsword"), tr("Enter Password"), QString(), true);
     if (!answer)
         return false;
     if (m_options.settings)
@@ -356,7 +357,7 @@ void Master::chooseagame()
     if (!m_state.ownsSlot() || m_state.running)
         return;
     setCursor(Qt::WaitCursor);
-    setStatus(QStringLiteral("Loading Question Files"));
+    setStatus(tr("Loading Question Files"));
     repaint();
     if (m_state.setUp) {
         // The announced game is withdrawn; it can be started again only
@@ -424,10 +425,10 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
     shadow[0]->hide();
     menubutton[1]->show();
     shadow[1]->show();
-    setStatus(QStringLiteral("Waiting for Players to join"));
+    setStatus(tr("Waiting for Players to join"));
     CaptionFit::setText(theGame, title + QStringLiteral("    ") + QString::number(questionsToPlay) +
-                                     QStringLiteral(" questions"));
-    Label2->setText(QStringLiteral("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
+                                     tr(" questions"));
+    Label2->setText(tr("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
     m_state.gameTitleWithSlot = GameSetup::titleWithSlot(title, m_state.slot);
     gamelist->setText(gamelist->text() + QLatin1Char('\n') +
                       GameSetup::gamesListLine(m_state.gameTitleWithSlot, teacher, when));
@@ -495,27 +496,27 @@ void Master::startagame()
 void Master::resetgame()
 {
     Dialogs &dialogs = Dialogs::instance();
-    if (dialogs.message(this, QMessageBox::Question, QStringLiteral("Reset game files"),
-                        QStringLiteral("This will reset all games and will cancel any games currently in progress"),
+    if (dialogs.message(this, QMessageBox::Question, tr("Reset game files"),
+                        tr("This will reset all games and will cancel any games currently in progress"),
                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     if (dialogs.message(this, QMessageBox::Question, masterCaption,
-                        QStringLiteral("There are ") + Numbers::blankSigned(m_state.gamesInProgress) +
-                            QStringLiteral(" games in progress ..are you sure?"),
+                        tr("There are ") + Numbers::blankSigned(m_state.gamesInProgress) +
+                            tr(" games in progress ..are you sure?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     QString error;
     const bool reset = GameSlot(m_state.programFolder, 1).reset([this] { closetcp(); }, &error) &&
                        GameSlot(m_state.programFolder, 2).reset([] {}, &error);
     if (reset)
-        dialogs.message(this, QMessageBox::Information, QStringLiteral("Game files reset"),
-                        QStringLiteral("All games have been reset"));
+        dialogs.message(this, QMessageBox::Information, tr("Game files reset"),
+                        tr("All games have been reset"));
     else
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Game files reset"),
-                        QStringLiteral("The game files could not be reset:\n") + error +
-                            QStringLiteral("\n\nCheck that the folder gamedata in ") +
+        dialogs.message(this, QMessageBox::Critical, tr("Game files reset"),
+                        tr("The game files could not be reset:\n") + error +
+                            tr("\n\nCheck that the folder gamedata in ") +
                             QDir::toNativeSeparators(m_state.programFolder) +
-                            QStringLiteral(" may be written, or reinstall Tessarin."));
+                            tr(" may be written, or reinstall Tessarin."));
     endprogram();
 }
 
@@ -540,7 +541,7 @@ void Master::deltefromgamefile()
 
 void Master::slotFileProblem(const QString &file, const QString &error)
 {
-    Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Game file error"),
+    Dialogs::instance().message(this, QMessageBox::Critical, tr("Game file error"),
                                 GameSetup::slotFileProblem(file, error));
 }
 
@@ -583,14 +584,14 @@ void Master::endofgame(const GameEnd &end)
     }
     const GameSlot slot = m_state.gameSlot();
     QString error;
-    if (!slot.writeTopic({QStringLiteral("No Game")}, &error) || !slot.writeGeneral({QStringLiteral("No Game")}, &error))
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Game file error"),
-                                    QStringLiteral("The game files in\n") + QDir::toNativeSeparators(slot.folder()) +
-                                        QStringLiteral("\ncould not be emptied (") + error +
-                                        QStringLiteral(").\nChoose \"Reset Game Files\" before the next game."));
+    if (!slot.writeTopic({tr("No Game")}, &error) || !slot.writeGeneral({tr("No Game")}, &error))
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Game file error"),
+                                    tr("The game files in\n") + QDir::toNativeSeparators(slot.folder()) +
+                                        tr("\ncould not be emptied (") + error +
+                                        tr(").\nChoose \"Reset Game Files\" before the next game."));
     if (end.offerResults &&
-        Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Print Results"),
-                                    QStringLiteral("Would you like to view the results of this game?"),
+        Dialogs::instance().message(this, QMessageBox::Question, tr("Print Results"),
+                                    tr("Would you like to view the results of this game?"),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         showResults(end);
         return;
@@ -619,64 +620,64 @@ void Master::createteacherdisk()
 {
     Dialogs &dialogs = Dialogs::instance();
     const QString source = Paths::programPath(m_state.programFolder, QStringLiteral("creator"));
-    const QString target = dialogs.saveFileName(this, QStringLiteral("Save"), QFileInfo(source).fileName(),
-                                                QStringLiteral("All Files (*.que)"));
+    const QString target = dialogs.saveFileName(this, tr("Save"), QFileInfo(source).fileName(),
+                                                tr("All Files (*.que)"));
     if (target.isEmpty())
         return;
     QFile input(source);
     if (!input.open(QIODevice::ReadOnly)) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("No creator.exe"),
-                        QStringLiteral("Could not find the Question Creator"));
+        dialogs.message(this, QMessageBox::Critical, tr("No creator.exe"),
+                        tr("Could not find the Question Creator"));
         return;
     }
     const QByteArray bytes = input.readAll();
     const QFileInfo targetFolder(QFileInfo(target).absolutePath());
     if (!targetFolder.isDir()) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Missing destination disk"),
-                        QStringLiteral("Insert a formatted disk in drive A: and try again"));
+        dialogs.message(this, QMessageBox::Critical, tr("Missing destination disk"),
+                        tr("Insert a formatted disk in drive A: and try again"));
         return;
     }
     if (!targetFolder.isWritable()) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Write protected disk"),
-                        QStringLiteral("Disk in drive A: is write protected"));
+        dialogs.message(this, QMessageBox::Critical, tr("Write protected disk"),
+                        tr("Disk in drive A: is write protected"));
         return;
     }
     const QStorageInfo disk(targetFolder.absoluteFilePath());
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < bytes.size()) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Disk is full"), QStringLiteral("Disk is full"));
+        dialogs.message(this, QMessageBox::Critical, tr("Disk is full"), tr("Disk is full"));
         return;
     }
     QString error;
     if (!AnsiText::saveAtomically(target, bytes, &error)) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Copy failed"),
-                        QStringLiteral("The Question Creator could not be copied to\n") +
+        dialogs.message(this, QMessageBox::Critical, tr("Copy failed"),
+                        tr("The Question Creator could not be copied to\n") +
                             QDir::toNativeSeparators(target) + QStringLiteral("\n(") + error + QLatin1Char(')'));
         return;
     }
     QFile::setPermissions(target, input.permissions());
-    dialogs.message(this, QMessageBox::Information, QStringLiteral("Question creator completed"),
-                    QStringLiteral("Copy completed"));
+    dialogs.message(this, QMessageBox::Information, tr("Question creator completed"),
+                    tr("Copy completed"));
 }
 
 void Master::startcreator()
 {
     if (!ProgramStart::start(m_state.programFolder, QStringLiteral("creator")))
         Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
-                                    QStringLiteral("The Question Creator has not been installed"));
+                                    tr("The Question Creator has not been installed"));
 }
 
 void Master::startstudent()
 {
     if (!ProgramStart::start(m_state.programFolder, QStringLiteral("student")))
         Dialogs::instance().message(this, QMessageBox::Warning, masterCaption,
-                                    QStringLiteral("The Student program has not been installed"));
+                                    tr("The Student program has not been installed"));
 }
 
 void Master::showhelp(int which)
 {
     const HelpText &text = helpText(which);
-    auto *window = new HelpWindow(QString::fromLatin1(text.caption), QString::fromLatin1(text.heading), text.lines,
-                                  QString::fromLatin1(text.printErrorTitle), this);
+    auto *window = new HelpWindow(tr(text.caption), tr(text.heading), text.lines,
+                                  tr(text.printErrorTitle), this);
     window->setObjectName(QStringLiteral("helpwindow%1").arg(which));
     window->move(pos() + QPoint(ScreenScale::px(600), ScreenScale::px(600)));
     window->show();

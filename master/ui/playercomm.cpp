@@ -21,22 +21,22 @@ Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::funct
 {
     using ControlKit::label;
     setObjectName(QStringLiteral("Playercomm"));
-    setWindowTitle(QStringLiteral("Player Message"));
+    setWindowTitle(tr("Player Message"));
     setAttribute(Qt::WA_DeleteOnClose);
     resize(ScreenScale::designPx(5400), ScreenScale::designPx(4080));
 
     txtPlayername = label(this, QStringLiteral("txtPlayername"), {}, {0, 120, 5400, 600});
     txtPlayername->setAlignment(Qt::AlignCenter);
     ControlKit::setPointSize(txtPlayername, 18, true);
-    label(this, QStringLiteral("socketLabel"), QStringLiteral("Socket #"), {360, 840, 1080, 300});
+    label(this, QStringLiteral("socketLabel"), tr("Socket #"), {360, 840, 1080, 300});
     socketnum = label(this, QStringLiteral("socketnum"), QString::number(player.socket), {1440, 840, 1200, 300});
-    chkremoveply = new QCheckBox(QStringLiteral("Remove Player from the game"), this);
+    chkremoveply = new QCheckBox(tr("Remove Player from the game"), this);
     ControlKit::place(chkremoveply, QStringLiteral("chkremoveply"), {360, 1320, 4680, 360});
-    label(this, QStringLiteral("messageLabel"), QStringLiteral("Send a message"), {360, 1860, 4680, 300});
+    label(this, QStringLiteral("messageLabel"), tr("Send a message"), {360, 1860, 4680, 300});
     txtmessage = new QLineEdit(this);
     ControlKit::place(txtmessage, QStringLiteral("txtmessage"), {360, 2220, 4680, 405});
-    cmdOK = ControlKit::button(this, QStringLiteral("cmdOK"), QStringLiteral("&Ok"), {840, 3000, 1560, 495});
-    cmdcancel = ControlKit::button(this, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), {3000, 3000, 1560, 495});
+    cmdOK = ControlKit::button(this, QStringLiteral("cmdOK"), tr("&Ok"), {840, 3000, 1560, 495});
+    cmdcancel = ControlKit::button(this, QStringLiteral("cmdcancel"), tr("&Cancel"), {3000, 3000, 1560, 495});
 
     ScreenScale::scaletoscreen(this);
     // The name came from the network: plain text, never markup. It is fitted
@@ -74,8 +74,8 @@ void Playercomm::sendthemessage()
     const int entry = remove && m_selectedRow ? m_selectedRow() + 1 : 0;
     const int socket = int(Numbers::integerValue(socketnum->text()));
     if (!m_server.sendthemessage(socket, txtmessage->text(), remove, entry)) {
-        Dialogs::instance().message(parentWidget(), QMessageBox::Information, QStringLiteral("Player Message"),
-                                    QStringLiteral("This player is no longer in the game"));
+        Dialogs::instance().message(parentWidget(), QMessageBox::Information, tr("Player Message"),
+                                    tr("This player is no longer in the game"));
     }
     close();
 }

@@ -35,7 +35,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     setObjectName(QStringLiteral("resultsprintform"));
     Timer1->setObjectName(QStringLiteral("Timer1"));
 
-    setWindowTitle(QStringLiteral("Final Standings"));
+    setWindowTitle(tr("Final Standings"));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -56,12 +56,12 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     questiontable = new QTableWidget(this);
     place(questiontable, QStringLiteral("questiontable"), resultsPlace);
     lblsaved = label(this, QStringLiteral("lblsaved"), {}, {120, 7380, 9360, 720});
-    chkprintquestions = new QCheckBox(QStringLiteral("Print the questions on a second page"), this);
+    chkprintquestions = new QCheckBox(tr("Print the questions on a second page"), this);
     place(chkprintquestions, QStringLiteral("chkprintquestions"), {2400, 6960, 4800, 360});
-    cmdquestions = button(this, QStringLiteral("cmdquestions"), QStringLiteral("&By Question"), {120, 6360, 2040, 495});
-    cmdsavecsv = button(this, QStringLiteral("cmdsavecsv"), QStringLiteral("Save as &CSV..."), {7440, 6360, 2040, 495});
-    Command2 = button(this, QStringLiteral("Command2"), QStringLiteral("&Print"), {2400, 6360, 1800, 495});
-    Command3 = button(this, QStringLiteral("Command3"), QStringLiteral("&Quit"), {5400, 6360, 1800, 495});
+    cmdquestions = button(this, QStringLiteral("cmdquestions"), tr("&By Question"), {120, 6360, 2040, 495});
+    cmdsavecsv = button(this, QStringLiteral("cmdsavecsv"), tr("Save as &CSV..."), {7440, 6360, 2040, 495});
+    Command2 = button(this, QStringLiteral("Command2"), tr("&Print"), {2400, 6360, 1800, 495});
+    Command3 = button(this, QStringLiteral("Command3"), tr("&Quit"), {5400, 6360, 1800, 495});
 
     // Names come from the network: the labels show plain text; the results
     // are plain text padded in a fixed pitch.
@@ -74,7 +74,7 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
 
     // The scaling may change the fonts; the results keep their 12 points.
     ScreenScale::scaletoscreen(this);
-    CaptionFit::setText(lblstandings, QStringLiteral("Final Standings  -  ") + m_title);
+    CaptionFit::setText(lblstandings, tr("Final Standings  -  ") + m_title);
     results->setFont(fixed);
     results->document()->setDocumentMargin(ScreenScale::px(100));
     QStringList lines;
@@ -97,8 +97,8 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     questiontable->verticalHeader()->hide();
     questiontable->setColumnCount(5);
     questiontable->setHorizontalHeaderLabels(
-        {QStringLiteral("No."), QStringLiteral("Right"), QStringLiteral("Wrong"), QStringLiteral("No answer"),
-         QStringLiteral("Question")});
+        {tr("No."), tr("Right"), tr("Wrong"), tr("No answer"),
+         tr("Question")});
     questiontable->setRowCount(int(counts.size()));
     for (int row = 0; row < counts.size(); ++row) {
         const GameResults::QuestionCount &count = counts[row];
@@ -157,18 +157,18 @@ void ResultsPrintForm::printPage(TextPrinter &printer) const
 void ResultsPrintForm::printQuestionPage(TextPrinter &printer) const
 {
     printer.setFont(14);
-    printer.printLine(QStringLiteral("Questions, hardest first  -  ") + m_title);
+    printer.printLine(tr("Questions, hardest first  -  ") + m_title);
     printer.setFont(10);
     printer.printLine();
-    printer.print(QStringLiteral("No."));
+    printer.print(tr("No."));
     printer.tab(6);
-    printer.print(QStringLiteral("Right"));
+    printer.print(tr("Right"));
     printer.tab(14);
-    printer.print(QStringLiteral("Wrong"));
+    printer.print(tr("Wrong"));
     printer.tab(22);
-    printer.print(QStringLiteral("No answer"));
+    printer.print(tr("No answer"));
     printer.tab(34);
-    printer.printLine(QStringLiteral("Question"));
+    printer.printLine(tr("Question"));
     for (const GameResults::QuestionCount &count : m_gameResults.hardestFirst()) {
         printer.print(QString::number(count.question));
         printer.tab(6);
@@ -185,12 +185,12 @@ void ResultsPrintForm::printQuestionPage(TextPrinter &printer) const
 void ResultsPrintForm::setSavedFile(const QString &path)
 {
     m_savedPath = path;
-    lblsaved->setText(QStringLiteral("Results saved as ") + QDir::toNativeSeparators(path));
+    lblsaved->setText(tr("Results saved as ") + QDir::toNativeSeparators(path));
 }
 
 void ResultsPrintForm::setSaveFailed(const QString &reason)
 {
-    lblsaved->setText(QStringLiteral("The results could not be saved (") + reason + u')');
+    lblsaved->setText(tr("The results could not be saved (") + reason + u')');
 }
 
 void ResultsPrintForm::showquestions(bool byQuestion)
@@ -198,7 +198,7 @@ void ResultsPrintForm::showquestions(bool byQuestion)
     results->setVisible(!byQuestion);
     questiontable->setVisible(byQuestion);
     cmdquestions->setChecked(byQuestion);
-    cmdquestions->setText(byQuestion ? QStringLiteral("&Standings") : QStringLiteral("&By Question"));
+    cmdquestions->setText(byQuestion ? tr("&Standings") : tr("&By Question"));
 }
 
 void ResultsPrintForm::savecsv()
@@ -206,16 +206,16 @@ void ResultsPrintForm::savecsv()
     const QString start = m_savedPath.isEmpty()
         ? QDir(GameResults::resultsFolder()).filePath(GameResults::fileName(GameClock::now(), m_title))
         : m_savedPath;
-    QString path = Dialogs::instance().saveFileName(this, QStringLiteral("Save as CSV"), start,
-                                                    QStringLiteral("CSV files (*.csv);;All Files (*.*)"));
+    QString path = Dialogs::instance().saveFileName(this, tr("Save as CSV"), start,
+                                                    tr("CSV files (*.csv);;All Files (*.*)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".csv");
+        path += tr(".csv");
     QString error;
     if (!m_gameResults.writeCsv(path, m_standings, &error)) {
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Results not saved"),
-                                    QStringLiteral("The results could not be saved as\n") + QDir::toNativeSeparators(path)
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Results not saved"),
+                                    tr("The results could not be saved as\n") + QDir::toNativeSeparators(path)
                                         + QStringLiteral("\n(") + error + QStringLiteral(")."));
         return;
     }
@@ -226,7 +226,7 @@ void ResultsPrintForm::printresults()
 {
     const bool withQuestions = chkprintquestions->isChecked();
     const TextPrinter::Outcome printed =
-        TextPrinter::printWithDialog(this, QStringLiteral("Print"), [this, withQuestions](TextPrinter &printer) {
+        TextPrinter::printWithDialog(this, tr("Print"), [this, withQuestions](TextPrinter &printer) {
             printPage(printer);
             if (withQuestions) {
                 printer.newPage();
@@ -235,7 +235,7 @@ void ResultsPrintForm::printresults()
         });
     if (printed != TextPrinter::Outcome::Printed)
         return;
-    Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Printing completed"),
-                                QStringLiteral("The results have been sent to the printer"));
+    Dialogs::instance().message(this, QMessageBox::Information, tr("Printing completed"),
+                                tr("The results have been sent to the printer"));
     results->viewport()->update();
 }

@@ -17,30 +17,30 @@ Setup::Setup(QWidget *parent)
 {
     using ControlKit::place;
     setObjectName(QStringLiteral("Setup"));
-    setWindowTitle(QStringLiteral("Game Setup"));
+    setWindowTitle(tr("Game Setup"));
     setFixedSize(ScreenScale::designPx(4800), ScreenScale::designPx(3240));
 
     gmetopic = ControlKit::label(this, QStringLiteral("gmetopic"), {}, {120, 120, 4560, 420});
     gmetopic->setAlignment(Qt::AlignCenter);
     ControlKit::setPointSize(gmetopic, 12, true);
 
-    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Number of Questions"),
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), tr("Number of Questions"),
                                {360, 720, 2400, 330});
     setnumquests = new QLineEdit(this);
     place(setnumquests, QStringLiteral("setnumquests"), {2880, 680, 1200, 380});
     setnumquests->setAlignment(Qt::AlignCenter);
 
-    Frame1 = new QGroupBox(QStringLiteral("Answer Time"), this);
+    Frame1 = new QGroupBox(tr("Answer Time"), this);
     place(Frame1, QStringLiteral("Frame1"), {360, 1200, 4080, 900});
-    Option1 = new QRadioButton(QStringLiteral("Slow"), Frame1);
+    Option1 = new QRadioButton(tr("Slow"), Frame1);
     place(Option1, QStringLiteral("Option1"), {240, 360, 1200, 360});
-    Option2 = new QRadioButton(QStringLiteral("Medium"), Frame1);
+    Option2 = new QRadioButton(tr("Medium"), Frame1);
     place(Option2, QStringLiteral("Option2"), {1500, 360, 1300, 360});
-    Option3 = new QRadioButton(QStringLiteral("Fast"), Frame1);
+    Option3 = new QRadioButton(tr("Fast"), Frame1);
     place(Option3, QStringLiteral("Option3"), {2880, 360, 1100, 360});
 
-    Command1 = ControlKit::button(this, QStringLiteral("Command1"), QStringLiteral("&Ok"), {840, 2400, 1400, 420});
-    Command2 = ControlKit::button(this, QStringLiteral("Command2"), QStringLiteral("&Cancel"), {2560, 2400, 1400, 420});
+    Command1 = ControlKit::button(this, QStringLiteral("Command1"), tr("&Ok"), {840, 2400, 1400, 420});
+    Command2 = ControlKit::button(this, QStringLiteral("Command2"), tr("&Cancel"), {2560, 2400, 1400, 420});
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
@@ -67,7 +67,7 @@ void Setup::open(int count, const QString &title)
     setAnswerTime(GameSetup::AnswerTime::Medium);
     CaptionFit::setText(gmetopic, title);
     setnumquests->setText(QString::number(count));
-    setWindowTitle(QStringLiteral("Game Setup"));
+    setWindowTitle(tr("Game Setup"));
     show();
     raise();
     activateWindow();
@@ -90,8 +90,8 @@ void Setup::okbutton()
         return;
     }
     const std::optional<QString> teacher =
-        Dialogs::instance().inputText(this, QStringLiteral("Teacher Verification"),
-                                      QStringLiteral("Enter your name please"), QStringLiteral("Teacher1"));
+        Dialogs::instance().inputText(this, tr("Teacher Verification"),
+                                      tr("Enter your name please"), QStringLiteral("Teacher1"));
     if (!teacher || teacher->isEmpty()) {
         close();
         return;

@@ -14,7 +14,6 @@
 #include "student.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -84,9 +83,9 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
         option[i]->setCursor(Qt::PointingHandCursor);
         option[i]->installEventFilter(this);
     }
-    option[3]->setText(QCoreApplication::translate("Form1", "Practice"));
-    option[4]->setText(QCoreApplication::translate("Form1", "Create Questions"));
-    option[5]->setText(QCoreApplication::translate("Form1", "Quit"));
+    option[3]->setText(tr("Practice"));
+    option[4]->setText(tr("Create Questions"));
+    option[5]->setText(tr("Quit"));
 
     wait_label = makeLabel(this, QStringLiteral("wait_label"),
                            QStringLiteral("color: white; background-color: #800080;"), 18, true);
@@ -96,15 +95,15 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     List1 = new QListWidget(this);
     List1->setObjectName(QStringLiteral("List1"));
     lbltopic = makeLabel(this, QStringLiteral("lbltopic"), QStringLiteral("color: white;"), 12);
-    lbltopic->setText(QCoreApplication::translate("Form1", "Topic"));
+    lbltopic->setText(tr("Topic"));
     lblsample = makeLabel(this, QStringLiteral("lblsample"), QStringLiteral("color: white;"), 12);
-    lblsample->setText(QCoreApplication::translate("Form1", "Sample"));
+    lblsample->setText(tr("Sample"));
     questions = new QPlainTextEdit(this);
     questions->setObjectName(QStringLiteral("questions"));
     questions->setReadOnly(true);
     numquests = makeLabel(this, QStringLiteral("numquests"), QStringLiteral("color: white;"), 12);
-    numquests->setText(QCoreApplication::translate("Form1", "Number of Questions"));
-    begin_button = new QPushButton(QCoreApplication::translate("Form1", "&Begin"), this);
+    numquests->setText(tr("Number of Questions"));
+    begin_button = new QPushButton(tr("&Begin"), this);
     begin_button->setObjectName(QStringLiteral("begin_button"));
     for (QWidget *w : std::initializer_list<QWidget *>{List1, lbltopic, lblsample, questions, numquests, begin_button})
         w->hide();

@@ -4,7 +4,6 @@
 #include "screenscale.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,13 +31,13 @@ lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
 {
     setObjectName(QStringLiteral("lastquestion"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QCoreApplication::translate("lastquestion", "                     This is the last Question!"));
+    setWindowTitle(tr("                     This is the last Question!"));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("lastquestion { background-color: #0000c0; } QLabel { color: yellow; }"));
     setAttribute(Qt::WA_StyledBackground);
     resize(tw(4560), tw(3165) - tw(400));
 
-    Label1 = new QLabel(QCoreApplication::translate("lastquestion", "Do - OR - Die"), this);
+    Label1 = new QLabel(tr("Do - OR - Die"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setGeometry(0, tw(60), tw(4560), tw(495));

@@ -16,7 +16,6 @@
 #include "screenscale.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -134,16 +133,16 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     const std::array<int, 4> columns = {600, 4200, 7800, 11400};
     lblcounter = makeLabel(stage, QStringLiteral("lblcounter"), {columns[0], 8400, 3000, 375}, 12, true, yellow, band,
                            Qt::AlignCenter);
-    lblcounter->setText(QCoreApplication::translate("student", "Point Counter"));
+    lblcounter->setText(tr("Point Counter"));
     lblpospoints = makeLabel(stage, QStringLiteral("lblpospoints"), {columns[1], 8400, 3000, 375}, 12, true, yellow,
                              band, Qt::AlignCenter);
-    lblpospoints->setText(QCoreApplication::translate("student", "Possible Points"));
+    lblpospoints->setText(tr("Possible Points"));
     lblyouranswer = makeLabel(stage, QStringLiteral("lblyouranswer"), {columns[2], 8400, 3000, 375}, 12, true, yellow,
                               band, Qt::AlignCenter);
-    lblyouranswer->setText(QCoreApplication::translate("student", "Your Answer"));
+    lblyouranswer->setText(tr("Your Answer"));
     lbltotal = makeLabel(stage, QStringLiteral("lbltotal"), {columns[3], 8400, 3000, 375}, 12, true, yellow, band,
                          Qt::AlignCenter);
-    lbltotal->setText(QCoreApplication::translate("student", "Total Points"));
+    lbltotal->setText(tr("Total Points"));
     points = makeLabel(stage, QStringLiteral("points"), {columns[0], 8820, 3000, 600}, 18, false, white, band,
                        Qt::AlignCenter);
     pospoints = makeLabel(stage, QStringLiteral("pospoints"), {columns[1], 8820, 3000, 600}, 18, false, white, band,

@@ -6,7 +6,6 @@
 #include "textprinter.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -43,11 +42,11 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     , m_summary(summary)
 {
     setObjectName(QStringLiteral("wrong"));
-    setWindowTitle(QCoreApplication::translate("wrong", "Summary Data"));
+    setWindowTitle(tr("Summary Data"));
     // The inside of an 8190 x 6210 window with its frame and title bar.
     resize(ScreenScale::designPx(8070), ScreenScale::designPx(5790));
 
-    Label1 = label(this, "Label1", QCoreApplication::translate("wrong", "Your anwsers to these questions were incorrect "), 120, 120,
+    Label1 = label(this, "Label1", tr("Your anwsers to these questions were incorrect "), 120, 120,
                    7800, 13.5);
     List1 = control<QListWidget>(this, "List1", 120, 600, 7800, 2880, 12);
     // Long questions wrap instead of running off to the side.
@@ -59,9 +58,9 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     finalscore = label(this, "finalscore", summary.finalscore(), 120, 4080, 3800);
     average = label(this, "average", summary.average(), 4080, 4080, 3800);
     Command1 = control<QPushButton>(this, "Command1", 960, 4800, 3000, 495, 9.75);
-    Command1->setText(QCoreApplication::translate("wrong", "&Print Test Result"));
+    Command1->setText(tr("&Print Test Result"));
     Command2 = control<QPushButton>(this, "Command2", 4320, 4800, 3000, 495, 9.75);
-    Command2->setText(QCoreApplication::translate("wrong", "&Quit"));
+    Command2->setText(tr("&Quit"));
 
     ScreenScale::scaletoscreen(this);
 
