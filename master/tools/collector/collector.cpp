@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -58,7 +59,7 @@ QList<Collector::ClassFile> &Collector::readClassFiles()
     const QStringList names = classFiles();
     for (const QString &name : names) {
         if (m_files.size() >= maxClassFiles) {
-            m_skipped.append({name, QStringLiteral("The file %1 was not looked at: the collector takes at most %2 "
+            m_skipped.append({name, QCoreApplication::translate("Collector", "The file %1 was not looked at: the collector takes at most %2 "
                                                    "class files at a time.")
                                         .arg(name)
                                         .arg(maxClassFiles)});
@@ -68,11 +69,11 @@ QList<Collector::ClassFile> &Collector::readClassFiles()
         QFile file(path);
         // Checked again here: the listing may be older than a link made since.
         if (!isRealInside(path) || !file.open(QIODevice::ReadOnly)) {
-            m_skipped.append({name, QStringLiteral("The file %1 could not be read and was left out.").arg(name)});
+            m_skipped.append({name, QCoreApplication::translate("Collector", "The file %1 could not be read and was left out.").arg(name)});
             continue;
         }
         if (file.size() > maxClassFileBytes) {
-            m_skipped.append({name, QStringLiteral("The file %1 is larger than %2 MB, too large for a class file; "
+            m_skipped.append({name, QCoreApplication::translate("Collector", "The file %1 is larger than %2 MB, too large for a class file; "
                                                    "it was left out and left in place.")
                                         .arg(name)
                                         .arg(maxClassFileBytes / (1024 * 1024))});
@@ -84,14 +85,14 @@ QList<Collector::ClassFile> &Collector::readClassFiles()
         // memory than on disk, and no class file holds more questions than a
         // game plays.
         if (bytes.count('\n') > 2 + 7 * maxQuestions) {
-            m_skipped.append({name, QStringLiteral("The file %1 holds more than %2 questions, more than a class file "
+            m_skipped.append({name, QCoreApplication::translate("Collector", "The file %1 holds more than %2 questions, more than a class file "
                                                    "can; it was left out and left in place.")
                                         .arg(name)
                                         .arg(maxQuestions)});
             continue;
         }
         if (m_bytesRead + bytes.size() > maxBytesPerOpening) {
-            m_skipped.append({name, QStringLiteral("The file %1 was not looked at: the collector reads at most %2 MB "
+            m_skipped.append({name, QCoreApplication::translate("Collector", "The file %1 was not looked at: the collector reads at most %2 MB "
                                                    "of class files at a time.")
                                         .arg(name)
                                         .arg(maxBytesPerOpening / (1024 * 1024))});
@@ -149,7 +150,7 @@ bool Collector::moveAside(const QString &fileName, QString *movedTo, QString *er
     // it a link into the teachers' folders.
     const QString wanted = Paths::resolve(commonFolder(), {damagedFolderName});
     if (!isRealInside(wanted) || !isRealInside(classFilePath(fileName))) {
-        *error = QStringLiteral("it was left where it is, since %1 is a link, not a real folder of commonfiles")
+        *error = QCoreApplication::translate("Collector", "it was left where it is, since %1 is a link, not a real folder of commonfiles")
                      .arg(native(QFileInfo(wanted).isSymLink() || QFileInfo(wanted).isJunction()
                                      ? wanted
                                      : classFilePath(fileName)));
@@ -157,7 +158,7 @@ bool Collector::moveAside(const QString &fileName, QString *movedTo, QString *er
     }
     const QString target = Paths::ensureFolder(commonFolder(), {damagedFolderName});
     if (target.isEmpty() || !QFileInfo(target).isDir() || !isRealInside(target)) {
-        *error = QStringLiteral("the folder %1 cannot be created").arg(native(wanted));
+        *error = QCoreApplication::translate("Collector", "the folder %1 cannot be created").arg(native(wanted));
         return false;
     }
     // A name already taken there (six random digits repeat) gets a number.
@@ -169,7 +170,7 @@ bool Collector::moveAside(const QString &fileName, QString *movedTo, QString *er
         name = info.completeBaseName() + QStringLiteral("-%1.").arg(n) + info.suffix();
     const QString destination = QDir(target).filePath(name);
     if (!QFile::rename(QDir(commonFolder()).filePath(fileName), destination)) {
-        *error = QStringLiteral("it cannot be moved to %1").arg(native(target));
+        *error = QCoreApplication::translate("Collector", "it cannot be moved to %1").arg(native(target));
         return false;
     }
     *movedTo = destination;
@@ -251,7 +252,7 @@ QStringList Collector::rows() const
 
 QString Collector::countText() const
 {
-    return Numbers::blankSigned(count()) + QStringLiteral(" Questions");
+    return Numbers::blankSigned(count()) + QCoreApplication::translate("Collector", " Questions");
 }
 
 bool Collector::click(int row)
@@ -340,15 +341,15 @@ Collector::Saved Collector::savequestionfile(const QString &thedirectry, const Q
             saved.picturesNotCopied.append(record.picture + QStringLiteral(" (") + reason + QLatin1Char(')'));
         };
         if (pictures.isEmpty()) {
-            notCopied(QStringLiteral("its folder %1 cannot be created")
+            notCopied(QCoreApplication::translate("Collector", "its folder %1 cannot be created")
                           .arg(native(Paths::pictureFolder(thedirectry, thefilename))));
             continue;
         }
         const QString source = picturePath(k);
         if (source.isEmpty()) {
             notCopied(QFileInfo(record.pictureSource).isFile()
-                          ? QStringLiteral("it does not lie in the class pictures of commonfiles")
-                          : QStringLiteral("it is missing from commonfiles"));
+                          ? QCoreApplication::translate("Collector", "it does not lie in the class pictures of commonfiles")
+                          : QCoreApplication::translate("Collector", "it is missing from commonfiles"));
             continue;
         }
         const QString destination = QDir(pictures).filePath(record.picture);

@@ -3,6 +3,7 @@
 #include "aikenformat.h"
 #include "giftformat.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace MoodleExport {
@@ -52,14 +53,14 @@ QString leftOutText(const QList<QuestionImportText::LeftOut> &left)
     constexpr qsizetype listed = 10;
     if (left.isEmpty())
         return {};
-    QStringList lines{left.size() == 1 ? QStringLiteral("1 question was left out, as Moodle would not read it as it is:")
+    QStringList lines{left.size() == 1 ? QCoreApplication::translate("MoodleExport", "1 question was left out, as Moodle would not read it as it is:")
                                        : QString::number(left.size()) +
-                                             QStringLiteral(" questions were left out, as Moodle would not read them as they are:")};
+                                             QCoreApplication::translate("MoodleExport", " questions were left out, as Moodle would not read them as they are:")};
     for (qsizetype i = 0; i < left.size() && i < listed; ++i)
-        lines << QStringLiteral("question ") + QString::number(left[i].question) + QStringLiteral(": ") +
+        lines << QCoreApplication::translate("MoodleExport", "question ") + QString::number(left[i].question) + QStringLiteral(": ") +
                      QuestionImportText::LeftOut::reasonText(left[i].reason);
     if (left.size() > listed)
-        lines << QStringLiteral("and ") + QString::number(left.size() - listed) + QStringLiteral(" more");
+        lines << QCoreApplication::translate("MoodleExport", "and ") + QString::number(left.size() - listed) + QCoreApplication::translate("MoodleExport", " more");
     return lines.join(u'\n');
 }
 

@@ -3,11 +3,20 @@
 #include "numbers.h"
 #include "questionsource.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <numeric>
 
-const QString QuestionMaker::limitTitle = QStringLiteral("Too many Questions");
-const QString QuestionMaker::limitText = QStringLiteral("You have reched the maximum number of questions in a file");
+QString QuestionMaker::limitTitle()
+{
+    return QCoreApplication::translate("QuestionMaker", "Too many Questions");
+}
+
+QString QuestionMaker::limitText()
+{
+    return QCoreApplication::translate("QuestionMaker", "You have reched the maximum number of questions in a file");
+}
 
 bool QuestionMaker::fillleftside(const QString &path, QString *errorTitle, QString *errorText, QString *skipped)
 {
@@ -29,7 +38,7 @@ bool QuestionMaker::fillleftside(const QString &path, QString *errorTitle, QStri
 
 QString QuestionMaker::countText() const
 {
-    return Numbers::blankSigned(rightcount()) + QStringLiteral(" questions");
+    return Numbers::blankSigned(rightcount()) + QCoreApplication::translate("QuestionMaker", " questions");
 }
 
 QStringList QuestionMaker::rows(Side side) const

@@ -25,8 +25,8 @@ public:
     enum class Side { Source, NewFile };
 
     static constexpr int limit = 100;
-    static const QString limitTitle;  // "Too many Questions"
-    static const QString limitText;   // "You have reched the maximum number of questions in a file"
+    static QString limitTitle();  // "Too many Questions"
+    static QString limitText();   // "You have reched the maximum number of questions in a file"
 
     struct Moved {
         int count = 0;              // questions moved

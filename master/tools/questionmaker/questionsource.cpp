@@ -5,6 +5,7 @@
 #include "paths.h"
 #include "questionimport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,17 +16,17 @@ constexpr int listedSkips = 10;
 
 QString questions(qsizetype count)
 {
-    return QString::number(count) + (count == 1 ? QStringLiteral(" question") : QStringLiteral(" questions"));
+    return QString::number(count) + (count == 1 ? QCoreApplication::translate("QuestionSource", " question") : QCoreApplication::translate("QuestionSource", " questions"));
 }
 
 QString skippedList(const QList<QuestionImport::Skipped> &skipped)
 {
     QStringList lines;
     for (qsizetype i = 0; i < skipped.size() && i < listedSkips; ++i)
-        lines << QStringLiteral("line ") + QString::number(skipped[i].line) + QStringLiteral(": ") +
+        lines << QCoreApplication::translate("QuestionSource", "line ") + QString::number(skipped[i].line) + QStringLiteral(": ") +
                      QuestionImport::reasonText(skipped[i].reason);
     if (skipped.size() > listedSkips)
-        lines << QStringLiteral("and ") + QString::number(skipped.size() - listedSkips) + QStringLiteral(" more");
+        lines << QCoreApplication::translate("QuestionSource", "and ") + QString::number(skipped.size() - listedSkips) + QCoreApplication::translate("QuestionSource", " more");
     return lines.join(u'\n');
 }
 
@@ -45,12 +46,12 @@ QuestionSource::Loaded loadQuestionFile(const QString &path)
     case QuestionFileStatus::Ok:
         break;
     case QuestionFileStatus::Damaged:
-        result.errorTitle = QStringLiteral("Badly structured file");
-        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" is corrupt");
+        result.errorTitle = QCoreApplication::translate("QuestionSource", "Badly structured file");
+        result.errorText = QCoreApplication::translate("QuestionSource", "The file ") + shown + QCoreApplication::translate("QuestionSource", " is corrupt");
         break;
     case QuestionFileStatus::Unreadable:
-        result.errorTitle = QStringLiteral("Open");
-        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" cannot be read (") +
+        result.errorTitle = QCoreApplication::translate("QuestionSource", "Open");
+        result.errorText = QCoreApplication::translate("QuestionSource", "The file ") + shown + QCoreApplication::translate("QuestionSource", " cannot be read (") +
                            status.error + QStringLiteral(")");
         break;
     }
@@ -92,33 +93,33 @@ QuestionSource::Loaded loadMoodleFile(const QString &path, bool gift)
     }
     const QString formatName = format == Format::Gift ? QStringLiteral("GIFT") : QStringLiteral("Aiken");
     if (!imported.ok && imported.errorLine == 0) {
-        result.errorTitle = QStringLiteral("Open");
-        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" cannot be read (") + imported.error +
+        result.errorTitle = QCoreApplication::translate("QuestionSource", "Open");
+        result.errorText = QCoreApplication::translate("QuestionSource", "The file ") + shown + QCoreApplication::translate("QuestionSource", " cannot be read (") + imported.error +
                            QStringLiteral(")");
         return result;
     }
     if (!imported.ok) {
-        result.errorTitle = QStringLiteral("Badly structured file");
-        result.errorText = QStringLiteral("The file ") + shown + QStringLiteral(" is not a valid ") + formatName +
-                           QStringLiteral(" file: line ") + QString::number(imported.errorLine) +
+        result.errorTitle = QCoreApplication::translate("QuestionSource", "Badly structured file");
+        result.errorText = QCoreApplication::translate("QuestionSource", "The file ") + shown + QCoreApplication::translate("QuestionSource", " is not a valid ") + formatName +
+                           QCoreApplication::translate("QuestionSource", " file: line ") + QString::number(imported.errorLine) +
                            QStringLiteral(", ") + imported.error;
         return result;
     }
     if (imported.records.isEmpty()) {
-        result.errorTitle = QStringLiteral("Open");
+        result.errorTitle = QCoreApplication::translate("QuestionSource", "Open");
         result.errorText = imported.skipped.isEmpty()
-                               ? QStringLiteral("The file ") + shown + QStringLiteral(" holds no questions")
-                               : QStringLiteral("No question of the file ") + shown +
-                                     QStringLiteral(" fits a question file:\n") + skippedList(imported.skipped);
+                               ? QCoreApplication::translate("QuestionSource", "The file ") + shown + QCoreApplication::translate("QuestionSource", " holds no questions")
+                               : QCoreApplication::translate("QuestionSource", "No question of the file ") + shown +
+                                     QCoreApplication::translate("QuestionSource", " fits a question file:\n") + skippedList(imported.skipped);
         return result;
     }
     result.file.title = imported.title;
     result.file.records = imported.records;
     if (!imported.skipped.isEmpty())
-        result.skippedText = questions(imported.records.size()) + QStringLiteral(" read from ") +
+        result.skippedText = questions(imported.records.size()) + QCoreApplication::translate("QuestionSource", " read from ") +
                              QFileInfo(path).fileName() + QStringLiteral("; ") + questions(imported.skipped.size()) +
-                             (imported.skipped.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")) +
-                             QStringLiteral(" skipped because a question file cannot hold ") +
+                             (imported.skipped.size() == 1 ? QCoreApplication::translate("QuestionSource", " was") : QCoreApplication::translate("QuestionSource", " were")) +
+                             QCoreApplication::translate("QuestionSource", " skipped because a question file cannot hold ") +
                              (imported.skipped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
                              QStringLiteral(":\n") + skippedList(imported.skipped);
     return result;

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -10,7 +11,10 @@ namespace TestLayout {
 
 namespace {
 
-const QString nameLine = QStringLiteral("Name __________________");
+QString nameLine()
+{
+    return QCoreApplication::translate("TestLayout", "Name __________________");
+}
 const QString fiveSpaces = QStringLiteral("     ");
 const QString twelveSpaces = QStringLiteral("            ");
 const QString rule = QString(42, u'_');
@@ -37,7 +41,7 @@ QString previewHeading(const QString &date, const QString &title)
     QString row = date + QString(std::max<qsizetype>(0, 100 - title.size()), u' ') + title;
     if (row.size() < 160)
         row += QString(160 - row.size(), u' ');
-    return row + nameLine;
+    return row + nameLine();
 }
 
 QStringList previewRows(const QString &date, const QString &title, const QList<TestQuestion> &questions)
@@ -45,7 +49,7 @@ QStringList previewRows(const QString &date, const QString &title, const QList<T
     QStringList rows{previewHeading(date, title), QString(), QString()};
     int number = 0;
     for (const TestQuestion &question : questions) {
-        rows.append(questionLine(++number, question) + QString(31, u' ') + QStringLiteral("Answer = ") +
+        rows.append(questionLine(++number, question) + QString(31, u' ') + QCoreApplication::translate("TestLayout", "Answer = ") +
                     question.keyLetter());
         for (int j = 1; j <= 5; ++j) {
             const QString &answer = question.answers[j - 1];
@@ -81,8 +85,8 @@ QList<Page> testPages(const QString &date, const QString &title, const QList<Tes
         append(Line{});
         append(Line{});
     };
-    append(Line{Piece{95, QStringLiteral("Page ") + Numbers::blankSigned(1)}});
-    append(Line{Piece{-1, date}, Piece{50, title}, Piece{80, nameLine}});
+    append(Line{Piece{95, QCoreApplication::translate("TestLayout", "Page ") + Numbers::blankSigned(1)}});
+    append(Line{Piece{-1, date}, Piece{50, title}, Piece{80, nameLine()}});
     append(Line{});
     append(Line{});
     const int headingLines = used;
@@ -96,9 +100,9 @@ QList<Page> testPages(const QString &date, const QString &title, const QList<Tes
             if (measure.pictureLines(question.picture) >= 0)
                 block.append(picture);
             else
-                block.append(Line{Piece{int(number.size()), QStringLiteral("(The picture ") +
+                block.append(Line{Piece{int(number.size()), QCoreApplication::translate("TestLayout", "(The picture ") +
                                                                 QFileInfo(question.picture).fileName() +
-                                                                QStringLiteral(" cannot be printed.)")}});
+                                                                QCoreApplication::translate("TestLayout", " cannot be printed.)")}});
         }
         for (int j = 1; j <= 5; ++j) {
             const QString &answer = question.answers[j - 1];
@@ -128,7 +132,7 @@ QList<Page> testPages(const QString &date, const QString &title, const QList<Tes
 
 Page answerKey(const QString &date, const QString &title, const QList<TestQuestion> &questions)
 {
-    Page page{Line{Piece{-1, date}, Piece{50, title}, Piece{60, QStringLiteral("Answer Key")}}, Line{},
+    Page page{Line{Piece{-1, date}, Piece{50, title}, Piece{60, QCoreApplication::translate("TestLayout", "Answer Key")}}, Line{},
               plain(rule), plain(fiveSpaces)};
     int number = 0;
     for (const TestQuestion &question : questions)

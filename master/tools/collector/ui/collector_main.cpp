@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFrame>
@@ -22,7 +23,10 @@
 
 #include <algorithm>
 
-const QString Collector_Main::caption = QStringLiteral("Collect class file");
+QString Collector_Main::caption()
+{
+    return tr("Collect class file");
+}
 
 namespace {
 
@@ -41,13 +45,13 @@ const QString untitled = QStringLiteral("Tessarin - Master");
 void showCollectingHelp(QWidget *parent)
 {
     auto *help = new HelpWindow(
-        QStringLiteral("Collecting class files"), QStringLiteral("Collecting Questions"),
-        {QStringLiteral("1)  Students write questions with the Question Creator"),
-         QStringLiteral("2)  They save them with File .. Save and choose 'Save as part of a class file'"),
-         QStringLiteral("3)  Their files wait in the folder commonfiles of Tessarin until you collect them"),
-         QStringLiteral("4)  Then choose Tools .. Collect Questions, pick a topic and click Move"),
-         QStringLiteral("5)  Check the questions, then Save them as a question file for a game")},
-        QStringLiteral("No Printer"), parent);
+        QCoreApplication::translate("Collector_Main", "Collecting class files"), QCoreApplication::translate("Collector_Main", "Collecting Questions"),
+        {QCoreApplication::translate("Collector_Main", "1)  Students write questions with the Question Creator"),
+         QCoreApplication::translate("Collector_Main", "2)  They save them with File .. Save and choose 'Save as part of a class file'"),
+         QCoreApplication::translate("Collector_Main", "3)  Their files wait in the folder commonfiles of Tessarin until you collect them"),
+         QCoreApplication::translate("Collector_Main", "4)  Then choose Tools .. Collect Questions, pick a topic and click Move"),
+         QCoreApplication::translate("Collector_Main", "5)  Check the questions, then Save them as a question file for a game")},
+        QCoreApplication::translate("Collector_Main", "No Printer"), parent);
     help->setObjectName(QStringLiteral("collecthelp"));
     help->setAttribute(Qt::WA_DeleteOnClose);
     help->show();
@@ -66,8 +70,8 @@ Collector_Main *Collector_Main::collectstudfiles(QWidget *master, const QString 
         }
     }
     if (Collector(programFolder).classFiles().isEmpty()) {
-        if (Dialogs::instance().message(master, QMessageBox::Information, QStringLiteral("No files collected"),
-                                        QStringLiteral("There are no files to collect"),
+        if (Dialogs::instance().message(master, QMessageBox::Information, tr("No files collected"),
+                                        tr("There are no files to collect"),
                                         QMessageBox::Ok | QMessageBox::Help) == QMessageBox::Help)
             showCollectingHelp(master);
         return nullptr;
@@ -84,7 +88,7 @@ Collector_Main::Collector_Main(const QString &programFolder, QWidget *master)
     , m_collector(programFolder)
 {
     setObjectName(QStringLiteral("Collector_Main"));
-    setWindowTitle(caption);
+    setWindowTitle(caption());
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
@@ -107,15 +111,15 @@ void Collector_Main::buildControls()
     // Maximised on a wide screen, the layout stands in the middle.
     QWidget *stage = new CentredStage(central, 10200);
 
-    Topic = label(stage, QStringLiteral("Topic"), QStringLiteral("Available Topics"), {240, 240, 4200, 330});
+    Topic = label(stage, tr("Topic"), tr("Available Topics"), {240, 240, 4200, 330});
     setPointSize(Topic, 10, true);
     List1 = new QListWidget(stage);
     place(List1, QStringLiteral("List1"), {240, 600, 4200, 5400});
-    movebutton = button(stage, QStringLiteral("movebutton"), QStringLiteral("&Move -->"), {4560, 2700, 1200, 495});
+    movebutton = button(stage, QStringLiteral("movebutton"), tr("&Move -->"), {4560, 2700, 1200, 495});
     deletefiles =
-        button(stage, QStringLiteral("deletefiles"), QStringLiteral("Delete Files"), {240, 6120, 1800, 495});
+        button(stage, QStringLiteral("deletefiles"), tr("Delete Files"), {240, 6120, 1800, 495});
 
-    Label1 = label(stage, QStringLiteral("Label1"), QStringLiteral("Question List"), {5880, 240, 4000, 330});
+    Label1 = label(stage, QStringLiteral("Label1"), tr("Question List"), {5880, 240, 4000, 330});
     setPointSize(Label1, 10, true);
     numquests = label(stage, QStringLiteral("numquests"), {}, {10980, 240, 3900, 330});
     numquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -133,7 +137,7 @@ void Collector_Main::buildControls()
     lblqnumber = label(stage, QStringLiteral("lblqnumber"), {}, {1440, 6840, 1800, 330});
     lblqnumber->setAlignment(Qt::AlignCenter);
     setPointSize(lblqnumber, 10, true);
-    cmdremovepicture = button(stage, QStringLiteral("cmdremovepicture"), QStringLiteral("Remove picture"),
+    cmdremovepicture = button(stage, QStringLiteral("cmdremovepicture"), tr("Remove picture"),
                               {1440, 7270, 1800, 420});
     cmdremovepicture->hide();
 
@@ -141,10 +145,10 @@ void Collector_Main::buildControls()
     Frame1->setFrameShape(QFrame::StyledPanel);
     Frame1->setMouseTracking(true);
     place(Frame1, QStringLiteral("Frame1"), {5880, 6720, 9000, 735});
-    DeleteButton = button(Frame1, QStringLiteral("DeleteButton"), QStringLiteral("&Delete"), {120, 120, 1800, 495});
-    EditButton = button(Frame1, QStringLiteral("EditButton"), QStringLiteral("&Edit"), {2040, 120, 1800, 495});
-    Savebutton = button(Frame1, QStringLiteral("Savebutton"), QStringLiteral("&Save"), {3960, 120, 1800, 495});
-    Command1 = button(Frame1, QStringLiteral("Command1"), QStringLiteral("&Return"), {7080, 120, 1800, 495});
+    DeleteButton = button(Frame1, QStringLiteral("DeleteButton"), tr("&Delete"), {120, 120, 1800, 495});
+    EditButton = button(Frame1, QStringLiteral("EditButton"), tr("&Edit"), {2040, 120, 1800, 495});
+    Savebutton = button(Frame1, QStringLiteral("Savebutton"), tr("&Save"), {3960, 120, 1800, 495});
+    Command1 = button(Frame1, QStringLiteral("Command1"), tr("&Return"), {7080, 120, 1800, 495});
 
     // The hint box lies on its dark shadow, 60 twips lower and to the right.
     lblshadow = label(stage, QStringLiteral("lblshadow"), {}, {5940, 7640, 9000, 660});
@@ -182,10 +186,10 @@ void Collector_Main::buildControls()
 
 void Collector_Main::buildMenus()
 {
-    mnufile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnufile"));
-    mnudeletefile = named(mnufile->addAction(QStringLiteral("&Delete")), QStringLiteral("mnudeletefile"));
-    mnusave = named(mnufile->addAction(QStringLiteral("&Save  (Ctrl-S)")), QStringLiteral("mnusave"));
-    mnuexit = named(mnufile->addAction(QStringLiteral("E&xit  (Ctrl-X) - return to Master")),
+    mnufile = named(menuBar()->addMenu(tr("&File")), QStringLiteral("mnufile"));
+    mnudeletefile = named(mnufile->addAction(tr("&Delete")), QStringLiteral("mnudeletefile"));
+    mnusave = named(mnufile->addAction(tr("&Save  (Ctrl-S)")), QStringLiteral("mnusave"));
+    mnuexit = named(mnufile->addAction(tr("E&xit  (Ctrl-X) - return to Master")),
                     QStringLiteral("mnuexit"));
     // The captions name their keys already; the keys work through shortcuts
     // so the menu does not show them twice.
@@ -217,18 +221,18 @@ void Collector_Main::filllistbox()
     for (const Collector::Damaged &file : m_collector.checkfilevalidity()) {
         const QString text =
             file.movedTo.isEmpty()
-                ? QStringLiteral("The file ") + file.fileName + QStringLiteral(" is corrupt and ") + file.error +
-                      QStringLiteral("; it is left out of the list")
-                : QStringLiteral("The file ") + file.fileName + QStringLiteral(" is corrupt and has been moved to ") +
+                ? tr("The file ") + file.fileName + tr(" is corrupt and ") + file.error +
+                      tr("; it is left out of the list")
+                : tr("The file ") + file.fileName + tr(" is corrupt and has been moved to ") +
                       QDir::toNativeSeparators(QFileInfo(file.movedTo).absolutePath());
-        Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("Corrupt file"), text);
+        Dialogs::instance().message(this, QMessageBox::Critical, tr("Corrupt file"), text);
     }
     // One line for each file left out, in one message.
     QStringList skipped;
     for (const Collector::Skipped &file : m_collector.takeSkipped())
         skipped.append(file.reason);
     if (!skipped.isEmpty())
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Class files left out"),
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Class files left out"),
                                     skipped.join(QLatin1Char('\n')));
     List1->addItems(m_collector.categories());
     if (List1->count() > 0)
@@ -246,14 +250,14 @@ void Collector_Main::movefilesleft()
     m_collector.collectionsaved = false;
     Dialogs &dialogs = Dialogs::instance();
     if (!chosen || m_collector.classFiles().isEmpty()) {
-        dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("The list is empty"));
+        dialogs.message(this, QMessageBox::Information, untitled, tr("The list is empty"));
         return;
     }
     bool replace = false;
     if (!m_collector.isEmpty()) {
         const auto answer = dialogs.message(
-            this, QMessageBox::Question, QStringLiteral("Add more questions"),
-            QStringLiteral("Would you like to add these questions to the existing questions"),
+            this, QMessageBox::Question, tr("Add more questions"),
+            tr("Would you like to add these questions to the existing questions"),
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return;
@@ -261,15 +265,15 @@ void Collector_Main::movefilesleft()
     }
     const Collector::Gathered gathered =
         m_collector.movefilesleft(m_collector.chosencategory, replace, [this](const QString &file, const QString &title) {
-            return Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Input past end of file"),
-                                               QStringLiteral("The file ") + file + QStringLiteral(" is corrupt\n") +
-                                                   QStringLiteral("Category Name: ") + title +
-                                                   QStringLiteral("\nWould you like to delete this file?"),
+            return Dialogs::instance().message(this, QMessageBox::Warning, tr("Input past end of file"),
+                                               tr("The file ") + file + tr(" is corrupt\n") +
+                                                   tr("Category Name: ") + title +
+                                                   tr("\nWould you like to delete this file?"),
                                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
         });
     if (gathered.leftOut > 0)
-        dialogs.message(this, QMessageBox::Warning, QStringLiteral("Too many questions"),
-                        QStringLiteral("A question file holds at most %1 questions: %2 questions were not gathered. "
+        dialogs.message(this, QMessageBox::Warning, tr("Too many questions"),
+                        tr("A question file holds at most %1 questions: %2 questions were not gathered. "
                                        "They stay in their class files.")
                             .arg(Collector::maxQuestions)
                             .arg(gathered.leftOut));
@@ -295,12 +299,12 @@ void Collector_Main::listclick(int row)
 {
     if (row < 0 || row >= List2->count())
         return;
-    infobox->setText(QStringLiteral("Double Click to Edit this question"));
+    infobox->setText(tr("Double Click to Edit this question"));
     setQuestionButtons(true);
     setSaveEnabled(true);
     if (m_collector.click(row))
         showpicture();
-    lblqnumber->setText(QStringLiteral("Question ") + QString::number(m_collector.current()));
+    lblqnumber->setText(tr("Question ") + QString::number(m_collector.current()));
 }
 
 void Collector_Main::showpicture()
@@ -355,8 +359,8 @@ void Collector_Main::deletequestion()
     const int question = m_collector.current();
     if (question < 1 || question > m_collector.count())
         return;
-    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete Question"),
-                                    QStringLiteral("Delete question ") + QString::number(question) +
+    if (Dialogs::instance().message(this, QMessageBox::Question, tr("Delete Question"),
+                                    tr("Delete question ") + QString::number(question) +
                                         QStringLiteral(") '") + m_collector.collected()[question - 1].question +
                                         QStringLiteral("'?"),
                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
@@ -375,8 +379,8 @@ void Collector_Main::deletequestion()
 
 void Collector_Main::removepicture()
 {
-    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete picture"),
-                                    QStringLiteral("Remove this picture?"),
+    if (Dialogs::instance().message(this, QMessageBox::Question, tr("Delete picture"),
+                                    tr("Remove this picture?"),
                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     m_collector.removepicture(m_collector.current());
@@ -388,9 +392,9 @@ void Collector_Main::saveroutine()
 {
     Dialogs &dialogs = Dialogs::instance();
     const QString chosen =
-        dialogs.saveFileName(this, QStringLiteral("Save"),
+        dialogs.saveFileName(this, tr("Save"),
                              Paths::questionsFolder(m_collector.programFolder()),
-                             QStringLiteral("All Files (*.*) (*.que)"));
+                             tr("All Files (*.*) (*.que)"));
     if (chosen.isEmpty())
         return;
     const QFileInfo target(chosen);
@@ -398,16 +402,16 @@ void Collector_Main::saveroutine()
     // The title is asked before anything is written, so a cancel leaves an
     // existing file of that name as it was.
     const std::optional<QString> title =
-        dialogs.inputText(this, QStringLiteral("Category name"), QStringLiteral("Enter a Title for this set of questions"),
+        dialogs.inputText(this, tr("Category name"), tr("Enter a Title for this set of questions"),
                           m_collector.chosencategory);
     if (!title)
         return;
     const Collector::Saved saved = m_collector.savequestionfile(target.absolutePath(), thefilename, *title);
     if (!saved.ok) {
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Save failed"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(saved.path) +
-                            QStringLiteral(" could not be saved (") + saved.error +
-                            QStringLiteral(").\nAn earlier file of that name is unchanged."));
+        dialogs.message(this, QMessageBox::Critical, tr("Save failed"),
+                        tr("The file ") + QDir::toNativeSeparators(saved.path) +
+                            tr(" could not be saved (") + saved.error +
+                            tr(").\nAn earlier file of that name is unchanged."));
         return;
     }
     // The list shows the "*****" markers now saved.
@@ -415,13 +419,13 @@ void Collector_Main::saveroutine()
     if (m_collector.current() > 0)
         List2->setCurrentRow(Collector::firstRow(m_collector.current()));
     if (!saved.picturesNotCopied.isEmpty()) {
-        dialogs.message(this, QMessageBox::Warning, QStringLiteral("Pictures not saved"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(saved.path) +
-                            QStringLiteral(" was saved, but these pictures were not copied:\n") +
+        dialogs.message(this, QMessageBox::Warning, tr("Pictures not saved"),
+                        tr("The file ") + QDir::toNativeSeparators(saved.path) +
+                            tr(" was saved, but these pictures were not copied:\n") +
                             saved.picturesNotCopied.join(QLatin1Char('\n')));
         return;
     }
-    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("File and images saved"));
+    dialogs.message(this, QMessageBox::Information, untitled, tr("File and images saved"));
 }
 
 void Collector_Main::deletecategoryfiles()
@@ -431,12 +435,12 @@ void Collector_Main::deletecategoryfiles()
         return;
     const QString title = chosen->text();
     Dialogs &dialogs = Dialogs::instance();
-    if (dialogs.message(this, QMessageBox::Question, QStringLiteral("Clean up old files"),
-                        QStringLiteral("Are you sure you want to delete all ") + title + QStringLiteral(" files"),
+    if (dialogs.message(this, QMessageBox::Question, tr("Clean up old files"),
+                        tr("Are you sure you want to delete all ") + title + tr(" files"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     m_collector.deletecategory(title, [this, &dialogs] {
-        dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("PICTURES REMOVED"));
+        dialogs.message(this, QMessageBox::Information, untitled, tr("PICTURES REMOVED"));
     });
     filllistbox();
 }
@@ -445,8 +449,8 @@ bool Collector_Main::mayleave()
 {
     if (m_collector.collectionsaved)
         return true;
-    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Save file"),
-                                                    QStringLiteral("Would you like to save this file before exiting?"),
+    const auto answer = Dialogs::instance().message(this, QMessageBox::Question, tr("Save file"),
+                                                    tr("Would you like to save this file before exiting?"),
                                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     // Yes saves and stays, so the teacher sees that the save went through.
     if (answer == QMessageBox::Yes)
@@ -467,13 +471,13 @@ bool Collector_Main::eventFilter(QObject *watched, QEvent *event)
     const bool over = event->type() == QEvent::Enter || (watched == Frame1 && event->type() == QEvent::MouseMove);
     if (over) {
         if (watched == EditButton)
-            infobox->setText(QStringLiteral("Edit the Highlighted Question"));
+            infobox->setText(tr("Edit the Highlighted Question"));
         else if (watched == DeleteButton)
-            infobox->setText(QStringLiteral("Delete the Highlighted Question"));
+            infobox->setText(tr("Delete the Highlighted Question"));
         else if (watched == Savebutton)
-            infobox->setText(QStringLiteral("Save the Complete New File"));
+            infobox->setText(tr("Save the Complete New File"));
         else if (watched == Command1)
-            infobox->setText(QStringLiteral("Return to the Master Program \n(with save option)"));
+            infobox->setText(tr("Return to the Master Program \n(with save option)"));
         else if (watched == Frame1)
             infobox->clear();
     }

@@ -22,7 +22,7 @@ class Collector_Main : public QMainWindow
     Q_OBJECT
 
 public:
-    static const QString caption;  // "Collect class file"
+    static QString caption();  // "Collect class file"
 
     // The Tools menu's "&Collect Questions": "There are no files to collect"
     // when commonfiles holds no class file, else the collector window

@@ -24,30 +24,30 @@ Question_Editor::Question_Editor(const QString &category, int question, const Qu
     , m_question(question)
 {
     setObjectName(QStringLiteral("Question_Editor"));
-    setWindowTitle(QStringLiteral("Question Editor"));
+    setWindowTitle(tr("Question Editor"));
     setModal(true);
     setAttribute(Qt::WA_DeleteOnClose);
 
     Catname = label(this, QStringLiteral("Catname"), category, {240, 120, 7200, 360});
     ControlKit::setPointSize(Catname, 12, true);
     questnumber = label(this, QStringLiteral("questnumber"),
-                        QStringLiteral("Question Number ") + Numbers::blankSigned(question), {240, 540, 4000, 300});
+                        tr("Question Number ") + Numbers::blankSigned(question), {240, 540, 4000, 300});
 
-    label(this, QStringLiteral("questionlabel"), QStringLiteral("Question"), {240, 960, 4000, 270});
+    label(this, QStringLiteral("questionlabel"), tr("Question"), {240, 960, 4000, 270});
     Question_Box = new QLineEdit(record.question, this);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 1230, 7200, 360});
 
-    label(this, QStringLiteral("correctlabel"), QStringLiteral("Correct Answer"), {240, 1740, 4000, 270});
-    label(this, QStringLiteral("wronglabel"), QStringLiteral("Other Answers"), {240, 2520, 4000, 270});
+    label(this, QStringLiteral("correctlabel"), tr("Correct Answer"), {240, 1740, 4000, 270});
+    label(this, QStringLiteral("wronglabel"), tr("Other Answers"), {240, 2520, 4000, 270});
     const double tops[] = {2010, 2790, 3210, 3630, 4050};
     for (int a = 0; a < 5; ++a) {
         Answerbox[a] = new QLineEdit(record.answers[a], this);
         place(Answerbox[a], QStringLiteral("Answerbox(%1)").arg(a), {240, tops[a], 7200, 360});
     }
 
-    donebutton = button(this, QStringLiteral("donebutton"), QStringLiteral("&Done"), {4140, 4620, 1500, 450});
+    donebutton = button(this, QStringLiteral("donebutton"), tr("&Done"), {4140, 4620, 1500, 450});
     donebutton->setDefault(true);
-    exitbutton = button(this, QStringLiteral("exitbutton"), QStringLiteral("&Cancel"), {5940, 4620, 1500, 450});
+    exitbutton = button(this, QStringLiteral("exitbutton"), tr("&Cancel"), {5940, 4620, 1500, 450});
     setFixedSize(ScreenScale::designPx(7680), ScreenScale::designPx(5280));
 
     connect(donebutton, &QPushButton::clicked, this, &Question_Editor::storeandclose);
@@ -66,7 +66,7 @@ void Question_Editor::storeandclose()
     // saved as "?".
     if (!AnsiText::canEncode(all)) {
         Dialogs::instance().message(this, QMessageBox::Warning, windowTitle(),
-                                    QStringLiteral("Some of these characters cannot be kept in a question file. "
+                                    tr("Some of these characters cannot be kept in a question file. "
                                                    "Please replace them."));
         return;
     }

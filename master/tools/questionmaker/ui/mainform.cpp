@@ -80,7 +80,7 @@ mainform::mainform(const QString &programFolder, QWidget *parent)
     if (!QFileInfo(m_moodleFolder).isDir())
         m_moodleFolder = QDir::homePath();
     setObjectName(QStringLiteral("mainform"));
-    setWindowTitle(QStringLiteral("Question Maker"));
+    setWindowTitle(tr("Question Maker"));
     buildControls();
     buildMenus();
 
@@ -111,17 +111,17 @@ void mainform::buildControls()
     bold.setBold(true);
     category->setFont(bold);
 
-    lblnewfile = ControlKit::label(central, QStringLiteral("lblnewfile"), QStringLiteral("New File"),
+    lblnewfile = ControlKit::label(central, QStringLiteral("lblnewfile"), tr("New File"),
                                    {6580, 120, 1800, 360});
     lblnewfile->setFont(bold);
     nquestions = ControlKit::label(central, QStringLiteral("nquestions"), {}, {8480, 120, 2800, 360});
     nquestions->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     List1 = new QListWidget(central);
-    List1->setToolTip(QStringLiteral("Double Click to Add a question"));
+    List1->setToolTip(tr("Double Click to Add a question"));
     place(List1, QStringLiteral("List1"), {120, 540, 4800, 5520});
     List2 = new QListWidget(central);
-    List2->setToolTip(QStringLiteral("Double Click to Remove a question"));
+    List2->setToolTip(tr("Double Click to Remove a question"));
     place(List2, QStringLiteral("List2"), {6580, 540, 4800, 5520});
     for (QListWidget *list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -130,21 +130,21 @@ void mainform::buildControls()
     }
 
     movetoright = button(central, QStringLiteral("movetoright"), QStringLiteral("-->"), {5160, 1500, 1180, 480},
-                         QStringLiteral("Add one question"));
+                         tr("Add one question"));
     movetoleft = button(central, QStringLiteral("movetoleft"), QStringLiteral("<--"), {5160, 2160, 1180, 480},
-                        QStringLiteral("Remove one question"));
+                        tr("Remove one question"));
     moveall = button(central, QStringLiteral("moveall"), QStringLiteral("==>"), {5160, 3300, 1180, 480},
-                     QStringLiteral("Add ALL questions"));
+                     tr("Add ALL questions"));
     clearleft = button(central, QStringLiteral("clearleft"), QStringLiteral("<=="), {5160, 3960, 1180, 480},
-                       QStringLiteral("Remove ALL questions"));
+                       tr("Remove ALL questions"));
 
-    Chkshowanswers = new QCheckBox(QStringLiteral("&Show Complete Questions and Answers"), central);
+    Chkshowanswers = new QCheckBox(tr("&Show Complete Questions and Answers"), central);
     place(Chkshowanswers, QStringLiteral("Chkshowanswers"), {120, 6200, 5000, 360});
     numberofquests = ControlKit::label(central, QStringLiteral("numberofquests"), {}, {8480, 6200, 2800, 360});
     numberofquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    Command1 = button(central, QStringLiteral("Command1"), QStringLiteral("&Open a file"), {120, 6780, 2200, 480});
-    Command2 = button(central, QStringLiteral("Command2"), QStringLiteral("Return/E&xit"), {9180, 6780, 2200, 480});
+    Command1 = button(central, QStringLiteral("Command1"), tr("&Open a file"), {120, 6780, 2200, 480});
+    Command2 = button(central, QStringLiteral("Command2"), tr("Return/E&xit"), {9180, 6780, 2200, 480});
 
     connect(movetoright, &QPushButton::clicked, this, &mainform::movequestiontotheright);
     connect(movetoleft, &QPushButton::clicked, this, &mainform::movequestiontotheleft);
@@ -164,17 +164,17 @@ void mainform::buildControls()
 
 void mainform::buildMenus()
 {
-    Filemenu = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("Filemenu"));
-    OPenfilemenu = action(Filemenu, QStringLiteral("OPenfilemenu"), QStringLiteral("&Open"),
+    Filemenu = named(menuBar()->addMenu(tr("&File")), QStringLiteral("Filemenu"));
+    OPenfilemenu = action(Filemenu, QStringLiteral("OPenfilemenu"), tr("&Open"),
                           QKeySequence(Qt::CTRL | Qt::Key_O));
-    openmoodlemenu = action(Filemenu, QStringLiteral("openmoodlemenu"), QStringLiteral("Open a Moodle &file..."));
-    savefilemenu = action(Filemenu, QStringLiteral("savefilemenu"), QStringLiteral("&Save"),
+    openmoodlemenu = action(Filemenu, QStringLiteral("openmoodlemenu"), tr("Open a Moodle &file..."));
+    savefilemenu = action(Filemenu, QStringLiteral("savefilemenu"), tr("&Save"),
                           QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnesvetext = action(Filemenu, QStringLiteral("mnesvetext"), QStringLiteral("S&ave as a text file"));
-    savemoodlemenu = action(Filemenu, QStringLiteral("savemoodlemenu"), QStringLiteral("Save for &Moodle..."));
-    printfilemenu = action(Filemenu, QStringLiteral("printfilemenu"), QStringLiteral("&Print/Create Test"),
+    mnesvetext = action(Filemenu, QStringLiteral("mnesvetext"), tr("S&ave as a text file"));
+    savemoodlemenu = action(Filemenu, QStringLiteral("savemoodlemenu"), tr("Save for &Moodle..."));
+    printfilemenu = action(Filemenu, QStringLiteral("printfilemenu"), tr("&Print/Create Test"),
                            QKeySequence(Qt::CTRL | Qt::Key_P));
-    exitfilemenu = action(Filemenu, QStringLiteral("exitfilemenu"), QStringLiteral("Return/E&xit"),
+    exitfilemenu = action(Filemenu, QStringLiteral("exitfilemenu"), tr("Return/E&xit"),
                           QKeySequence(Qt::CTRL | Qt::Key_X));
     connect(OPenfilemenu, &QAction::triggered, this, &mainform::openfile);
     connect(savefilemenu, &QAction::triggered, this, &mainform::savefile);
@@ -229,7 +229,7 @@ void mainform::fillleftside(const QString &fname)
 void mainform::openmoodle()
 {
     const QString chosen = Dialogs::instance().openFileName(
-        this, QStringLiteral("Open a Moodle file"), m_moodleFolder,
+        this, tr("Open a Moodle file"), m_moodleFolder,
         QStringLiteral("Aiken or GIFT (*.txt *.gift);;Aiken (*.txt);;GIFT (*.gift *.txt)"));
     if (chosen.isEmpty())
         return;
@@ -321,7 +321,7 @@ void mainform::afterMoveRight(const QuestionMaker::Moved &moved)
     }
     showCount();
     if (moved.limitReached)
-        Dialogs::instance().message(this, QMessageBox::Critical, QuestionMaker::limitTitle, QuestionMaker::limitText);
+        Dialogs::instance().message(this, QMessageBox::Critical, QuestionMaker::limitTitle(), QuestionMaker::limitText());
 }
 
 void mainform::movequestiontotheleft()
@@ -380,21 +380,21 @@ void mainform::savefile()
     if (m_maker.filesaved())
         return;
     Dialogs &dialogs = Dialogs::instance();
-    const QString chosen = dialogs.saveFileName(this, QStringLiteral("Save"),
+    const QString chosen = dialogs.saveFileName(this, tr("Save"),
                                                 QuestionSource::saveName(m_maker.sourcePath()),
-                                                QStringLiteral("All Files (*.*) (*.que)"));
+                                                tr("All Files (*.*) (*.que)"));
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen, QStringLiteral("que"));
     // Asked before anything is written: a cancel, a failure or a crash
     // leaves the file that is there whole.
     const std::optional<QString> title = dialogs.inputText(
-        this, QStringLiteral("Question Maker"), QStringLiteral("Give your questions a category name"), QString());
+        this, tr("Question Maker"), tr("Give your questions a category name"), QString());
     if (!title)
         return;
     if (!AnsiText::canEncode(*title)) {
-        dialogs.message(this, QMessageBox::Warning, QStringLiteral("File not saved"),
-                        QStringLiteral("The category name holds characters that a question file cannot store"));
+        dialogs.message(this, QMessageBox::Warning, tr("File not saved"),
+                        tr("The category name holds characters that a question file cannot store"));
         return;
     }
     QuestionFile file = m_maker.fileToSave(*title);
@@ -403,8 +403,8 @@ void mainform::savefile()
         notSaved(path, error);
         return;
     }
-    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
-                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path));
+    dialogs.message(this, QMessageBox::Information, tr("File saved"),
+                    tr("Your file has been saved as ") + QDir::toNativeSeparators(path));
     m_maker.setFilesaved();
 }
 
@@ -415,7 +415,7 @@ void mainform::savetext()
     const QString start =
         QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("tessarin.txt"));
     const QString chosen =
-        dialogs.saveFileName(this, QStringLiteral("Save"), start, QStringLiteral("All Files (*.*) (*.txt)"));
+        dialogs.saveFileName(this, tr("Save"), start, tr("All Files (*.*) (*.txt)"));
     if (chosen.isEmpty())
         return;
     const QString path = withSuffix(chosen, QStringLiteral("txt"));
@@ -424,22 +424,22 @@ void mainform::savetext()
         notSaved(path, error);
         return;
     }
-    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
-                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path));
+    dialogs.message(this, QMessageBox::Information, tr("File saved"),
+                    tr("Your file has been saved as ") + QDir::toNativeSeparators(path));
 }
 
 void mainform::saveformoodle()
 {
     Dialogs &dialogs = Dialogs::instance();
     if (m_maker.newFile().isEmpty()) {
-        dialogs.message(this, QMessageBox::Warning, untitled, QStringLiteral("You have no questions"));
+        dialogs.message(this, QMessageBox::Warning, untitled, tr("You have no questions"));
         return;
     }
     // Offered without an extension: the filter chosen adds its own.
     const QString start = QDir(m_moodleFolder).filePath(QFileInfo(m_maker.sourcePath()).completeBaseName());
     QString filter;
     const QString chosen =
-        dialogs.saveFileName(this, QStringLiteral("Save for Moodle"), start, MoodleExport::filters(), &filter);
+        dialogs.saveFileName(this, tr("Save for Moodle"), start, MoodleExport::filters(), &filter);
     if (chosen.isEmpty())
         return;
     const MoodleExport::Format format = MoodleExport::formatFor(chosen, filter);
@@ -449,8 +449,8 @@ void mainform::saveformoodle()
     QString title;
     if (format == MoodleExport::Format::Gift) {
         const std::optional<QString> typed =
-            dialogs.inputText(this, QStringLiteral("Question Maker"),
-                              QStringLiteral("Give your questions a category name"), QFileInfo(path).completeBaseName());
+            dialogs.inputText(this, tr("Question Maker"),
+                              tr("Give your questions a category name"), QFileInfo(path).completeBaseName());
         if (!typed)
             return;
         title = *typed;
@@ -458,8 +458,8 @@ void mainform::saveformoodle()
     const MoodleExport::Written written = MoodleExport::write(path, format, title, m_maker.newFile());
     const QString leftOut = MoodleExport::leftOutText(written.left);
     if (written.written == 0) {
-        dialogs.message(this, QMessageBox::Warning, QStringLiteral("File not saved"),
-                        QStringLiteral("Nothing was saved. ") + leftOut);
+        dialogs.message(this, QMessageBox::Warning, tr("File not saved"),
+                        tr("Nothing was saved. ") + leftOut);
         return;
     }
     if (!written.ok) {
@@ -467,22 +467,22 @@ void mainform::saveformoodle()
         return;
     }
     m_moodleFolder = QFileInfo(path).absolutePath();
-    dialogs.message(this, QMessageBox::Information, QStringLiteral("File saved"),
-                    QStringLiteral("Your file has been saved as ") + QDir::toNativeSeparators(path) +
+    dialogs.message(this, QMessageBox::Information, tr("File saved"),
+                    tr("Your file has been saved as ") + QDir::toNativeSeparators(path) +
                         (leftOut.isEmpty() ? QString() : QStringLiteral("\n\n") + leftOut));
 }
 
 void mainform::notSaved(const QString &path, const QString &error)
 {
-    Dialogs::instance().message(this, QMessageBox::Critical, QStringLiteral("File not saved"),
-                                QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                                    QStringLiteral(" could not be saved (") + error + QStringLiteral(")"));
+    Dialogs::instance().message(this, QMessageBox::Critical, tr("File not saved"),
+                                tr("The file ") + QDir::toNativeSeparators(path) +
+                                    tr(" could not be saved (") + error + QStringLiteral(")"));
 }
 
 void mainform::printtest()
 {
     if (List2->count() == 0) {
-        Dialogs::instance().message(this, QMessageBox::Warning, untitled, QStringLiteral("You have no questions"));
+        Dialogs::instance().message(this, QMessageBox::Warning, untitled, tr("You have no questions"));
         return;
     }
     if (!m_preprint) {
@@ -503,8 +503,8 @@ bool mainform::maycloseform()
     if (m_maker.filesaved())
         return true;
     const QMessageBox::StandardButton answer = Dialogs::instance().message(
-        this, QMessageBox::Question, QStringLiteral("File has not been saved"),
-        QStringLiteral("Would you like to save this file before exiting?"),
+        this, QMessageBox::Question, tr("File has not been saved"),
+        tr("Would you like to save this file before exiting?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Yes)
         savefile();

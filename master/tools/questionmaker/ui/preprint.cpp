@@ -27,29 +27,29 @@ preprint::preprint(const QList<QuestionRecord> &newFile, RandomSource &random, Q
     , m_random(random)
 {
     setObjectName(QStringLiteral("preprint"));
-    setWindowTitle(QStringLiteral("Print Controls"));
+    setWindowTitle(tr("Print Controls"));
     setFixedSize(ScreenScale::designPx(5400), ScreenScale::designPx(3420));
 
-    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Title"), {240, 300, 700, 360});
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), tr("Title"), {240, 300, 700, 360});
     titlebox = new QLineEdit(this);
     place(titlebox, QStringLiteral("titlebox"), {960, 260, 4200, 400});
     Label1->setBuddy(titlebox);
 
-    Option1 = new QRadioButton(QStringLiteral("Use Today's Date"), this);
+    Option1 = new QRadioButton(tr("Use Today's Date"), this);
     place(Option1, QStringLiteral("Option1"), {240, 900, 2400, 360});
-    Option2 = new QRadioButton(QStringLiteral("Custom Date"), this);
+    Option2 = new QRadioButton(tr("Custom Date"), this);
     place(Option2, QStringLiteral("Option2"), {240, 1380, 2400, 360});
     Text2 = new QLineEdit(this);
     place(Text2, QStringLiteral("Text2"), {2760, 1120, 2400, 400});
     Text3 = new QLineEdit(this);
     place(Text3, QStringLiteral("Text3"), {2760, 1120, 2400, 400});
 
-    chkrandom = new QCheckBox(QStringLiteral("Randomly scramble the questions"), this);
+    chkrandom = new QCheckBox(tr("Randomly scramble the questions"), this);
     place(chkrandom, QStringLiteral("chkrandom"), {240, 1980, 4900, 360});
 
-    Command1 = ControlKit::button(this, QStringLiteral("Command1"), QStringLiteral("&Print / Preview"),
+    Command1 = ControlKit::button(this, QStringLiteral("Command1"), tr("&Print / Preview"),
                                   {600, 2640, 2000, 480});
-    Command3 = ControlKit::button(this, QStringLiteral("Command3"), QStringLiteral("&Cancel"), {2880, 2640, 2000, 480});
+    Command3 = ControlKit::button(this, QStringLiteral("Command3"), tr("&Cancel"), {2880, 2640, 2000, 480});
 
     connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
         if (!on)
@@ -108,8 +108,8 @@ void preprint::printpreview()
 {
     const QString title = titlebox->text();
     if (title.isEmpty()) {
-        Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Enter a title"),
-                                    QStringLiteral("You need to enter a title for these questions"),
+        Dialogs::instance().message(this, QMessageBox::Information, tr("Enter a title"),
+                                    tr("You need to enter a title for these questions"),
                                     QMessageBox::Ok | QMessageBox::Cancel);
         takeKeys();
         return;

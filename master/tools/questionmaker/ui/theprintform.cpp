@@ -38,7 +38,7 @@ theprintform::theprintform(QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("theprintform"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
 
     testdate = named(new QLabel(this), QStringLiteral("testdate"));
     testdate->setTextFormat(Qt::PlainText);
@@ -63,8 +63,8 @@ theprintform::theprintform(QWidget *parent)
     white.setColor(QPalette::Text, Qt::black);
     List1->setPalette(white);
 
-    Command2 = named(new QPushButton(QStringLiteral("&Print"), this), QStringLiteral("Command2"));
-    Command4 = named(new QPushButton(QStringLiteral("&Cancel"), this), QStringLiteral("Command4"));
+    Command2 = named(new QPushButton(tr("&Print"), this), QStringLiteral("Command2"));
+    Command4 = named(new QPushButton(tr("&Cancel"), this), QStringLiteral("Command4"));
 
     auto *heading = new QHBoxLayout;
     heading->addWidget(testdate, 1);
@@ -162,25 +162,25 @@ bool theprintform::printTest(QPrinter &printer, const QString &date, const QStri
 void theprintform::printtest()
 {
     Dialogs &dialogs = Dialogs::instance();
-    m_wantkey = dialogs.message(this, QMessageBox::Question, QStringLiteral("Print answers"),
-                                QStringLiteral("Would you like the answer key printed as well?"),
+    m_wantkey = dialogs.message(this, QMessageBox::Question, tr("Print answers"),
+                                tr("Would you like the answer key printed as well?"),
                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     QPrinter printer(QPrinter::HighResolution);
     if (!m_printerDialog || !m_printerDialog(printer))
         return;
     const auto failed = [&] {
-        dialogs.message(this, QMessageBox::Critical, untitled, QStringLiteral("The printer could not print the test"));
+        dialogs.message(this, QMessageBox::Critical, untitled, tr("The printer could not print the test"));
     };
     if (!printTest(printer, m_date, m_title, m_testquestions))
         return failed();
-    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Your test has been sent to the Printer"));
+    dialogs.message(this, QMessageBox::Information, untitled, tr("Your test has been sent to the Printer"));
     if (!m_wantkey)
         return;
-    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Answer Key has been printed"));
+    dialogs.message(this, QMessageBox::Information, untitled, tr("Answer Key has been printed"));
     keyFileFor(printer);
     if (!printPages(printer, {TestLayout::answerKey(m_date, m_title, m_testquestions)}))
         return failed();
-    dialogs.message(this, QMessageBox::Information, untitled, QStringLiteral("Answer Key has been printed"));
+    dialogs.message(this, QMessageBox::Information, untitled, tr("Answer Key has been printed"));
 }
 
 void theprintform::closeEvent(QCloseEvent *event)
