@@ -1,5 +1,6 @@
 #include "aikenformat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -84,7 +85,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             continue;
         if (question.isEmpty()) {
             if (isAnswerLine(line))
-                return result.refuse(lineNumber, QStringLiteral("an ANSWER line without a question"));
+                return result.refuse(lineNumber, QCoreApplication::translate("AikenFormat", "an ANSWER line without a question"));
             question.append(line);
             questionLine = lineNumber;
             continue;
@@ -95,7 +96,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
             for (const Option &earlier : options)
                 if (earlier.letter == letter)
                     return result.refuse(lineNumber,
-                                         QStringLiteral("the answer letter %1 comes twice").arg(letter));
+                                         QCoreApplication::translate("AikenFormat", "the answer letter %1 comes twice").arg(letter));
             options.append({letter, option.captured(2).trimmed()});
             continue;
         }
@@ -103,19 +104,19 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         if (!answer.hasMatch()) {
             if (!options.isEmpty())
                 return result.refuse(lineNumber,
-                                     QStringLiteral("a line that is neither an answer nor the ANSWER line"));
+                                     QCoreApplication::translate("AikenFormat", "a line that is neither an answer nor the ANSWER line"));
             question.append(line);
             continue;
         }
         if (options.isEmpty())
-            return result.refuse(lineNumber, QStringLiteral("an ANSWER line before any answer"));
+            return result.refuse(lineNumber, QCoreApplication::translate("AikenFormat", "an ANSWER line before any answer"));
 
         auto named = [&options](QChar letter) {
             return std::any_of(options.cbegin(), options.cend(), [letter](const Option &o) { return o.letter == letter; });
         };
         const QString said = answer.captured(1).trimmed().toUpper();
         if (said.isEmpty())
-            return result.refuse(lineNumber, QStringLiteral("the ANSWER line names no answer"));
+            return result.refuse(lineNumber, QCoreApplication::translate("AikenFormat", "the ANSWER line names no answer"));
         QString letters = said.front();
         if (letterList.match(said).hasMatch()) {
             QString all = said;
@@ -125,7 +126,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         }
         if (!named(letters.front()))
             return result.refuse(lineNumber,
-                                 QStringLiteral("the ANSWER line names %1, which is no answer").arg(letters.front()));
+                                 QCoreApplication::translate("AikenFormat", "the ANSWER line names %1, which is no answer").arg(letters.front()));
         QStringList right;
         QStringList wrong;
         for (const Option &o : options)

@@ -1,5 +1,6 @@
 #include "ansitext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -146,7 +147,7 @@ bool saveAtomically(const QString &path, const QByteArray &bytes, QString *error
     if (onFullDisk(path)) {
         file.write(bytes.left(bytes.size() / 2));
         if (error)
-            *error = QStringLiteral("No space left on device");
+            *error = QCoreApplication::translate("AnsiText", "No space left on device");
         file.cancelWriting();
         return false;
     }
@@ -173,9 +174,10 @@ QString writeFailure(const QFileDevice &file, qint64 stillToWrite)
     const QString reported = file.errorString();
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
     const bool full = disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < stillToWrite;
-    if (full && (reported.isEmpty() || reported == QLatin1String("Unknown error")))
-        return QStringLiteral("No space left on device");
-    return reported.isEmpty() ? QStringLiteral("Unknown error") : reported;
+    if (full && (reported.isEmpty() || reported == QLatin1String("Unknown error")
+                 || reported == QCoreApplication::translate("QIODevice", "Unknown error"))))
+        return QCoreApplication::translate("AnsiText", "No space left on device");
+    return reported.isEmpty() ? QCoreApplication::translate("AnsiText", "Unknown error") : reported;
 }
 
 void setFullDiskForTesting(const QString &folder)

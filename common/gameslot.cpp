@@ -4,6 +4,7 @@
 #include "numbers.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -44,8 +45,8 @@ bool GameSlot::readAnnouncement(Announcement *announcement, QString *error) cons
     const AnsiText::ReadResult text = AnsiText::readLines(path);
     if (!text.ok || text.lines.size() < 3) {
         if (error)
-            *error = text.ok ? QStringLiteral("%1 has fewer than three lines").arg(QDir::toNativeSeparators(path))
-                             : QStringLiteral("%1 cannot be read (%2)").arg(QDir::toNativeSeparators(path), text.error);
+            *error = text.ok ? QCoreApplication::translate("GameSlot", "%1 has fewer than three lines").arg(QDir::toNativeSeparators(path))
+                             : QCoreApplication::translate("GameSlot", "%1 cannot be read (%2)").arg(QDir::toNativeSeparators(path), text.error);
         return false;
     }
     *announcement = {text.lines[0], text.lines[1], text.lines[2]};
@@ -106,7 +107,7 @@ bool GameSlot::resetFirstHalf(QString *error) const
     if (Paths::ensureFolder(m_programFolder, {QStringLiteral("gamedata"), QStringLiteral("game%1").arg(m_number)})
             .isEmpty()) {
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be created").arg(QDir::toNativeSeparators(folder()));
+            *error = QCoreApplication::translate("GameSlot", "The folder %1 cannot be created").arg(QDir::toNativeSeparators(folder()));
         return false;
     }
     return writeFree(error) && writeTime(resetTime, error) &&

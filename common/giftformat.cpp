@@ -1,5 +1,6 @@
 #include "giftformat.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <optional>
@@ -325,12 +326,12 @@ QuestionImport parse(const QStringList &lines, const QString &title)
                 ++c;
             } else if (line[c] == u'{') {
                 if (inAnswers)
-                    return result.refuse(lineNumber, QStringLiteral("a { inside the answers"));
+                    return result.refuse(lineNumber, QCoreApplication::translate("GiftFormat", "a { inside the answers"));
                 inAnswers = true;
                 openedAt = lineNumber;
             } else if (line[c] == u'}') {
                 if (!inAnswers)
-                    return result.refuse(lineNumber, QStringLiteral("a } without a {"));
+                    return result.refuse(lineNumber, QCoreApplication::translate("GiftFormat", "a } without a {"));
                 inAnswers = false;
             }
         }
@@ -339,7 +340,7 @@ QuestionImport parse(const QStringList &lines, const QString &title)
         block.lines.append(line);
     }
     if (inAnswers)
-        return result.refuse(openedAt, QStringLiteral("the { is never closed"));
+        return result.refuse(openedAt, QCoreApplication::translate("GiftFormat", "the { is never closed"));
     if (!block.lines.isEmpty())
         blocks.append(block);
     result.title = category.isEmpty() ? title : category;

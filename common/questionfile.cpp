@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "randomsource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,7 +100,7 @@ QuestionFile QuestionFile::parse(const QStringList &lines, Layout layout, Questi
     while (line < lines.size()) {
         if (line + size > lines.size()) {
             result = {QuestionFileStatus::Damaged,
-                      QStringLiteral("the file ends inside question %1").arg(file.records.size() + 1)};
+                      QCoreApplication::translate("QuestionFile", "the file ends inside question %1").arg(file.records.size() + 1)};
             break;
         }
         QuestionRecord record;

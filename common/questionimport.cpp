@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -19,25 +20,25 @@ QString QuestionImport::reasonText(Skip reason)
 {
     switch (reason) {
     case Skip::TooManyAnswers:
-        return QStringLiteral("more than five answers");
+        return QCoreApplication::translate("QuestionImport", "more than five answers");
     case Skip::TooFewAnswers:
-        return QStringLiteral("no wrong answer");
+        return QCoreApplication::translate("QuestionImport", "no wrong answer");
     case Skip::SeveralRight:
-        return QStringLiteral("more than one right answer");
+        return QCoreApplication::translate("QuestionImport", "more than one right answer");
     case Skip::OtherType:
-        return QStringLiteral("not a multiple-choice question");
+        return QCoreApplication::translate("QuestionImport", "not a multiple-choice question");
     case Skip::EmptyText:
-        return QStringLiteral("an empty question or answer");
+        return QCoreApplication::translate("QuestionImport", "an empty question or answer");
     case Skip::StarAtEnd:
-        return QStringLiteral("an answer ending with *");
+        return QCoreApplication::translate("QuestionImport", "an answer ending with *");
     case Skip::CharacterSet:
-        return QStringLiteral("characters a question file cannot hold");
+        return QCoreApplication::translate("QuestionImport", "characters a question file cannot hold");
     case Skip::Unfinished:
-        return QStringLiteral("no ANSWER line before the end of the file");
+        return QCoreApplication::translate("QuestionImport", "no ANSWER line before the end of the file");
     case Skip::Picture:
-        return QStringLiteral("a picture, which would be lost");
+        return QCoreApplication::translate("QuestionImport", "a picture, which would be lost");
     case Skip::SeveralLists:
-        return QStringLiteral("answers in more than one place");
+        return QCoreApplication::translate("QuestionImport", "answers in more than one place");
     }
     return {};
 }
@@ -48,15 +49,15 @@ QString LeftOut::reasonText(Reason reason)
 {
     switch (reason) {
     case Reason::EmptyText:
-        return QStringLiteral("no question text or no right answer");
+        return QCoreApplication::translate("LeftOut", "no question text or no right answer");
     case Reason::NoWrongAnswer:
-        return QStringLiteral("no wrong answer");
+        return QCoreApplication::translate("LeftOut", "no wrong answer");
     case Reason::LikeChoice:
-        return QStringLiteral("its text begins like an answer (\"A.\" or \"A)\"); GIFT keeps it");
+        return QCoreApplication::translate("LeftOut", "its text begins like an answer (\"A.\" or \"A)\"); GIFT keeps it");
     case Reason::LikeAnswerLine:
-        return QStringLiteral("its text begins with \"ANSWER:\"; GIFT keeps it");
+        return QCoreApplication::translate("LeftOut", "its text begins with \"ANSWER:\"; GIFT keeps it");
     case Reason::TooShort:
-        return QStringLiteral("its text is one character, which Aiken passes over; GIFT keeps it");
+        return QCoreApplication::translate("LeftOut", "its text is one character, which Aiken passes over; GIFT keeps it");
     }
     return {};
 }
@@ -91,7 +92,7 @@ Decoded readFile(const QString &path)
         return result;
     }
     if (file.size() > maxFileSize) {
-        result.error = QStringLiteral("the file is larger than %1 MB").arg(maxFileSize / (1024 * 1024));
+        result.error = QCoreApplication::translate("QuestionImport", "the file is larger than %1 MB").arg(maxFileSize / (1024 * 1024));
         return result;
     }
     const QByteArray bytes = file.read(maxFileSize + 1);
@@ -107,7 +108,7 @@ Decoded decode(const QByteArray &bytes)
     Decoded result;
     const qsizetype nul = bytes.indexOf('\0');
     if (nul >= 0) {
-        result.error = QStringLiteral("this is not a text file");
+        result.error = QCoreApplication::translate("QuestionImport", "this is not a text file");
         result.badLine = int(bytes.left(nul).count('\n')) + 1;
         return result;
     }

@@ -5,6 +5,7 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 // Shows no window of its own: decides, starts master or student and ends.
@@ -19,8 +20,8 @@ int main(int argc, char *argv[])
         return 0;
     Dialogs::instance().message(
         nullptr, QMessageBox::Critical, QStringLiteral("Tessarin"),
-        QStringLiteral("The Tessarin student program could not be started:\n") +
+        QCoreApplication::translate("main", "The Tessarin student program could not be started:\n") +
             QDir::toNativeSeparators(Paths::programPath(folder, QStringLiteral("student"))) +
-            QStringLiteral("\n\nCheck that Tessarin is installed completely in this folder, or reinstall it."));
+            QCoreApplication::translate("main", "\n\nCheck that Tessarin is installed completely in this folder, or reinstall it."));
     return 1;
 }

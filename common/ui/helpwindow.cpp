@@ -36,13 +36,13 @@ HelpWindow::HelpWindow(const QString &caption, const QString &heading, const QSt
     helptext->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     helptext->setGeometry(px(240), px(600), px(7320), px(2580));
 
-    okbutton = new QPushButton(QStringLiteral("&Ok"), this);
+    okbutton = new QPushButton(tr("&Ok"), this);
     okbutton->setObjectName(QStringLiteral("okbutton"));
     okbutton->setGeometry(px(4560), px(3300), px(1400), px(420));
     okbutton->setDefault(true);
     connect(okbutton, &QPushButton::clicked, this, &QWidget::close);
 
-    printbutton = new QPushButton(QStringLiteral("&Print"), this);
+    printbutton = new QPushButton(tr("&Print"), this);
     printbutton->setObjectName(QStringLiteral("printbutton"));
     printbutton->setGeometry(px(6160), px(3300), px(1400), px(420));
     connect(printbutton, &QPushButton::clicked, this, &HelpWindow::printWindow);
@@ -70,5 +70,5 @@ void HelpWindow::printWindow()
         printed = printTo(printer);
     }
     if (!printed)
-        Dialogs::instance().message(this, QMessageBox::Critical, m_printErrorTitle, QStringLiteral("Printer error"));
+        Dialogs::instance().message(this, QMessageBox::Critical, m_printErrorTitle, tr("Printer error"));
 }

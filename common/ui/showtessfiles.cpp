@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "screenscale.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -17,8 +18,15 @@ namespace {
 
 using ControlKit::place;
 
-const QString openTitle = QStringLiteral("Open");
-const QString questionFilter = QStringLiteral("Question Files(*.que)");
+QString openTitle()
+{
+    return QCoreApplication::translate("showtessfiles", "Open");
+}
+
+QString questionFilter()
+{
+    return QCoreApplication::translate("showtessfiles", "Question Files(*.que)");
+}
 
 QPushButton *button(QWidget *parent, const QString &name, const QString &text, const ControlKit::Twips &where)
 {
@@ -48,12 +56,12 @@ showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *pare
     , m_startFolder(listFolder)
 {
     setObjectName(QStringLiteral("showtessfiles"));
-    setWindowTitle(QStringLiteral("Tessarin Files List"));
+    setWindowTitle(tr("Tessarin Files List"));
     setModal(false);
     // 5940 x 5445 twips with the frame; the client area is the rest.
     setFixedSize(ScreenScale::designPx(5820), ScreenScale::designPx(5040));
 
-    Label1 = ControlKit::label(this, QStringLiteral("Label1"), QStringLiteral("Existing Tessarin Game Files"),
+    Label1 = ControlKit::label(this, QStringLiteral("Label1"), tr("Existing Tessarin Game Files"),
                                {240, 120, 5340, 360});
     ControlKit::setPointSize(Label1, 12, true);
 
@@ -71,9 +79,9 @@ showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *pare
         });
     }
 
-    Openbutton = button(this, QStringLiteral("Openbutton"), QStringLiteral("&Open"), {240, 3840, 2580, 420});
-    Cancelbutton = button(this, QStringLiteral("Cancelbutton"), QStringLiteral("&Cancel"), {3000, 3840, 2580, 420});
-    Command1 = button(this, QStringLiteral("Command1"), QStringLiteral("C&hoose from another location"),
+    Openbutton = button(this, QStringLiteral("Openbutton"), tr("&Open"), {240, 3840, 2580, 420});
+    Cancelbutton = button(this, QStringLiteral("Cancelbutton"), tr("&Cancel"), {3000, 3840, 2580, 420});
+    Command1 = button(this, QStringLiteral("Command1"), tr("C&hoose from another location"),
                       {240, 4380, 5340, 420});
 
     connect(List1, &QListWidget::itemDoubleClicked, this, &showtessfiles::openSelected);
@@ -113,7 +121,7 @@ bool showtessfiles::showfilenames()
     if (m_copy == Copy::Creator) {
         if (!QFileInfo(m_listFolder).isDir())
             Dialogs::instance().message(this, QMessageBox::Information, messageTitle(),
-                                        QStringLiteral("Choose a location for questions files"));
+                                        tr("Choose a location for questions files"));
         // A folder without question files: the user points to another one.
         while (!hasQuestionFiles(m_listFolder)) {
             const QString folder = findquestionfiles();
@@ -143,7 +151,7 @@ bool showtessfiles::showfilenames()
 
 QString showtessfiles::findquestionfiles()
 {
-    const QString path = Dialogs::instance().openFileName(this, openTitle, m_startFolder, questionFilter);
+    const QString path = Dialogs::instance().openFileName(this, openTitle(), m_startFolder, questionFilter());
     if (path.isEmpty())
         return {};
     return QFileInfo(path).absolutePath();
@@ -161,7 +169,7 @@ void showtessfiles::openSelected()
 void showtessfiles::opendialog()
 {
     const QString start = m_copy == Copy::Master ? m_listFolder : m_startFolder;
-    const QString path = Dialogs::instance().openFileName(this, openTitle, start, questionFilter);
+    const QString path = Dialogs::instance().openFileName(this, openTitle(), start, questionFilter());
     if (path.isEmpty())
         return;
     const QFileInfo info(path);
