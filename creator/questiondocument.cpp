@@ -4,6 +4,7 @@
 #include "paths.h"
 #include "randomsource.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -293,7 +294,7 @@ QList<QuestionDocument::PrintLine> QuestionDocument::printLines(const PageMeasur
         lines.append(line);
         used += linesOf(line);
     };
-    append({false, 12, 95, QStringLiteral("Page ") + Numbers::blankSigned(1)});
+    append({false, 12, 95, QCoreApplication::translate("QuestionDocument", "Page ") + Numbers::blankSigned(1)});
     append({false, 14, 0, title});
     append({false, 12, 0, QString()});
     append({false, 12, 0, QString()});

@@ -2,6 +2,8 @@
 
 #include "ansitext.h"
 
+#include <QCoreApplication>
+
 namespace QuestionText {
 
 QString firstUnkeepable(const QString &text)
@@ -18,8 +20,8 @@ QString firstUnkeepable(const QString &text)
 
 QString unkeepableHint(const QString &character)
 {
-    return QStringLiteral("The character \"") + character +
-           QStringLiteral("\" cannot be kept in a question file. Please write it another way.");
+    return QCoreApplication::translate("QuestionText", "The character \"") + character +
+           QCoreApplication::translate("QuestionText", "\" cannot be kept in a question file. Please write it another way.");
 }
 
 }  // namespace QuestionText

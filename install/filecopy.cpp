@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 
@@ -51,7 +52,7 @@ FileCopy::Result FileCopy::copySome(qint64 maxBytes)
         if (bytes.isEmpty())
             return fail(m_source.error() != QFileDevice::NoError
                             ? m_source.errorString()
-                            : QStringLiteral("The source file ended before all of it was copied."));
+                            : QCoreApplication::translate("FileCopy", "The source file ended before all of it was copied."));
         if (m_target.write(bytes) != bytes.size())
             return fail(AnsiText::writeFailure(m_target, m_size - m_done));
         m_done += bytes.size();
@@ -63,7 +64,7 @@ FileCopy::Result FileCopy::finish()
 {
     // A source that grew while it was copied is not the file that was asked for.
     if (!m_source.atEnd())
-        return fail(QStringLiteral("The source file changed while it was copied."));
+        return fail(QCoreApplication::translate("FileCopy", "The source file changed while it was copied."));
     const QFileInfo info(m_source.fileName());
     m_target.setPermissions(info.permissions() | QFileDevice::WriteOwner);
     if (!m_target.flush())
@@ -78,7 +79,7 @@ FileCopy::Result FileCopy::finish()
 
 FileCopy::Result FileCopy::fail(const QString &reason)
 {
-    m_error = reason.isEmpty() ? QStringLiteral("Unknown error") : reason;
+    m_error = reason.isEmpty() ? QCoreApplication::translate("FileCopy", "Unknown error") : reason;
     m_finished = true;
     m_source.close();
     if (m_target.isOpen()) {
@@ -92,7 +93,7 @@ void FileCopy::cancel()
 {
     if (m_finished || m_size < 0)
         return;
-    fail(QStringLiteral("The copy was cancelled."));
+    fail(QCoreApplication::translate("FileCopy", "The copy was cancelled."));
 }
 
 bool FileCopy::copy(const QString &source, const QString &target, QString *error)

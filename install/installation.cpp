@@ -30,7 +30,10 @@ QString native(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-const QString outsideReason = QStringLiteral("it would land outside the installation folder");
+QString outsideReason()
+{
+    return QCoreApplication::translate("Installation", "it would land outside the installation folder");
+}
 
 }  // namespace
 
@@ -51,7 +54,7 @@ QString Installation::suggestedFolder(const QString &folder)
 QString Installation::folderProblem(const QString &folder)
 {
     if (folder.trimmed().isEmpty() || !QDir::isAbsolutePath(QDir::fromNativeSeparators(folder)))
-        return QStringLiteral("Choose the folder to install into, or type it as a full path.");
+        return QCoreApplication::translate("Installation", "Choose the folder to install into, or type it as a full path.");
     return {};
 }
 
@@ -102,23 +105,23 @@ bool Installation::begin(const QString &installFolder)
         return false;
     const SetupList::ReadResult list = SetupList::read(setupListPath());
     if (!list.ok) {
-        m_error = QStringLiteral("The list of files to install could not be read:\n%1\n%2\n\nNothing was copied.")
+        m_error = QCoreApplication::translate("Installation", "The list of files to install could not be read:\n%1\n%2\n\nNothing was copied.")
                       .arg(native(setupListPath()), list.error);
         return false;
     }
     if (list.entries.isEmpty()) {
-        m_error = QStringLiteral("The list of files to install names no file:\n%1\n\nNothing was copied.")
+        m_error = QCoreApplication::translate("Installation", "The list of files to install names no file:\n%1\n\nNothing was copied.")
                       .arg(native(setupListPath()));
         return false;
     }
     const QString source = QFileInfo(m_sourceFolder).canonicalFilePath();
     if (!source.isEmpty() && QFileInfo(m_installFolder).canonicalFilePath().compare(source, pathCase) == 0) {
-        m_error = QStringLiteral("Tessarin cannot be installed into the folder it is installed from:\n%1")
+        m_error = QCoreApplication::translate("Installation", "Tessarin cannot be installed into the folder it is installed from:\n%1")
                       .arg(native(m_installFolder));
         return false;
     }
     if (!QDir().mkpath(m_installFolder)) {
-        m_error = QStringLiteral("The installation folder could not be created:\n%1\n\nNothing was copied.\n"
+        m_error = QCoreApplication::translate("Installation", "The installation folder could not be created:\n%1\n\nNothing was copied.\n"
                                  "Be sure that you are logged in as a Site Administrator")
                       .arg(native(m_installFolder));
         return false;
@@ -179,7 +182,7 @@ void Installation::startEntry()
     }
     const QString target = insidePath(entry.parts);
     if (target.isEmpty()) {
-        refuse(entry.text, outsideReason);
+        refuse(entry.text, outsideReason());
         return;
     }
     m_source = Paths::resolve(m_sourceFolder, entry.parts);
@@ -213,7 +216,7 @@ void Installation::afterCopy()
     }
     const QStringList place{QStringLiteral("questions"), entry.parts.last()};
     QString moved = insidePath(place);
-    QString reason = moved.isEmpty() ? outsideReason : makeFolders(place.mid(0, 1));
+    QString reason = moved.isEmpty() ? outsideReason() : makeFolders(place.mid(0, 1));
     if (reason.isEmpty() && FileCopy::copy(m_target, moved, &reason)) {
         // A copy left behind only keeps questns; the file is in place.
         QFile::remove(m_target);
@@ -250,7 +253,7 @@ QString Installation::makeFolders(const QStringList &parts)
         if (QFileInfo(folder).isDir())
             continue;
         if (!QDir().mkdir(folder))
-            return QStringLiteral("The folder %1 could not be created.").arg(native(folder));
+            return QCoreApplication::translate("Installation", "The folder %1 could not be created.").arg(native(folder));
         m_madeFolders.append(folder);
     }
     return {};

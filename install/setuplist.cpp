@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "paths.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -10,21 +11,21 @@ namespace {
 QString refusalFor(const QString &line, const QStringList &parts)
 {
     if (line.startsWith(QLatin1Char('/')) || line.startsWith(QLatin1Char('\\')))
-        return QStringLiteral("it is an absolute path");
+        return QCoreApplication::translate("SetupList", "it is an absolute path");
     if (line.contains(QLatin1Char(':')))
-        return QStringLiteral("it names a drive");
+        return QCoreApplication::translate("SetupList", "it names a drive");
     for (const QString &part : parts) {
         if (part == QLatin1String(".."))
-            return QStringLiteral("it leads out of its folder");
+            return QCoreApplication::translate("SetupList", "it leads out of its folder");
         if (part.isEmpty() || part == QLatin1String("."))
-            return QStringLiteral("it has an empty folder or file name");
+            return QCoreApplication::translate("SetupList", "it has an empty folder or file name");
         for (const QChar c : part)
             if (c.unicode() < 0x20)
-                return QStringLiteral("it holds a control character");
+                return QCoreApplication::translate("SetupList", "it holds a control character");
         // Devices of Windows ("nul.txt") and names of only dots and blanks,
         // which Windows trims to nothing: the one rule for names from files.
         if (!Paths::isBareFileName(part))
-            return QStringLiteral("it names a device or a name of dots and blanks only");
+            return QCoreApplication::translate("SetupList", "it names a device or a name of dots and blanks only");
     }
     return {};
 }

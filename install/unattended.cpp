@@ -4,6 +4,7 @@
 #include "volumes.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QTextStream>
 
@@ -31,12 +32,12 @@ int run(const QString &sourceFolder, const QStringList &arguments, QTextStream &
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Installs Tessarin from this folder. Without options it opens the installation window."));
+        QCoreApplication::translate("Unattended", "Installs Tessarin from this folder. Without options it opens the installation window."));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
+                                  QCoreApplication::translate("Unattended", "Shows this help."));
     const QCommandLineOption target(QStringLiteral("target"),
-                                    QStringLiteral("Installs into FOLDER without windows, asking nothing."),
-                                    QStringLiteral("FOLDER"));
+                                    QCoreApplication::translate("Unattended", "Installs into FOLDER without windows, asking nothing."),
+                                    QCoreApplication::translate("Unattended", "FOLDER"));
     parser.addOption(help);
     parser.addOption(target);
     if (!parser.parse(arguments)) {

@@ -39,7 +39,7 @@ frmAbout::frmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About creator"));
+    setWindowTitle(tr("About creator"));
     setFixedSize(ScreenScale::designPx(5730), ScreenScale::designPx(3000));
 
     lblTitle = new QLabel(QStringLiteral("Network Tessarin"), this);
@@ -51,12 +51,12 @@ frmAbout::frmAbout(QWidget *parent)
     place(lblTitle, 240, 240, 5250, 480);
 
     lblDescription =
-        new QLabel(QStringLiteral("Use this package to create questions to be used in Network Tessarin"), this);
+        new QLabel(tr("Use this package to create questions to be used in Network Tessarin"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
     place(lblDescription, 240, 840, 5250, 720);
 
-    lblVersion = new QLabel(QStringLiteral("Version %1.%2.%3")
+    lblVersion = new QLabel(tr("Version %1.%2.%3")
                                 .arg(TESSARIN_VERSION_MAJOR)
                                 .arg(TESSARIN_VERSION_MINOR)
                                 .arg(TESSARIN_VERSION_PATCH),
@@ -68,7 +68,7 @@ frmAbout::frmAbout(QWidget *parent)
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     place(cmdOK, 3960, 2100, 1500, 420);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     place(cmdSysInfo, 2280, 2100, 1560, 420);
@@ -82,5 +82,5 @@ void frmAbout::startsysinfo()
     const QString path = sysInfoPath();
     if (path.isEmpty() || !QProcess::startDetached(path, {}))
         Dialogs::instance().message(this, QMessageBox::Information, windowTitle(),
-                                    QStringLiteral("System Information Is Unavailable At This Time"));
+                                    tr("System Information Is Unavailable At This Time"));
 }

@@ -10,6 +10,7 @@
 #include "scalefactor.h"
 #include "screenscale.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -32,8 +33,14 @@ namespace {
 
 using ControlKit::place;
 const QString caption = QStringLiteral("creator");
-const QString insertCaption = QStringLiteral("Insert a picture");
-const QString changeCaption = QStringLiteral("Change picture");
+QString insertCaption()
+{
+    return QCoreApplication::translate("frmDocument", "Insert a picture");
+}
+QString changeCaption()
+{
+    return QCoreApplication::translate("frmDocument", "Change picture");
+}
 
 QLabel *boldLabel(QWidget *parent, const QString &name, const QString &text, double left, double top, double width)
 {
@@ -78,7 +85,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     , m_doc(document)
 {
     setObjectName(QStringLiteral("frmDocument"));
-    setWindowTitle(QStringLiteral("Question"));
+    setWindowTitle(tr("Question"));
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
@@ -96,7 +103,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Question_Box = new QLineEdit(stage);
     Question_Box->setFont(arial);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 600, 13920, 450});
-    Label1 = boldLabel(stage, QStringLiteral("Label1"), QStringLiteral("Question"), 240, 1080, 3000);
+    Label1 = boldLabel(stage, QStringLiteral("Label1"), tr("Question"), 240, 1080, 3000);
 
     const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
     for (int i = 0; i < 5; ++i) {
@@ -104,21 +111,21 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
         Answerbox[i]->setFont(arial);
         place(Answerbox[i], QStringLiteral("Answerbox%1").arg(i), {240, answerTops[i], 9000, 450});
     }
-    Label2 = boldLabel(stage, QStringLiteral("Label2"), QStringLiteral("Correct Answer"), 240, 2040, 3000);
-    Label3 = boldLabel(stage, QStringLiteral("Label3"), QStringLiteral("Incorrect Answers"), 240, 2580, 3000);
+    Label2 = boldLabel(stage, QStringLiteral("Label2"), tr("Correct Answer"), 240, 2040, 3000);
+    Label3 = boldLabel(stage, QStringLiteral("Label3"), tr("Incorrect Answers"), 240, 2580, 3000);
 
-    firstbutton = button(stage, QStringLiteral("firstbutton"), QStringLiteral("Fi&rst"), 240, 1200);
+    firstbutton = button(stage, QStringLiteral("firstbutton"), tr("Fi&rst"), 240, 1200);
     HScroll1 = new QScrollBar(Qt::Horizontal, stage);
     HScroll1->setRange(1, 1);
     place(HScroll1, QStringLiteral("HScroll1"), {1560, 5580, 5400, 330});
-    lastbutton = button(stage, QStringLiteral("lastbutton"), QStringLiteral("&Last"), 7080, 1200);
-    newquestionbutton = button(stage, QStringLiteral("newquestionbutton"), QStringLiteral("Make a Ne&w Question"),
+    lastbutton = button(stage, QStringLiteral("lastbutton"), tr("&Last"), 7080, 1200);
+    newquestionbutton = button(stage, QStringLiteral("newquestionbutton"), tr("Make a Ne&w Question"),
                                8400, 2640);
-    deletebutton = button(stage, QStringLiteral("deletebutton"), QStringLiteral("&Delete"), 11160, 1200);
+    deletebutton = button(stage, QStringLiteral("deletebutton"), tr("&Delete"), 11160, 1200);
 
     img1 = ControlKit::label(stage, QStringLiteral("img1"), {}, {9720, 1560, 1935, 1575});
     img1->setScaledContents(true);
-    pickpicture = ControlKit::button(stage, QStringLiteral("pickpicture"), insertCaption, {9720, 3180, 1935, 420});
+    pickpicture = ControlKit::button(stage, QStringLiteral("pickpicture"), insertCaption(), {9720, 3180, 1935, 420});
     QFont pickFont = pickpicture->font();
     pickFont.setPointSize(12);
     pickpicture->setFont(pickFont);
@@ -237,12 +244,12 @@ void frmDocument::clearboxes()
 void frmDocument::clearpicture()
 {
     img1->clear();
-    pickpicture->setText(insertCaption);
+    pickpicture->setText(insertCaption());
 }
 
 void frmDocument::setquestnumber()
 {
-    questnumber->setText(QStringLiteral("Question ") + Numbers::blankSigned(m_doc.current()) + QStringLiteral(" of ") +
+    questnumber->setText(tr("Question ") + Numbers::blankSigned(m_doc.current()) + tr(" of ") +
                          Numbers::blankSigned(m_doc.count()));
 }
 
@@ -271,7 +278,7 @@ void frmDocument::showpicture(const QString &changeText)
 void frmDocument::fillboxes()
 {
     showrecord();
-    showpicture(QStringLiteral("Change Picture"));
+    showpicture(tr("Change Picture"));
     update();
 }
 
@@ -312,7 +319,7 @@ void frmDocument::scrolled(int value)
     updateboxes();
     m_doc.setCurrent(value);
     showrecord();
-    showpicture(changeCaption);
+    showpicture(changeCaption());
     Question_Box->setFocus();
 }
 
@@ -332,12 +339,12 @@ void frmDocument::showMove(QuestionDocument::Move move)
 {
     switch (move) {
     case QuestionDocument::Move::StartNewFile:
-        Dialogs::instance().message(this, QMessageBox::Information, caption, QStringLiteral("Start a new file first"));
+        Dialogs::instance().message(this, QMessageBox::Information, caption, tr("Start a new file first"));
         break;
     case QuestionDocument::Move::AtLast:
         Dialogs::instance().message(this, QMessageBox::Information,
-                                    QStringLiteral("Question ") + Numbers::blankSigned(m_doc.count()),
-                                    QStringLiteral("You are at the last question"));
+                                    tr("Question ") + Numbers::blankSigned(m_doc.count()),
+                                    tr("You are at the last question"));
         break;
     case QuestionDocument::Move::Moved:
         showCurrent();
@@ -352,7 +359,7 @@ void frmDocument::showCurrent()
 {
     scrollTo(m_doc.current(), m_doc.count());
     showrecord();
-    showpicture(changeCaption);
+    showpicture(changeCaption());
 }
 
 void frmDocument::newquestion()
@@ -360,11 +367,11 @@ void frmDocument::newquestion()
     switch (m_doc.newquestion(Question_Box->text(), answers())) {
     case QuestionDocument::Incomplete:
         Dialogs::instance().message(this, QMessageBox::Information, caption,
-                                    QStringLiteral("This question has not been completed"));
+                                    tr("This question has not been completed"));
         break;
     case QuestionDocument::LastIncomplete:
         Dialogs::instance().message(this, QMessageBox::Information, caption,
-                                    QStringLiteral("The last question has not been completed"));
+                                    tr("The last question has not been completed"));
         // The unfinished last question is shown as it is, so that what was
         // typed into it is neither hidden nor wiped by the next box change.
         showCurrent();
@@ -383,8 +390,8 @@ void frmDocument::deletequestion()
     if (Question_Box->text().isEmpty())
         return;
     updateboxes();
-    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Delete Question"),
-                                    QStringLiteral("Delete ") + m_doc.currentRecord().question + QLatin1Char('?'),
+    if (Dialogs::instance().message(this, QMessageBox::Question, tr("Delete Question"),
+                                    tr("Delete ") + m_doc.currentRecord().question + QLatin1Char('?'),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         m_doc.deleteCurrent();
         // The picture area follows the question now shown.
@@ -398,8 +405,8 @@ void frmDocument::insertpicture()
 {
     updateboxes();
     const QString path = Dialogs::instance().openFileName(
-        this, QStringLiteral("Open"), m_doc.programFolder(),
-        QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)"));
+        this, tr("Open"), m_doc.programFolder(),
+        tr("Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)"));
     if (path.isEmpty())
         return;
     const QFileInfo chosen(path);
@@ -408,15 +415,15 @@ void frmDocument::insertpicture()
     // Only a file that loads as a picture can be shown and played.
     QImageReader reader(chosen.absoluteFilePath());
     if (reader.read().isNull()) {
-        Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Insert a picture"),
-                                    QStringLiteral("The file ") + QDir::toNativeSeparators(chosen.absoluteFilePath()) +
-                                        QStringLiteral(" is not a picture that can be shown. Choose a BMP, JPEG, "
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Insert a picture"),
+                                    tr("The file ") + QDir::toNativeSeparators(chosen.absoluteFilePath()) +
+                                        tr(" is not a picture that can be shown. Choose a BMP, JPEG, "
                                                        "GIF or ICO picture."));
         return;
     }
     m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());
     myloadpicture(chosen.absoluteFilePath());
-    pickpicture->setText(changeCaption);
+    pickpicture->setText(changeCaption());
 }
 
 void frmDocument::myloadpicture(const QString &path)

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +36,10 @@ namespace {
 using ControlKit::named;
 
 const QString caption = QStringLiteral("creator");
-const QString notSavedSaveFirst = QStringLiteral("This file has not been saved \r\nSave it first?");
+QString notSavedSaveFirst()
+{
+    return QCoreApplication::translate("frmMain", "This file has not been saved \r\nSave it first?");
+}
 constexpr double twipsPerPixel = 15.0;
 
 QAction *action(QMenu *menu, const QString &name, const QString &text, const QKeySequence &shortcut = {})
@@ -103,32 +107,32 @@ frmMain::~frmMain()
 
 void frmMain::buildMenus()
 {
-    mnuFile = named(menuBar()->addMenu(QStringLiteral("&File")), QStringLiteral("mnuFile"));
-    mnuFileOpen = action(mnuFile, QStringLiteral("mnuFileOpen"), QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileClose = action(mnuFile, QStringLiteral("mnuFileClose"), QStringLiteral("&Close"));
-    mnuFileDelete = action(mnuFile, QStringLiteral("mnuFileDelete"), QStringLiteral("&Delete"));
+    mnuFile = named(menuBar()->addMenu(tr("&File")), QStringLiteral("mnuFile"));
+    mnuFileOpen = action(mnuFile, QStringLiteral("mnuFileOpen"), tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileClose = action(mnuFile, QStringLiteral("mnuFileClose"), tr("&Close"));
+    mnuFileDelete = action(mnuFile, QStringLiteral("mnuFileDelete"), tr("&Delete"));
     mnuFile->addSeparator();
-    mnuFileSave = action(mnuFile, QStringLiteral("mnuFileSave"), QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave = action(mnuFile, QStringLiteral("mnuFileSave"), tr("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuFile->addSeparator();
-    mnuFilePrint = action(mnuFile, QStringLiteral("mnuFilePrint"), QStringLiteral("&Print..."),
+    mnuFilePrint = action(mnuFile, QStringLiteral("mnuFilePrint"), tr("&Print..."),
                           QKeySequence(Qt::CTRL | Qt::Key_P));
     mnuFile->addSeparator();
-    mnuFileExit = action(mnuFile, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuFileExit = action(mnuFile, QStringLiteral("mnuFileExit"), tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnuEdit = named(menuBar()->addMenu(QStringLiteral("&Edit")), QStringLiteral("mnuEdit"));
-    mnuEditLower = action(mnuEdit, QStringLiteral("mnuEditLower"), QStringLiteral("&Convert to Lower case"));
+    mnuEdit = named(menuBar()->addMenu(tr("&Edit")), QStringLiteral("mnuEdit"));
+    mnuEditLower = action(mnuEdit, QStringLiteral("mnuEditLower"), tr("&Convert to Lower case"));
     mnuEdit->addSeparator();
 
-    mnuInsert = named(menuBar()->addMenu(QStringLiteral("&Insert")), QStringLiteral("mnuInsert"));
+    mnuInsert = named(menuBar()->addMenu(tr("&Insert")), QStringLiteral("mnuInsert"));
     // The item has no command; it is shown greyed so that nobody waits for it.
-    mnuInsertSymbol = action(mnuInsert, QStringLiteral("mnuInsertSymbol"), QStringLiteral("&Symbol"));
+    mnuInsertSymbol = action(mnuInsert, QStringLiteral("mnuInsertSymbol"), tr("&Symbol"));
     mnuInsertSymbol->setEnabled(false);
 
-    mnuHelp = named(menuBar()->addMenu(QStringLiteral("&Help")), QStringLiteral("mnuHelp"));
-    mnuHelpContents = action(mnuHelp, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"));
-    mnuHelpSearch = action(mnuHelp, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."));
+    mnuHelp = named(menuBar()->addMenu(tr("&Help")), QStringLiteral("mnuHelp"));
+    mnuHelpContents = action(mnuHelp, QStringLiteral("mnuHelpContents"), tr("&Contents"));
+    mnuHelpSearch = action(mnuHelp, QStringLiteral("mnuHelpSearch"), tr("&Search For Help On..."));
     mnuHelp->addSeparator();
-    mnuHelpAbout = action(mnuHelp, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+    mnuHelpAbout = action(mnuHelp, QStringLiteral("mnuHelpAbout"), tr("&About"));
 
     connect(mnuFileOpen, &QAction::triggered, this, &frmMain::openfile);
     connect(mnuFileClose, &QAction::triggered, this, &frmMain::closefile);
@@ -141,32 +145,32 @@ void frmMain::buildMenus()
     connect(mnuHelpSearch, &QAction::triggered, this, &frmMain::helpcontents);
     connect(mnuHelpAbout, &QAction::triggered, this, &frmMain::about);
 
-    tbToolBar = addToolBar(QStringLiteral("Toolbar"));
+    tbToolBar = addToolBar(tr("Toolbar"));
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
     tbToolBar->setMovable(false);
     tbToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The toolbar runs the menu commands of the same names.
-    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), QStringLiteral("Open"), this,
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), tr("Open"), this,
                          &frmMain::openfile)
         ->setObjectName(QStringLiteral("tbOpen"));
-    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save"), this,
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), tr("Save"), this,
                          &frmMain::save)
         ->setObjectName(QStringLiteral("tbSave"));
-    tbToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Print"), this,
+    tbToolBar->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Print"), this,
                          &frmMain::printthefile)
         ->setObjectName(QStringLiteral("tbPrint"));
 }
 
 void frmMain::tick()
 {
-    sbTime->setText(GameClock::now().toString(QStringLiteral("h:mm AP")));
+    sbTime->setText(GameClock::now().toString(tr("h:mm AP")));
 }
 
 void frmMain::openfile()
 {
     m_editor->updateboxes();
     if (!m_doc.saved) {
-        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst,
+        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst(),
                                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel)
             return;
@@ -202,7 +206,7 @@ void frmMain::openchosen(const QString &folder, const QString &fileName)
     // changed since Open asked: ask again before it is replaced.
     m_editor->updateboxes();
     if (!m_doc.saved) {
-        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst,
+        const auto answer = Dialogs::instance().message(this, QMessageBox::Question, caption, notSavedSaveFirst(),
                                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !save()))
             return;
@@ -219,20 +223,20 @@ void frmMain::loadfile(const QString &folder, const QString &fileName)
         // A file not converted is read as it is, without picture lines.
         layout = QuestionFile::Layout::Old;
         if (dialogs.message(this, QMessageBox::Question, caption,
-                            QStringLiteral("This file needs to be converted to the new format"),
+                            tr("This file needs to be converted to the new format"),
                             QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok &&
-            dialogs.message(this, QMessageBox::Question, QStringLiteral("Choose file"),
-                            QStringLiteral("Convert ") + QDir::toNativeSeparators(path) + QLatin1Char('?'),
+            dialogs.message(this, QMessageBox::Question, tr("Choose file"),
+                            tr("Convert ") + QDir::toNativeSeparators(path) + QLatin1Char('?'),
                             QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok) {
             QString error;
             if (QuestionFile::converttopicfile(path, &error)) {
                 layout = QuestionFile::Layout::Current;
                 dialogs.message(this, QMessageBox::Information, caption,
-                                QStringLiteral("The file format has been converted to include pictures"));
+                                tr("The file format has been converted to include pictures"));
             } else {
                 dialogs.message(this, QMessageBox::Critical, caption,
-                                QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                                    QStringLiteral(" could not be converted (") + error + QLatin1Char(')'));
+                                tr("The file ") + QDir::toNativeSeparators(path) +
+                                    tr(" could not be converted (") + error + QLatin1Char(')'));
             }
         }
     }
@@ -241,16 +245,16 @@ void frmMain::loadfile(const QString &folder, const QString &fileName)
         m_editor->showDocument();
         break;
     case QuestionDocument::LoadResult::Damaged:
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Badly structured file"),
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) + QStringLiteral(" is corrupt"));
+        dialogs.message(this, QMessageBox::Critical, tr("Badly structured file"),
+                        tr("The file ") + QDir::toNativeSeparators(path) + tr(" is corrupt"));
         break;
     case QuestionDocument::LoadResult::Missing:
-        dialogs.message(this, QMessageBox::Critical, caption, QStringLiteral("Incorrect filename or path"));
+        dialogs.message(this, QMessageBox::Critical, caption, tr("Incorrect filename or path"));
         break;
     case QuestionDocument::LoadResult::Unreadable:
         dialogs.message(this, QMessageBox::Critical, caption,
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" cannot be read"));
+                        tr("The file ") + QDir::toNativeSeparators(path) +
+                            tr(" cannot be read"));
         break;
     }
 }
@@ -260,8 +264,8 @@ void frmMain::closefile()
     m_editor->updateboxes();
     if (m_doc.saved)
         return;
-    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Close without saving"),
-                                    QStringLiteral("This file has not been saved .. save it?"),
+    if (Dialogs::instance().message(this, QMessageBox::Question, tr("Close without saving"),
+                                    tr("This file has not been saved .. save it?"),
                                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         // The program ends only when the save wrote the file.
         if (save())
@@ -275,22 +279,22 @@ void frmMain::closefile()
 void frmMain::deletefile()
 {
     Dialogs &dialogs = Dialogs::instance();
-    const QString title = QStringLiteral("Delete question file");
+    const QString title = tr("Delete question file");
     const QString path = m_doc.filePath();
     if (path.isEmpty()) {
         dialogs.message(this, QMessageBox::Information, title,
-                        QStringLiteral("This question file has not been opened or saved, so there is no file to delete"));
+                        tr("This question file has not been opened or saved, so there is no file to delete"));
         return;
     }
     if (dialogs.message(this, QMessageBox::Question, title,
-                        QStringLiteral("This will permanently delete the file ") + QFileInfo(path).fileName() +
-                            QStringLiteral("\r\nAre you sure?"),
+                        tr("This will permanently delete the file ") + QFileInfo(path).fileName() +
+                            tr("\r\nAre you sure?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     if (!m_doc.deleteFile()) {
         dialogs.message(this, QMessageBox::Critical, title,
-                        QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-                            QStringLiteral(" could not be deleted"));
+                        tr("The file ") + QDir::toNativeSeparators(path) +
+                            tr(" could not be deleted"));
         return;
     }
     m_editor->eraseboxes();
@@ -316,9 +320,9 @@ bool frmMain::mysave()
         const QString name = m_doc.classFileName(RandomSource::shared());
         if (!m_doc.classFileIsReal(name)) {
             Dialogs::instance().message(
-                this, QMessageBox::Critical, QStringLiteral("Bad Path"),
-                QStringLiteral("The class file ") + QDir::toNativeSeparators(QDir(m_doc.classFolder()).filePath(name)) +
-                    QStringLiteral(" or its picture folder is a link, not a real place in the Commonfiles folder, "
+                this, QMessageBox::Critical, tr("Bad Path"),
+                tr("The class file ") + QDir::toNativeSeparators(QDir(m_doc.classFolder()).filePath(name)) +
+                    tr(" or its picture folder is a link, not a real place in the Commonfiles folder, "
                                    "so nothing was saved.\nCheck with your system administrator."));
             m_doc.exitAfterSave = false;
             return false;
@@ -337,9 +341,9 @@ bool frmMain::mysave()
         // The one overwrite question is the one below, asked of the name
         // as it will be saved.
         const Dialogs::OwnOverwriteQuestion ownQuestion;
-        chosen = dialogs.saveFileName(this, QStringLiteral("Save Tessarin File"),
+        chosen = dialogs.saveFileName(this, tr("Save Tessarin File"),
                                       QDir(m_doc.saveFolder).filePath(proposed),
-                                      QStringLiteral("Question Files (*.que);;All Files (*)"));
+                                      tr("Question Files (*.que);;All Files (*)"));
     }
     if (chosen.isEmpty()) {
         m_doc.exitAfterSave = false;
@@ -354,8 +358,8 @@ bool frmMain::mysave()
     const bool exists = std::any_of(existing.begin(), existing.end(), [&](const QString &file) {
         return file.compare(name, Qt::CaseInsensitive) == 0;
     });
-    if (exists && dialogs.message(this, QMessageBox::Question, QStringLiteral("File Exists"),
-                                  QStringLiteral("That file exists .. overwrite"),
+    if (exists && dialogs.message(this, QMessageBox::Question, tr("File Exists"),
+                                  tr("That file exists .. overwrite"),
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
         m_doc.exitAfterSave = false;
         return false;
@@ -369,11 +373,11 @@ bool frmMain::mysave()
 bool frmMain::savequestionfile(const QString &folder, const QString &fileName, bool classFile)
 {
     Dialogs &dialogs = Dialogs::instance();
-    const QString prompt = QStringLiteral("Enter a Title for this set of questions");
-    std::optional<QString> answer = dialogs.inputText(this, QStringLiteral("Category name"), prompt, m_doc.title);
+    const QString prompt = tr("Enter a Title for this set of questions");
+    std::optional<QString> answer = dialogs.inputText(this, tr("Category name"), prompt, m_doc.title);
     // A title the file cannot hold is asked again, with what was typed.
     for (QString bad; answer && !(bad = QuestionText::firstUnkeepable(*answer)).isEmpty();)
-        answer = dialogs.inputText(this, QStringLiteral("Category name"),
+        answer = dialogs.inputText(this, tr("Category name"),
                                    QuestionText::unkeepableHint(bad) + QStringLiteral("\n") + prompt, *answer);
     QString error;
     QStringList failedPictures;
@@ -383,33 +387,33 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
     case QuestionDocument::SaveResult::Written:
         m_editor->showDocument();
         if (failedPictures.isEmpty())
-            dialogs.message(this, QMessageBox::Information, caption, QStringLiteral("File and images saved"));
+            dialogs.message(this, QMessageBox::Information, caption, tr("File and images saved"));
         else
             dialogs.message(this, QMessageBox::Warning, caption,
-                            QStringLiteral("The file was saved, but these pictures could not be copied into its "
+                            tr("The file was saved, but these pictures could not be copied into its "
                                            "picture folder: ") +
                                 failedPictures.join(QStringLiteral(", ")) +
-                                QStringLiteral(". Insert them again from where they are now, then save."));
+                                tr(". Insert them again from where they are now, then save."));
         if (m_doc.exitAfterSave)
             endprogram();
         return true;
     case QuestionDocument::SaveResult::NoTitle:
         break;
     case QuestionDocument::SaveResult::NoPath:
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Bad Path"),
-                        classFile ? QStringLiteral("Something has gone wrong \r\n Check with your sytem adminisitrator "
+        dialogs.message(this, QMessageBox::Critical, tr("Bad Path"),
+                        classFile ? tr("Something has gone wrong \r\n Check with your sytem adminisitrator "
                                                    "to be sure the Commonfiles folder exists and that you have "
                                                    "access to it")
-                                  : QStringLiteral("Invalid path name"));
+                                  : tr("Invalid path name"));
         break;
     case QuestionDocument::SaveResult::NotWritable:
         // Students may not write into questions/: they are told where they may.
-        dialogs.message(this, QMessageBox::Critical, QStringLiteral("Bad Path"),
-                        QStringLiteral("You can not save to this location") +
-                            (classFile ? QStringLiteral("\n\nYour questions are still here. Ask your teacher to let "
+        dialogs.message(this, QMessageBox::Critical, tr("Bad Path"),
+                        tr("You can not save to this location") +
+                            (classFile ? tr("\n\nYour questions are still here. Ask your teacher to let "
                                                         "students write into the CommonFiles folder, or save them "
                                                         "as a file in a folder of your own.")
-                                       : QStringLiteral("\n\nYour questions are still here. Save them again with "
+                                       : tr("\n\nYour questions are still here. Save them again with "
                                                         "\"Save as part of a class file\" for your teacher, or "
                                                         "as a file in a folder of your own, such as your "
                                                         "Documents folder.")));
@@ -454,13 +458,13 @@ void frmMain::printthefile()
 {
     m_editor->updateboxes();
     const TextPrinter::Outcome printed = TextPrinter::printWithDialog(
-        this, QStringLiteral("Print"), [this](TextPrinter &printer) { printlisting(printer, m_doc); });
+        this, tr("Print"), [this](TextPrinter &printer) { printlisting(printer, m_doc); });
     if (printed == TextPrinter::Outcome::Printed)
         Dialogs::instance().message(this, QMessageBox::Information, caption,
-                                    QStringLiteral("Your file has been sent to the Printer"));
+                                    tr("Your file has been sent to the Printer"));
     else if (printed == TextPrinter::Outcome::Failed)
         Dialogs::instance().message(this, QMessageBox::Warning, caption,
-                                    QStringLiteral("The file could not be printed"));
+                                    tr("The file could not be printed"));
 }
 
 void frmMain::exitprogram()
@@ -474,8 +478,8 @@ void frmMain::closeEvent(QCloseEvent *event)
         m_editor->updateboxes();
         if (!m_doc.saved) {
             const auto answer =
-                Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Exit without saving"),
-                                            notSavedSaveFirst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+                Dialogs::instance().message(this, QMessageBox::Question, tr("Exit without saving"),
+                                            notSavedSaveFirst(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             if (answer != QMessageBox::No) {
                 event->ignore();
                 if (answer == QMessageBox::Yes) {
@@ -518,8 +522,8 @@ void frmMain::storeSettings()
 void frmMain::converttolowercase()
 {
     m_editor->updateboxes();
-    if (Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("File Conversion"),
-                                    QStringLiteral("Convert this entire file to lowercase?"),
+    if (Dialogs::instance().message(this, QMessageBox::Question, tr("File Conversion"),
+                                    tr("Convert this entire file to lowercase?"),
                                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     m_doc.toLowerCase();
@@ -532,13 +536,13 @@ void frmMain::helpcontents()
     if (!QFileInfo(help).isFile()) {
         Dialogs::instance().message(
             this, QMessageBox::Information, windowTitle(),
-            QStringLiteral("Unable to display Help Contents. There is no Help associated with this project."));
+            tr("Unable to display Help Contents. There is no Help associated with this project."));
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(help)))
         Dialogs::instance().message(this, QMessageBox::Warning, windowTitle(),
-                                    QStringLiteral("The help file ") + QDir::toNativeSeparators(help) +
-                                        QStringLiteral(" cannot be shown."));
+                                    tr("The help file ") + QDir::toNativeSeparators(help) +
+                                        tr(" cannot be shown."));
 }
 
 void frmMain::about()

@@ -28,14 +28,14 @@ frmSplash::frmSplash(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
-    setWindowTitle(QStringLiteral("Question Creator"));
+    setWindowTitle(tr("Question Creator"));
     setFixedSize(ScreenScale::designPx(7200), ScreenScale::designPx(3600));
     QPalette dark = palette();
     dark.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(dark);
     setAutoFillBackground(true);
 
-    lblTitle = label(this, QStringLiteral("lblTitle"), QStringLiteral("Question Creator"), 18, false, 480);
+    lblTitle = label(this, QStringLiteral("lblTitle"), tr("Question Creator"), 18, false, 480);
     lblProduct = label(this, QStringLiteral("lblProduct"), QStringLiteral("Network Tessarin"), 18, true, 1200);
     lblPlatform = label(this, QStringLiteral("lblPlatform"), QStringLiteral("Windows"), 10, false, 2160);
     lblVersion = label(this, QStringLiteral("lblVersion"), QStringLiteral("Beta 1.0B"), 10, false, 2640);

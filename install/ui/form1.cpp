@@ -61,7 +61,7 @@ Form1::Form1(const QString &sourceFolder, QWidget *parent)
     setWindowTitle(caption);
     setFixedSize(px(8400), px(6360));
 
-    Label1 = makeLabel(this, QStringLiteral("Label1"), QStringLiteral("Tessarin Installation Program"));
+    Label1 = makeLabel(this, QStringLiteral("Label1"), tr("Tessarin Installation Program"));
     QFont heading = Label1->font();
     heading.setPointSize(14);
     heading.setBold(true);
@@ -80,9 +80,9 @@ Form1::Form1(const QString &sourceFolder, QWidget *parent)
         Drive1->addItem(volume.name, volume.root);
 
 #ifdef Q_OS_WIN
-    lblDrive = makeLabel(this, QStringLiteral("lblDrive"), QStringLiteral("Drive (set to F:)"));
+    lblDrive = makeLabel(this, QStringLiteral("lblDrive"), tr("Drive (set to F:)"));
 #else
-    lblDrive = makeLabel(this, QStringLiteral("lblDrive"), QStringLiteral("Volume (set to the network share)"));
+    lblDrive = makeLabel(this, QStringLiteral("lblDrive"), tr("Volume (set to the network share)"));
 #endif
     lblDrive->setGeometry(px(240), px(1440), px(3600), px(255));
 
@@ -98,31 +98,31 @@ Form1::Form1(const QString &sourceFolder, QWidget *parent)
     Dir1->header()->hide();
     Dir1->setGeometry(px(240), px(1800), px(3600), px(4200));
 
-    Label3 = makeLabel(this, QStringLiteral("Label3"), QStringLiteral("Installation Path    "));
+    Label3 = makeLabel(this, QStringLiteral("Label3"), tr("Installation Path    "));
     Label3->setGeometry(px(4080), px(1080), px(4080), px(255));
     txtinstall = makeBox(this, QStringLiteral("txtinstall"), false);
     txtinstall->setGeometry(px(4080), px(1380), px(4080), px(330));
 
-    Label4 = makeLabel(this, QStringLiteral("Label4"), QStringLiteral("Source"));
+    Label4 = makeLabel(this, QStringLiteral("Label4"), tr("Source"));
     Label4->setGeometry(px(4080), px(1860), px(4080), px(255));
     txtsourcefile = makeBox(this, QStringLiteral("txtsourcefile"), true);
     txtsourcefile->setGeometry(px(4080), px(2160), px(4080), px(330));
 
-    Label5 = makeLabel(this, QStringLiteral("Label5"), QStringLiteral("Destination"));
+    Label5 = makeLabel(this, QStringLiteral("Label5"), tr("Destination"));
     Label5->setGeometry(px(4080), px(2640), px(4080), px(255));
     txtdestfile = makeBox(this, QStringLiteral("txtdestfile"), true);
     txtdestfile->setGeometry(px(4080), px(2940), px(4080), px(330));
 
     progress = new QProgressBar(this);
     progress->setObjectName(QStringLiteral("progress"));
-    progress->setFormat(QStringLiteral("File %v of %m"));
+    progress->setFormat(tr("File %v of %m"));
     progress->setGeometry(px(4080), px(3480), px(4080), px(330));
     progress->hide();  // shown while copying
 
-    Command1 = new QPushButton(QStringLiteral("Install"), this);
+    Command1 = new QPushButton(tr("Install"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(px(4080), px(5580), px(1920), px(420));
-    Command2 = new QPushButton(QStringLiteral("E&xit"), this);
+    Command2 = new QPushButton(tr("E&xit"), this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(px(6240), px(5580), px(1920), px(420));
 
@@ -212,9 +212,9 @@ void Form1::installClicked()
     }
     // A folder on a local disk is no use to the lab; the choice is still the user's.
     if (!Volumes::volumeOf(QDir::fromNativeSeparators(folder)).network)
-        dialogs.message(this, QMessageBox::Warning, caption, QStringLiteral("use a network drive"));
+        dialogs.message(this, QMessageBox::Warning, caption, tr("use a network drive"));
     const QString asked = native(QDir::cleanPath(QDir::fromNativeSeparators(folder)) + QLatin1Char('/'));
-    if (dialogs.message(this, QMessageBox::Question, caption, QStringLiteral("Install to ") + asked + QLatin1Char('?'),
+    if (dialogs.message(this, QMessageBox::Question, caption, tr("Install to ") + asked + QLatin1Char('?'),
                         QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
         return;
     startcopying();
@@ -244,41 +244,41 @@ void Form1::copyFailed(const QString &source, const QString &target, const QStri
 {
     Dialogs &dialogs = Dialogs::instance();
     dialogs.message(this, QMessageBox::Critical, caption,
-                    QStringLiteral("There was an error copying from ") + native(source) + QStringLiteral("to ") +
-                        native(target) + QStringLiteral("\nBe sure that you are logged in as a Site Administrator"));
+                    tr("There was an error copying from ") + native(source) + tr("to ") +
+                        native(target) + tr("\nBe sure that you are logged in as a Site Administrator"));
     dialogs.message(this, QMessageBox::Critical, caption, reason);
 }
 
 void Form1::entryRefused(const QString &entry, const QString &reason)
 {
     Dialogs::instance().message(this, QMessageBox::Critical, caption,
-                                QStringLiteral("The entry \"%1\" of setup.lst was not installed: %2.").arg(entry, reason));
+                                tr("The entry \"%1\" of setup.lst was not installed: %2.").arg(entry, reason));
 }
 
 void Form1::moveFailed(const QString &from, const QString &to, const QString &reason)
 {
     Dialogs::instance().message(this, QMessageBox::Critical, caption,
-                                QStringLiteral("The question file ") + native(from) +
-                                    QStringLiteral(" was copied but could not be moved to ") + native(to) +
+                                tr("The question file ") + native(from) +
+                                    tr(" was copied but could not be moved to ") + native(to) +
                                     QStringLiteral(":\n") + reason);
 }
 
 void Form1::copyingFinished()
 {
     Dialogs &dialogs = Dialogs::instance();
-    if (dialogs.message(this, QMessageBox::Question, QStringLiteral("View Setup file"),
-                        QStringLiteral("Would you like to view the information file regarding network rights?"),
+    if (dialogs.message(this, QMessageBox::Question, tr("View Setup file"),
+                        tr("Would you like to view the information file regarding network rights?"),
                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         showHelp();
 
     const QString folder = m_installation.installFolder();
     const QString startup = QFileInfo(Paths::programPath(folder, QStringLiteral("startup"))).fileName();
-    QString text = QStringLiteral("Setup has been completed\nYour final step is to create a shortcut to the ") + startup +
-                   QStringLiteral(" file\nlocated in ") + native(folder);
+    QString text = tr("Setup has been completed\nYour final step is to create a shortcut to the ") + startup +
+                   tr(" file\nlocated in ") + native(folder);
     const Installation::Totals totals = m_installation.totals();
     const int missing = totals.failed + totals.refused;
     if (missing > 0)
-        text += QStringLiteral("\n\n%1 of the %2 listed files were not installed (see the messages before).")
+        text += tr("\n\n%1 of the %2 listed files were not installed (see the messages before).")
                     .arg(missing)
                     .arg(m_installation.count());
     dialogs.message(this, missing > 0 ? QMessageBox::Warning : QMessageBox::Information, caption, text);
@@ -298,11 +298,11 @@ void Form1::showHelp()
     const AnsiText::ReadResult text = AnsiText::readLines(path);
     if (!text.ok) {
         Dialogs::instance().message(this, QMessageBox::Critical, caption,
-                                    QStringLiteral("The information file could not be read:\n") + native(path) +
+                                    tr("The information file could not be read:\n") + native(path) +
                                         QLatin1Char('\n') + text.error);
         return;
     }
-    auto *window = new HelpWindow(QStringLiteral("help.txt"), QStringLiteral("Network rights"), text.lines, caption, this);
+    auto *window = new HelpWindow(QStringLiteral("help.txt"), tr("Network rights"), text.lines, caption, this);
     window->setObjectName(QStringLiteral("helpwindow"));
     // The file lines up its tables in columns.
     window->helptext->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -314,8 +314,8 @@ bool Form1::askExit()
     // Copying waits for the answer, so nothing else is asked meanwhile.
     const bool copying = m_timer->isActive();
     m_timer->stop();
-    const bool leave = Dialogs::instance().message(this, QMessageBox::Question, QStringLiteral("Abort"),
-                                                   QStringLiteral("Exit setup?"),
+    const bool leave = Dialogs::instance().message(this, QMessageBox::Question, tr("Abort"),
+                                                   tr("Exit setup?"),
                                                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (copying && !leave)
         m_timer->start();
