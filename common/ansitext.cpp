@@ -175,7 +175,7 @@ QString writeFailure(const QFileDevice &file, qint64 stillToWrite)
     const QStorageInfo disk(QFileInfo(file.fileName()).absolutePath());
     const bool full = disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < stillToWrite;
     if (full && (reported.isEmpty() || reported == QLatin1String("Unknown error")
-                 || reported == QCoreApplication::translate("QIODevice", "Unknown error"))))
+                 || reported == QCoreApplication::translate("QIODevice", "Unknown error")))
         return QCoreApplication::translate("AnsiText", "No space left on device");
     return reported.isEmpty() ? QCoreApplication::translate("AnsiText", "Unknown error") : reported;
 }

@@ -19,7 +19,7 @@ QStringList countdownWords(int pick)
     case 1:
         return {QCoreApplication::translate("NetworkGame", "Next"), QString(), QCoreApplication::translate("NetworkGame", "Question")};
     case 2:
-        return {QCoreApplication::translate("NetworkGame", "Get"), QString(), QCoreApplication::translate("NetworkGame", "Ready")};
+        return {QCoreApplication::translate("NetworkGame", "Get"), QString(), QCoreApplication::translate("NetworkGame", "Ready", "Get Ready")};
     default:
         return {QCoreApplication::translate("NetworkGame", "Ready"), QCoreApplication::translate("NetworkGame", "Set"), QCoreApplication::translate("NetworkGame", "Go")};
     }

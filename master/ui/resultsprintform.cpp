@@ -211,7 +211,7 @@ void ResultsPrintForm::savecsv()
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
-        path += tr(".csv");
+        path += QStringLiteral(".csv");
     QString error;
     if (!m_gameResults.writeCsv(path, m_standings, &error)) {
         Dialogs::instance().message(this, QMessageBox::Warning, tr("Results not saved"),
