@@ -51,12 +51,12 @@ function connect(first) {
     if (!token && !ended && !$('join').hidden && $('joinbutton').disabled) {
       // Not even joined: the game is over or out of reach.
       $('joinbutton').disabled = false;
-      $('joinnote').textContent = 'The game cannot be reached';
+      $('joinnote').textContent = tx('The game cannot be reached');
     }
     if (ended || !token)
       return;
     // A dropped line or a phone that slept: back in as the same player.
-    $('status').textContent = 'Connection lost - reconnecting';
+    $('status').textContent = tx('Connection lost - reconnecting');
     reconnectTimer = setTimeout(() => connect({ t: 'rejoin', token }), 1000);
   };
 }
@@ -77,8 +77,8 @@ function handle(m) {
   case 'reveal': reveal(m); break;
   case 'standings': standings(m.records); break;
   case 'message': playerMessage(m.text, m.removed); break;
-  case 'end': endOfGame('End of game'); break;
-  case 'replaced': endOfGame('You are playing in another window'); break;
+  case 'end': endOfGame(tx('End of game')); break;
+  case 'replaced': endOfGame(tx('You are playing in another window')); break;
   }
 }
 
@@ -88,7 +88,7 @@ $('joinform').addEventListener('submit', (event) => {
   event.preventDefault();
   const name = $('name').value;
   if (name.length < 3 || name.length > 15) {
-    $('joinnote').textContent = 'A name has 3 to 15 characters';
+    $('joinnote').textContent = tx('A name has 3 to 15 characters');
     return;
   }
   $('joinnote').textContent = '';
@@ -104,10 +104,10 @@ function joined(m) {
   $('pname').textContent = '   ' + playerName + '   ';
   $('Point_Total').textContent = String(total);
   if (!q) {
-    $('wait_label').textContent = 'Waiting for the next question\n' + playerName.toUpperCase();
+    $('wait_label').textContent = tx('Waiting for the next question\n') + playerName.toUpperCase();
     show('wait');
   } else {
-    $('status').textContent = 'Question # ' + blankSigned(q.n);
+    $('status').textContent = tx('Question # ') + blankSigned(q.n);
   }
 }
 
@@ -115,7 +115,7 @@ function refused(m) {
   sessionStorage.removeItem(TOKEN_KEY);
   q = null;
   $('joinbutton').disabled = false;
-  $('joinnote').textContent = m.why === 'name' ? 'Please choose another name' : 'Please join the game again';
+  $('joinnote').textContent = m.why === 'name' ? tx('Please choose another name') : tx('Please join the game again');
   show('join');
   $('name').focus();
 }
@@ -138,13 +138,13 @@ function question(m) {
   $('imgpic').hidden = true;
   $('youranswer').textContent = '';
   $('Point_Total').textContent = String(total);
-  $('topic').textContent = (m.topic || '') + '  ' + m.n + ' of ' + blankSigned(m.count);
-  $('status').textContent = 'Question # ' + blankSigned(m.n);
+  $('topic').textContent = (m.topic || '') + '  ' + m.n + tx(' of ') + blankSigned(m.count);
+  $('status').textContent = tx('Question # ') + blankSigned(m.n);
   const mine = generation;
   // Back in a question whose answers are already out (a reload): no countdown.
   const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine) : countdown(mine,
     m.kind === 'super' ? ['Super', 'Countdown', 'Round']
-      : [['Next', '', 'Question'], ['Get', '', 'Ready'], ['Ready', 'Set', 'Go']][pick(3) - 1]);
+      : [[tx('Next'), '', tx('Question')], [tx('Get'), '', tx('Ready', 'Get Ready')], [tx('Ready'), tx('Set'), tx('Go')]][pick(3) - 1]);
   intro.then(() => {
     if (mine !== generation || !q)
       return;
@@ -175,7 +175,7 @@ async function countdown(mine, words) {
 
 // The last question: the banner for a second, then nine seconds to wager.
 async function doOrDie(mine) {
-  drawBox([{ text: 'DO OR DIE!', x: 'c', y: 'c', size: .75, color: '#fff' }]);
+  drawBox([{ text: tx('DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
   await sleep(1000);
   if (mine !== generation) return;
   $('go1').hidden = true;
@@ -183,7 +183,7 @@ async function doOrDie(mine) {
   const enough = total > 0;
   box.disabled = !enough;
   box.value = String(total);
-  $('Label2').textContent = enough ? 'Enter Your Wager' : 'You do not have enough points';
+  $('Label2').textContent = enough ? tx('Enter Your Wager') : tx('You do not have enough points');
   $('lasttimeleft').textContent = '';
   $('lastquestion').hidden = false;
   if (enough) { box.focus(); box.select(); }
@@ -267,7 +267,7 @@ function removeAnswer(p) {
   if (strip) strip.hidden = true;
 }
 
-const wrongWords = ['Not this time', 'Incorrect', 'Ooops'];
+const wrongWords = ['Not this time', 'Incorrect', 'Ooops'].map((word) => tx(word));
 
 function reveal(m) {
   stopCounter();
@@ -275,7 +275,7 @@ function reveal(m) {
   $('points').textContent = q && q.kind === 'super' ? '' : '0';
   for (const strip of document.querySelectorAll('.strip'))
     strip.hidden = strip.id !== 'picbox' + m.correct;
-  if (m.result === 'right') $('status').textContent = 'You were correct';
+  if (m.result === 'right') $('status').textContent = tx('You were correct');
   else if (m.result === 'wrong') $('status').textContent = wrongWords[pick(3) - 1];
   else if (!hideAnswer) $('youranswer').textContent = '0';
   total = m.total;
@@ -299,7 +299,7 @@ document.addEventListener('keydown', (event) => {
   if (event.key === 'h' || event.key === 'H') {
     hideAnswer = !hideAnswer;
     $('youranswer').textContent = hideAnswer ? '' : String(chosen);
-    $('hideinfo').textContent = hideAnswer ? '' : "(press 'H' to hide)";
+    $('hideinfo').textContent = hideAnswer ? '' : tx("(press 'H' to hide)");
     event.preventDefault();
   } else if (/^[1-5]$/.test(event.key) && Number(event.key) <= shownCount) {
     choose(Number(event.key));
@@ -323,7 +323,7 @@ async function announce(mine, ranked) {
   let previous = previousLeader;
   let effect;
   if (q.n === q.count) {
-    const winner = first && first === playerName ? 'YOU' : (first || 'Tamsin Reed');
+    const winner = first && first === playerName ? tx('YOU') : (first || 'Tamsin Reed');
     effect = winnerEffect(winner);
   } else if (first !== previousLeader) {
     if (!first) { first = 'Oswin Hale'; previous = 'Quentin Marsh'; }
@@ -400,11 +400,11 @@ function newLeaderA(previous, first) {
   const xs = [];
   for (let x = 10 / 5415; xs.length < 19; x += Math.floor(Math.random() * 350) / 5415) xs.push(x);
   return { end: 66, frame: (t) => {
-    if (t <= 9) return [{ text: 'The New Leader', x: 1000 / 5415, y: .3, size: 1, color: yellow }];
+    if (t <= 9) return [{ text: tx('The New Leader'), x: 1000 / 5415, y: .3, size: 1, color: yellow }];
     if (t >= 11 && t <= 29) return xs[t - 11] < 1 - 100 / 5415 ? [{ text: previous, x: xs[t - 11], y: 'top', size: 1, color: yellow }] : [];
     if (t >= 31 && t <= 34) return [onTop(previous, yellow)];
     if (t >= 36 && t <= 44) return [onTop(first, yellow)];
-    if (t >= 46 && t <= 54) return [onTop('Takes the Lead!', yellow)];
+    if (t >= 46 && t <= 54) return [onTop(tx('Takes the Lead!'), yellow)];
     return [];
   } };
 }
@@ -417,7 +417,7 @@ function newLeaderB(previous, first) {
     if (t === 10 || t === 30 || t === 44) return [];
     if (t >= 11 && t <= 29) return letters.slice(0, t - 10);
     if (t >= 32 && t <= 39) return [centred(first, white)];
-    if (t >= 45) return [centred('Takes The Lead', yellow)];
+    if (t >= 45) return [centred(tx('Takes The Lead'), yellow)];
     return null;  // the box keeps what it shows
   } };
 }
@@ -428,12 +428,12 @@ function newLeaderC(previous, first) {
     if (t === 1 || t === 20 || t === 21) return [];
     if (t <= 19) return [centred(previous, grey(255 - 12 * (t - 2)))];
     if (t <= 40) return [centred(first, grey(39 + 12 * (t - 22)))];
-    return [centred('Takes The Lead', yellow)];
+    return [centred(tx('Takes The Lead'), yellow)];
   } };
 }
 
 function sameLeaderA(first) {
-  const parts = [[1, 'The', 100], [12, 'Leader', 100 + 4 * 180], [21, 'is', 100 + 10 * 180],
+  const parts = [[1, tx('The'), 100], [12, tx('Leader'), 100 + 4 * 180], [21, tx('is'), 100 + 10 * 180],
                  [31, '.', 100 + 13 * 180], [32, '.', 100 + 14 * 180], [33, '.', 100 + 15 * 180]];
   return { end: 65, frame: (t) => {
     if (t >= 44) return [centred(first, yellow)];
@@ -454,7 +454,7 @@ function sameLeaderB(first) {
     frames.push(letters.map((l) => l.c).join(''));
   }
   return { end: 56, clears: true, frame: (t) => {
-    if (t >= 46) return [onTop('Is The Leader', yellow)];
+    if (t >= 46) return [onTop(tx('Is The Leader'), yellow)];
     const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
     return [centred(frames[pass], white)];
   } };
@@ -463,7 +463,7 @@ function sameLeaderB(first) {
 function sameLeaderC(first) {
   const size = (t) => (t <= 3 ? null : t <= 11 ? 14 + (t - 3) : t <= 19 ? 22 - (t - 11) : t === 20 ? 14 : t <= 36 ? 14 + (t - 20) : 30);
   return { end: 56, frame: (t) => {
-    if (t >= 45) return [onTop('Is The Leader', yellow, .75)];
+    if (t >= 45) return [onTop(tx('Is The Leader'), yellow, .75)];
     const s = size(t);
     return s ? [centred(first, yellow, s / 24)] : [];
   } };
@@ -471,7 +471,7 @@ function sameLeaderC(first) {
 
 function winnerEffect(winner) {
   return { end: 56, frame: (t) => {
-    if (t < 16) return [centred('The Winner is', white)];
+    if (t < 16) return [centred(tx('The Winner is'), white)];
     const c = 15 * (Math.min(t, 29) - 15);
     return [centred(winner, `rgb(${c},${c},${255 - c})`)];
   } };
@@ -479,10 +479,10 @@ function winnerEffect(winner) {
 
 async function standbox(mine, ranked) {
   if (mine !== generation) return;
-  $('status').textContent = 'Standings';
+  $('status').textContent = tx('Standings');
   const count = ranked.length;
   const rows = count > 20 ? 20 : count < 5 ? count : count - 1;
-  $('standtitle').textContent = 'Standings - Top 20! (' + blankSigned(count) + ' players)';
+  $('standtitle').textContent = tx('Standings - Top 20! (') + blankSigned(count) + tx(' players)');
   const body = $('standrows');
   body.replaceChildren();
   $('standbox').hidden = false;
@@ -506,21 +506,21 @@ async function standbox(mine, ranked) {
 
 function playerMessage(text, removed) {
   $('messagecaption').textContent = playerName || 'Tessarin';
-  $('txtthemessage').textContent = removed ? text + '\nYou are being removed from the game' : text;
+  $('txtthemessage').textContent = removed ? shownText(text) + '\n' + tx('You are being removed from the game') : shownText(text);
   $('rcvmessage').hidden = false;
   if (removed) {
     sessionStorage.removeItem(TOKEN_KEY);
     if (!playerName) {
       // Turned away at the join (a taken name, a full game): try again.
       ended = true;
-      setTimeout(() => { $('rcvmessage').hidden = true; ended = false; refused({ why: 'turned' }); $('joinnote').textContent = text; }, ms(3000));
+      setTimeout(() => { $('rcvmessage').hidden = true; ended = false; refused({ why: 'turned' }); $('joinnote').textContent = shownText(text); }, ms(3000));
       return;
     }
     ended = true;
   }
   setTimeout(() => {
     $('rcvmessage').hidden = true;
-    if (removed) endOfGame('You have been removed from the game');
+    if (removed) endOfGame(tx('You have been removed from the game'));
   }, ms(3000));
 }
 
@@ -535,10 +535,12 @@ function endOfGame(text) {
   show('over');
 }
 
+translatePage();
+
 // A page that was playing in this tab comes back as the same player.
 const saved = sessionStorage.getItem(TOKEN_KEY);
 if (saved) {
-  $('wait_label').textContent = 'Rejoining the game';
+  $('wait_label').textContent = tx('Rejoining the game');
   show('wait');
   connect({ t: 'rejoin', token: saved });
 } else {
