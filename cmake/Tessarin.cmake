@@ -40,9 +40,15 @@ function(tessarin_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   # Fixtures shared by the test folders (scripted dialogs and the like).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+  # The shipped languages ("de,es"), whose catalogues the build makes first.
+  string(REPLACE ";" "," languages "${TESSARIN_LANGUAGES}")
+  if(TARGET translations)
+    add_dependencies(${name} translations)
+  endif()
   target_compile_definitions(${name} PRIVATE TESSARIN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
                                              TESSARIN_DIST_DIR="${PROJECT_SOURCE_DIR}/dist"
-                                             TESSARIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+                                             TESSARIN_BIN_DIR="${CMAKE_BINARY_DIR}/bin"
+                                             TESSARIN_LANGUAGES="${languages}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
   # A game's results go into the build folder, never into the user's documents.

@@ -1,40 +1,71 @@
 #include "accesskeycheck.h"
+#include "captioncheck.h"
 #include "frmabout.h"
 #include "frmmain.h"
 #include "frmsplash.h"
 #include "savetype.h"
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
+#include "testlanguages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
-// Every window of the creator: no two controls that take keys at the same
-// time share an access key.
+namespace {
+
+// Every window of the creator, made as the program makes them.
+struct CreatorWindows {
+    QTemporaryDir folder;
+    bool questions = QDir(folder.path()).mkpath("questions");
+    ScriptedDialogs dialogs;
+    frmMain main{folder.path()};
+    frmAbout about{&main};
+    savetype saving{&main};
+    frmSplash splash;
+    showtessfiles list{showtessfiles::Copy::Creator, folder.filePath("questions"), &main};
+
+    CreatorWindows() { main.show(); }
+    std::initializer_list<QWidget *> all() { return {&main, &about, &saving, &splash, &list}; }
+};
+
+}  // namespace
+
+// In every shipped language, no two controls of the creator's windows that
+// take keys at the same time share an access key, and no caption is cut.
 class TestCreatorAccessKeys : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void noSharedAccessKeys_data() { TestLanguages::addRows(); }
     void noSharedAccessKeys();
+    void captionsWhole_data() { TestLanguages::addRows(); }
+    void captionsWhole();
 };
 
 void TestCreatorAccessKeys::noSharedAccessKeys()
 {
-    QTemporaryDir folder;
-    QDir(folder.path()).mkpath("questions");
-    ScriptedDialogs dialogs;
-    frmMain main(folder.path());
-    frmAbout about(&main);
-    savetype saving(&main);
-    frmSplash splash;
-    showtessfiles list(showtessfiles::Copy::Creator, folder.filePath("questions"), &main);
-    main.show();
+    QFETCH(QString, language);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    CreatorWindows windows;
     QStringList clashes;
-    for (QWidget *window : std::initializer_list<QWidget *>{&main, &about, &saving, &splash, &list})
+    for (QWidget *window : windows.all())
         clashes += AccessKeyCheck::clashes(window);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+}
+
+void TestCreatorAccessKeys::captionsWhole()
+{
+    QFETCH(QString, language);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    CreatorWindows windows;
+    QStringList cut;
+    for (QWidget *window : windows.all())
+        cut += CaptionCheck::cut(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(TestCreatorAccessKeys)

@@ -1,4 +1,5 @@
 #include "accesskeycheck.h"
+#include "captioncheck.h"
 #include "choosefile.h"
 #include "collector_main.h"
 #include "gameserver.h"
@@ -13,52 +14,87 @@
 #include "setup.h"
 #include "showtessfiles.h"
 #include "testinstallation.h"
+#include "testlanguages.h"
 #include "theprintform.h"
 
 #include <QTest>
 
-// Every window of the master, its teacher tools included: no two controls
-// that take keys at the same time share an access key. Tool windows are
-// checked together with the window that owns them.
+namespace {
+
+// Every window of the master, its teacher tools included, made as the
+// program makes them; the main screen and the Question Maker open together.
+// The preview stands in place of the print controls, which are hidden meanwhile.
+struct MasterWindows {
+    TestInstallation inst;
+    ScriptedDialogs dialogs;
+    Master master{MasterOptions{inst.path()}};
+    Choosefile chooser{inst.path(), GameSlot(inst.path(), 1), &master};
+    Setup setup{&master};
+    GameServer server;
+    Playercomm message{server, PlayerEntry{QStringLiteral("Ann"), 0, 0, 1}, {}, &master};
+    ResultsPrintForm results{QStringLiteral("Game 1"), {PlayerEntry{QStringLiteral("Ann"), 10, 10, 1}}, {}, &master};
+    HelpWindow help{QStringLiteral("Help"), QStringLiteral("Help"), {QStringLiteral("line")}, QStringLiteral("Help"),
+                    &master};
+    mainform maker{inst.path(), &master};
+    RandomSource random;
+    const QList<QuestionRecord> newFile;
+    preprint controls{newFile, random, &maker};
+    theprintform preview{&controls};
+    showtessfiles list{showtessfiles::Copy::Master, inst.filePath("questions"), &maker};
+    Collector_Main collector{inst.path(), &master};
+    Question_Editor editor{QStringLiteral("CATEGORY"), 1, QuestionRecord(), &collector};
+
+    MasterWindows()
+    {
+        master.show();
+        maker.show();
+    }
+    std::initializer_list<QWidget *> all()
+    {
+        return {&master, &chooser, &setup, &message, &results, &help, &maker, &controls, &preview, &list, &collector,
+                &editor};
+    }
+};
+
+}  // namespace
+
+// In every shipped language, no two controls of the master's windows that
+// take keys at the same time share an access key, and no caption is cut.
+// Tool windows are checked together with the window that owns them.
 class TestMasterAccessKeys : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void noSharedAccessKeys_data() { TestLanguages::addRows(); }
     void noSharedAccessKeys();
+    void captionsWhole_data() { TestLanguages::addRows(); }
+    void captionsWhole();
 };
 
 void TestMasterAccessKeys::noSharedAccessKeys()
 {
-    TestInstallation inst;
-    QVERIFY(inst.isValid());
-    ScriptedDialogs dialogs;
-    Master master({inst.path()});
-    Choosefile chooser(inst.path(), GameSlot(inst.path(), 1), &master);
-    Setup setup(&master);
-    GameServer server;
-    Playercomm message(server, PlayerEntry{QStringLiteral("Ann"), 0, 0, 1}, {}, &master);
-    ResultsPrintForm results(QStringLiteral("Game 1"), {PlayerEntry{QStringLiteral("Ann"), 10, 10, 1}}, {}, &master);
-    HelpWindow help(QStringLiteral("Help"), QStringLiteral("Help"), {QStringLiteral("line")}, QStringLiteral("Help"),
-                    &master);
-    mainform maker(inst.path(), &master);
-    RandomSource random;
-    const QList<QuestionRecord> newFile;
-    preprint controls(newFile, random, &maker);
-    theprintform preview(&controls);
-    showtessfiles list(showtessfiles::Copy::Master, inst.filePath("questions"), &maker);
-    Collector_Main collector(inst.path(), &master);
-    Question_Editor editor(QStringLiteral("CATEGORY"), 1, QuestionRecord(), &collector);
-
-    // Open together: the main screen and the Question Maker. The preview
-    // stands in place of the print controls, which are hidden meanwhile.
-    master.show();
-    maker.show();
+    QFETCH(QString, language);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    MasterWindows windows;
+    QVERIFY(windows.inst.isValid());
     QStringList clashes;
-    for (QWidget *window : std::initializer_list<QWidget *>{&master, &chooser, &setup, &message, &results, &help,
-                                                             &maker, &controls, &preview, &list, &collector, &editor})
+    for (QWidget *window : windows.all())
         clashes += AccessKeyCheck::clashes(window);
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+}
+
+void TestMasterAccessKeys::captionsWhole()
+{
+    QFETCH(QString, language);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    MasterWindows windows;
+    QStringList cut;
+    for (QWidget *window : windows.all())
+        cut += CaptionCheck::cut(window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 QTEST_MAIN(TestMasterAccessKeys)
