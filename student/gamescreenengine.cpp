@@ -101,7 +101,7 @@ void GameScreenEngine::drawGo1(const DrawOps &ops)
 
 QString GameScreenEngine::wrongWord()
 {
-    static const QString words[] = {tr("Not this time"), tr("Incorrect"),
+    const QString words[] = {tr("Not this time"), tr("Incorrect"),
                                     tr("Ooops")};
     return words[m_random.pick(3) - 1];
 }

@@ -1,0 +1,76 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+// How a program picks its language: the override names one language, in
+// any of the usual spellings; English is the source and loads nothing; a
+// language without a catalogue leaves the program in English; a language
+// with one loads it from beside the program.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void overrideNamesOneLanguage_data();
+    void overrideNamesOneLanguage();
+    void languageWithoutCatalogueStaysEnglish_data();
+    void languageWithoutCatalogueStaysEnglish();
+    void catalogueBesideTheProgramIsLoaded();
+};
+
+void TestTranslations::cleanup()
+{
+    qunsetenv("TESSARIN_LANGUAGE");
+    QFile::remove(QDir(Translations::catalogueFolder()).filePath(QStringLiteral("tessarin_de.qm")));
+}
+
+void TestTranslations::overrideNamesOneLanguage_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("code") << "de" << "de";
+    QTest::newRow("region with a dash") << "es-ES" << "es";
+    QTest::newRow("region with an underscore") << "de_AT" << "de";
+    QTest::newRow("capitals and blanks") << " EN " << "en";
+}
+
+void TestTranslations::overrideNamesOneLanguage()
+{
+    QFETCH(QString, set);
+    QFETCH(QString, language);
+    qputenv("TESSARIN_LANGUAGE", set.toUtf8());
+    QCOMPARE(Translations::preferredLanguages(), QStringList{language});
+}
+
+void TestTranslations::languageWithoutCatalogueStaysEnglish_data()
+{
+    QTest::addColumn<QString>("set");
+    QTest::newRow("English") << "en";
+    QTest::newRow("no catalogue") << "xx";
+}
+
+void TestTranslations::languageWithoutCatalogueStaysEnglish()
+{
+    QFETCH(QString, set);
+    qputenv("TESSARIN_LANGUAGE", set.toUtf8());
+    QCOMPARE(Translations::install(*QCoreApplication::instance()), QStringLiteral("en"));
+    QCOMPARE(QCoreApplication::translate("Form1", "Practice"), QStringLiteral("Practice"));
+}
+
+void TestTranslations::catalogueBesideTheProgramIsLoaded()
+{
+    // As in an installation: translations/ beside the program.
+    QVERIFY(QDir().mkpath(Translations::catalogueFolder()));
+    const QString built = QDir(QStringLiteral(TESSARIN_BIN_DIR)).filePath(QStringLiteral("translations/tessarin_de.qm"));
+    QVERIFY(QFile::copy(built, QDir(Translations::catalogueFolder()).filePath(QStringLiteral("tessarin_de.qm"))));
+    qputenv("TESSARIN_LANGUAGE", "de");
+    QCOMPARE(Translations::install(*QCoreApplication::instance()), QStringLiteral("de"));
+    QCOMPARE(QCoreApplication::translate("Form1", "Practice"), QStringLiteral("Üben"));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
