@@ -94,7 +94,7 @@
     </message>
     <message>
         <source>&amp;Edit this file</source>
-        <translation>Diese Datei &amp;bearbeiten</translation>
+        <translation>Datei &amp;bearbeiten</translation>
     </message>
     <message>
         <source>Choose from &amp;another location</source>
@@ -713,7 +713,7 @@ Du kannst dem Spiel über die Spielliste erneut beitreten.</translation>
     </message>
     <message>
         <source>Volume (set to the network share)</source>
-        <translation>Datenträger (auf die Netzwerkfreigabe setzen)</translation>
+        <translation>Datenträger (Netzfreigabe)</translation>
     </message>
     <message>
         <source>Installation Path    </source>

@@ -713,7 +713,7 @@ Puedes volver a unirte desde la lista de partidas.</translation>
     </message>
     <message>
         <source>Volume (set to the network share)</source>
-        <translation>Volumen (poner el recurso compartido de red)</translation>
+        <translation>Volumen (recurso de red)</translation>
     </message>
     <message>
         <source>Installation Path    </source>
@@ -2425,7 +2425,7 @@ How many would you like to use</source>
     </message>
     <message>
         <source>Incorrect Answers</source>
-        <translation>Respuestas incorrectas</translation>
+        <translation>Incorrectas</translation>
     </message>
     <message>
         <source>Fi&amp;rst</source>

@@ -26,7 +26,7 @@ struct CreatorWindows {
     showtessfiles list{showtessfiles::Copy::Creator, folder.filePath("questions"), &main};
 
     CreatorWindows() { main.show(); }
-    std::initializer_list<QWidget *> all() { return {&main, &about, &saving, &splash, &list}; }
+    QList<QWidget *> all() { return {&main, &about, &saving, &splash, &list}; }
 };
 
 }  // namespace

@@ -49,7 +49,7 @@ struct MasterWindows {
         master.show();
         maker.show();
     }
-    std::initializer_list<QWidget *> all()
+    QList<QWidget *> all()
     {
         return {&master, &chooser, &setup, &message, &results, &help, &maker, &controls, &preview, &list, &collector,
                 &editor};

@@ -45,7 +45,7 @@ struct StudentWindows {
         return summary;
     }
     StudentWindows() { join.show(); }
-    std::initializer_list<QWidget *> all() { return {&join, &screen, &wager, &message, &practice}; }
+    QList<QWidget *> all() { return {&join, &screen, &wager, &message, &practice}; }
 };
 
 }  // namespace
