@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>&amp;Move --&gt;</source>
-        <translation>&amp;Verschieben --&gt;</translation>
+        <translation>&amp;Holen --&gt;</translation>
     </message>
     <message>
         <source>Delete Files</source>
@@ -2115,7 +2115,7 @@ Wie viele möchtest du verwenden?</translation>
     </message>
     <message>
         <source>Print the questions on a second page</source>
-        <translation>Die Fragen auf einer zweiten Seite drucken</translation>
+        <translation>Fragen auf 2. Seite drucken</translation>
     </message>
     <message>
         <source>&amp;By Question</source>
@@ -2123,7 +2123,7 @@ Wie viele möchtest du verwenden?</translation>
     </message>
     <message>
         <source>Save as &amp;CSV...</source>
-        <translation>Als &amp;CSV speichern...</translation>
+        <translation>Als &amp;CSV...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2429,11 +2429,11 @@ Wie viele möchtest du verwenden?</translation>
     </message>
     <message>
         <source>Fi&amp;rst</source>
-        <translation>&amp;Erste</translation>
+        <translation>E&amp;rste</translation>
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Letzte</translation>
+        <translation>Le&amp;tzte</translation>
     </message>
     <message>
         <source>Make a Ne&amp;w Question</source>
@@ -2973,7 +2973,7 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     </message>
     <message>
         <source>Use Today&apos;s Date</source>
-        <translation>Heutiges Datum verwenden</translation>
+        <translation>Heutiges Datum</translation>
     </message>
     <message>
         <source>Custom Date</source>
@@ -2985,7 +2985,7 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     </message>
     <message>
         <source>&amp;Print / Preview</source>
-        <translation>&amp;Drucken / Vorschau</translation>
+        <translation>Drucken / &amp;Vorschau</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>

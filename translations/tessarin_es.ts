@@ -82,11 +82,11 @@
     </message>
     <message>
         <source>&amp;Choose this file</source>
-        <translation>&amp;Elegir este archivo</translation>
+        <translation>E&amp;legir este archivo</translation>
     </message>
     <message>
         <source>&amp;View all questions</source>
-        <translation>&amp;Ver todas las preguntas</translation>
+        <translation>&amp;Ver las preguntas</translation>
     </message>
     <message>
         <source>&amp;Delete this file</source>
@@ -992,7 +992,7 @@ Elija &quot;Restablecer archivos de partida&quot; en el menú Archivo para volve
     <name>HelpWindow</name>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Acep&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -1672,7 +1672,7 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Acep&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -2115,7 +2115,7 @@ How many would you like to use</source>
     </message>
     <message>
         <source>Print the questions on a second page</source>
-        <translation>Imprimir las preguntas en una segunda página</translation>
+        <translation>Preguntas en una 2.ª página</translation>
     </message>
     <message>
         <source>&amp;By Question</source>
@@ -2123,7 +2123,7 @@ How many would you like to use</source>
     </message>
     <message>
         <source>Save as &amp;CSV...</source>
-        <translation>Guardar como &amp;CSV...</translation>
+        <translation>Exportar &amp;CSV...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2232,7 +2232,7 @@ How many would you like to use</source>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Acep&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -3024,7 +3024,7 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
+        <translation>Acep&amp;tar</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -3047,7 +3047,7 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     </message>
     <message>
         <source>Existing Tessarin Game Files</source>
-        <translation>Archivos de partida de Tessarin existentes</translation>
+        <translation>Archivos de partida de Tessarin</translation>
     </message>
     <message>
         <source>&amp;Open</source>

@@ -103,7 +103,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Question_Box = new QLineEdit(stage);
     Question_Box->setFont(arial);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 600, 13920, 450});
-    Label1 = boldLabel(stage, QStringLiteral("Label1"), tr("Question"), 240, 1080, 3000);
+    Label1 = boldLabel(stage, QStringLiteral("Label1"), tr("Question"), 240, 1080, 6000);
 
     const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
     for (int i = 0; i < 5; ++i) {
@@ -111,8 +111,8 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
         Answerbox[i]->setFont(arial);
         place(Answerbox[i], QStringLiteral("Answerbox%1").arg(i), {240, answerTops[i], 9000, 450});
     }
-    Label2 = boldLabel(stage, QStringLiteral("Label2"), tr("Correct Answer"), 240, 2040, 3000);
-    Label3 = boldLabel(stage, QStringLiteral("Label3"), tr("Incorrect Answers"), 240, 2580, 3000);
+    Label2 = boldLabel(stage, QStringLiteral("Label2"), tr("Correct Answer"), 240, 2040, 6000);
+    Label3 = boldLabel(stage, QStringLiteral("Label3"), tr("Incorrect Answers"), 240, 2580, 6000);
 
     firstbutton = button(stage, QStringLiteral("firstbutton"), tr("Fi&rst"), 240, 1200);
     HScroll1 = new QScrollBar(Qt::Horizontal, stage);

@@ -42,7 +42,11 @@ inline QStringList cut(const QWidget *window)
             const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 100000),
                                                       int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0),
                                                       text);
-            if (needed.width() > room.width() || needed.height() > room.height())
+            // A single line is cut only in its width; wrapped lines, when
+            // more of them are needed than the label holds.
+            const bool cutOff = needed.width() > room.width()
+                || (label->wordWrap() && needed.height() > room.height() + metrics.descent());
+            if (cutOff)
                 result << where + widget->objectName() + QStringLiteral(" \"") + text + QStringLiteral("\" needs ") +
                               QString::number(needed.width()) + QLatin1Char('x') + QString::number(needed.height()) +
                               QStringLiteral(", has ") + QString::number(room.width()) + QLatin1Char('x') +

@@ -127,7 +127,7 @@ GameRecord playGame()
     for (int q = 1; q <= 3 && over.isEmpty(); ++q) {
         if (q == 2) {
             server.sendthemessage(1, QStringLiteral("Keep going, Ann"), false, 0);
-            server.sendthemessage(3, QStringLiteral("Cid, please come to the front"), true, 3);
+            server.sendthemessage(4, QStringLiteral("Cid, please come to the front"), true, 3);  // socket 3 was turned away
         }
         clock.tick();
         if (!QTest::qWaitFor([&] { return server.players().hasAnswered(1) && server.players().hasAnswered(2); }))

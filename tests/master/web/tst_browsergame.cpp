@@ -26,6 +26,8 @@ class TestBrowserGame : public QObject
 
 private slots:
     void wholeGame();
+    void pageSpeaksTheBrowsersLanguage_data();
+    void pageSpeaksTheBrowsersLanguage();
 };
 
 namespace {
@@ -144,6 +146,69 @@ void TestBrowserGame::wholeGame()
     const QByteArray text = csvFile.readAll();
     for (const char *name : {"Nora", "Ivan", "Sam"})
         QVERIFY2(text.contains(name), name);
+}
+
+void TestBrowserGame::pageSpeaksTheBrowsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("shortName");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("de") << "de" << QStringLiteral("Bitte gib deinen Namen ein") << QStringLiteral("Mitspielen")
+                        << QStringLiteral("Ein Name hat 3 bis 15 Zeichen")
+                        << QStringLiteral("Der Name Sam ist in diesem Spiel schon vergeben\nDu wirst aus dem Spiel entfernt");
+    QTest::newRow("es") << "es" << QStringLiteral("Escribe tu nombre, por favor")
+                        << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres")
+                        << QStringLiteral("El nombre Sam ya está en uso en esta partida\nTe están quitando de la partida");
+    QTest::newRow("en") << "en-US" << QStringLiteral("Please enter your name") << QStringLiteral("Join the game")
+                        << QStringLiteral("A name has 3 to 15 characters")
+                        << QStringLiteral("The name Sam is taken in this game\nYou are being removed from the game");
+}
+
+// Chromium started in German or Spanish shows the page in that language:
+// its own texts, its messages, and the master's English text for a taken
+// name, which crosses the wire in English.
+void TestBrowserGame::pageSpeaksTheBrowsersLanguage()
+{
+    const QString missing = missingBrowser();
+    if (!missing.isEmpty())
+        QSKIP(qPrintable(missing));
+    QFETCH(QString, language);
+    QFETCH(QString, prompt);
+    QFETCH(QString, button);
+    QFETCH(QString, shortName);
+    QFETCH(QString, taken);
+
+    GameServer server;
+    WebGame game(server.players());
+    WebServer web(game);
+    QVERIFY(server.listen(QHostAddress::LocalHost, 0));
+    QVERIFY(web.listenFrom(QHostAddress::LocalHost, 0) != 0);
+    Student sam(server.players().serverPort(), QStringLiteral("Sam"));
+    QVERIFY(QTest::qWaitFor([&] { return sam.socket.state() == QAbstractSocket::ConnectedState; }));
+    sam.join();
+    QTRY_COMPARE(server.players().joinCount(), 1);
+
+    QTemporaryDir shots(QDir::tempPath() + QStringLiteral("/tessarin-page-XXXXXX"));
+    shots.setAutoRemove(false);
+    const QString out = shots.filePath(QStringLiteral("page.json"));
+    QProcess browser;
+    browser.setProcessChannelMode(QProcess::ForwardedChannels);
+    browser.start(python, {QStringLiteral(TESSARIN_SOURCE_DIR "/pagelanguage.py"),
+                           QStringLiteral("http://127.0.0.1:%1/").arg(web.port()), language, out,
+                           shots.filePath(QStringLiteral("page-%1.png").arg(language))});
+    QVERIFY(QTest::qWaitFor([&] { return browser.state() == QProcess::NotRunning; }, 150000));
+    QCOMPARE(browser.exitCode(), 0);
+    qInfo("Screenshot in %s", qPrintable(shots.path()));
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QJsonObject page = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(page[QStringLiteral("lang")].toString(), language.section(u'-', 0, 0));
+    QCOMPARE(page[QStringLiteral("nameprompt")].toString(), prompt);
+    QCOMPARE(page[QStringLiteral("joinbutton")].toString(), button);
+    QCOMPARE(page[QStringLiteral("short")].toString(), shortName);
+    QCOMPARE(page[QStringLiteral("taken")].toString(), taken);
 }
 
 QTEST_MAIN(TestBrowserGame)
