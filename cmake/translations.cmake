@@ -1,4 +1,4 @@
-# cmake -DMODE=update|check -DLUPDATE=... -DSOURCE_DIR=... -DFOLDERS="a;b" -DLANGUAGES="de;es"
+# cmake -DMODE=update|check -DLUPDATE=... -DSOURCE_DIR=... -DFOLDERS=a,b -DLANGUAGES=de,es
 #       [-DWORK_DIR=...] -P translations.cmake
 #
 # update: lupdate writes the texts of FOLDERS into translations/tessarin_<lang>.ts.
@@ -11,6 +11,9 @@ foreach(var MODE LUPDATE SOURCE_DIR FOLDERS LANGUAGES)
     message(FATAL_ERROR "translations.cmake needs -D${var}=")
   endif()
 endforeach()
+
+string(REPLACE "," ";" FOLDERS "${FOLDERS}")
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 
 set(inputs)
 foreach(folder IN LISTS FOLDERS)
