@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>2)  They save them with File .. Save and choose &apos;Save as part of a class file&apos;</source>
-        <translation>2)  Sie speichern sie mit Datei .. Speichern und wählen &apos;Als Teil einer Klassendatei speichern&apos;</translation>
+        <translation>2)  Sie speichern sie mit Datei .. Speichern und wählen &apos;Teil einer Klassendatei&apos;</translation>
     </message>
     <message>
         <source>3)  Their files wait in the folder commonfiles of Tessarin until you collect them</source>
@@ -2732,7 +2732,7 @@ Deine Fragen sind noch da. Bitte deine Lehrkraft, Schülern das Schreiben in den
 Your questions are still here. Save them again with &quot;Save as part of a class file&quot; for your teacher, or as a file in a folder of your own, such as your Documents folder.</source>
         <translation>
 
-Deine Fragen sind noch da. Speichere sie erneut mit &quot;Als Teil einer Klassendatei speichern&quot; für deine Lehrkraft oder als Datei in einem eigenen Ordner, etwa in deinem Ordner Dokumente.</translation>
+Deine Fragen sind noch da. Speichere sie erneut als &quot;Teil einer Klassendatei&quot; für deine Lehrkraft oder als Datei in einem eigenen Ordner, etwa in deinem Ordner Dokumente.</translation>
     </message>
     <message>
         <source>Your file has been sent to the Printer</source>
@@ -3008,7 +3008,7 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     </message>
     <message>
         <source>Save as a stand alone file</source>
-        <translation>Als eigenständige Datei speichern</translation>
+        <translation>Eigenständige Datei</translation>
     </message>
     <message>
         <source>If you are creating the entire file</source>
@@ -3016,7 +3016,7 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     </message>
     <message>
         <source>Save as part of a class file</source>
-        <translation>Als Teil einer Klassendatei speichern</translation>
+        <translation>Teil einer Klassendatei</translation>
     </message>
     <message>
         <source>If you are part of a class</source>

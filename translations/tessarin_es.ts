@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>2)  They save them with File .. Save and choose &apos;Save as part of a class file&apos;</source>
-        <translation>2)  Las guardan con Archivo .. Guardar y eligen &apos;Guardar como parte de un archivo de clase&apos;</translation>
+        <translation>2)  Las guardan con Archivo .. Guardar y eligen &apos;Parte de un archivo de clase&apos;</translation>
     </message>
     <message>
         <source>3)  Their files wait in the folder commonfiles of Tessarin until you collect them</source>
@@ -2398,7 +2398,7 @@ How many would you like to use</source>
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Información del &amp;sistema...</translation>
+        <translation>&amp;Sistema...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -2732,7 +2732,7 @@ Tus preguntas siguen aquí. Pide a tu profesor que deje escribir a los alumnos e
 Your questions are still here. Save them again with &quot;Save as part of a class file&quot; for your teacher, or as a file in a folder of your own, such as your Documents folder.</source>
         <translation>
 
-Tus preguntas siguen aquí. Vuelve a guardarlas con &quot;Guardar como parte de un archivo de clase&quot; para tu profesor, o como archivo en una carpeta tuya, como la carpeta Documentos.</translation>
+Tus preguntas siguen aquí. Vuelve a guardarlas como &quot;Parte de un archivo de clase&quot; para tu profesor, o como archivo en una carpeta tuya, como la carpeta Documentos.</translation>
     </message>
     <message>
         <source>Your file has been sent to the Printer</source>
@@ -3008,7 +3008,7 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     </message>
     <message>
         <source>Save as a stand alone file</source>
-        <translation>Guardar como archivo independiente</translation>
+        <translation>Archivo independiente</translation>
     </message>
     <message>
         <source>If you are creating the entire file</source>
@@ -3016,7 +3016,7 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     </message>
     <message>
         <source>Save as part of a class file</source>
-        <translation>Guardar como parte de un archivo de clase</translation>
+        <translation>Parte de un archivo de clase</translation>
     </message>
     <message>
         <source>If you are part of a class</source>

@@ -7,6 +7,7 @@
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
 #include "testlanguages.h"
+#include "widescreen.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,8 +15,10 @@
 
 namespace {
 
-// Every window of the creator, made as the program makes them.
+// Every window of the creator, made as the program makes them, on the
+// smallest screen the lab has, where the main window fills the screen.
 struct CreatorWindows {
+    WideScreen screen{QSize(1024, 768)};
     QTemporaryDir folder;
     bool questions = QDir(folder.path()).mkpath("questions");
     ScriptedDialogs dialogs;
@@ -25,7 +28,12 @@ struct CreatorWindows {
     frmSplash splash;
     showtessfiles list{showtessfiles::Copy::Creator, folder.filePath("questions"), &main};
 
-    CreatorWindows() { main.show(); }
+    CreatorWindows()
+    {
+        main.show();
+        main.setGeometry(QRect(0, 0, 1024, 768));
+        QCoreApplication::processEvents();
+    }
     QList<QWidget *> all() { return {&main, &about, &saving, &splash, &list}; }
 };
 
