@@ -481,7 +481,7 @@ async function standbox(mine, ranked) {
   if (mine !== generation) return;
   $('status').textContent = 'Standings';
   const count = ranked.length;
-  const rows = count > 20 ? 20 : count < 5 ? count : count - 1;
+  const rows = Math.min(count, 20);
   $('standtitle').textContent = 'Standings - Top 20! (' + blankSigned(count) + ' players)';
   const body = $('standrows');
   body.replaceChildren();
