@@ -115,7 +115,8 @@ function refused(m) {
   sessionStorage.removeItem(TOKEN_KEY);
   q = null;
   $('joinbutton').disabled = false;
-  $('joinnote').textContent = m.why === 'name' ? 'Please choose another name' : 'Please join the game again';
+  $('joinnote').textContent = m.why === 'name' ? m.text || 'This name cannot be used. Please choose another name.'
+                                                : 'Please join the game again';
   show('join');
   $('name').focus();
 }
