@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QSet>
 
+#include <utility>
+
 namespace NameFilter {
 
 const QStringList &bannedStrings()

@@ -16,6 +16,7 @@
 #include "screenscale.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QKeyEvent>

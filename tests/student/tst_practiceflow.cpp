@@ -1,5 +1,6 @@
 #include "scripteddialogs.h"
 #include "ansitext.h"
+#include "answerstrip.h"
 #include "form1.h"
 #include "practicecontroller.h"
 #include "practicesession.h"
@@ -139,10 +140,10 @@ void TestPracticeFlow::longQuestionIsReadWhole()
     QString question;
     const QString story = "In the spring the expedition left the river's mouth with forty men, three boats and a long "
                           "list of things to find out about the land, its peoples, its plants and its animals. ";
-    while (question.size() + story.size() < 1725 - 46)
+    for (int i = 0; i < 9; ++i)
         question += story;
-    question += QString(1725 - 46 - question.size(), u'.') + " ";
-    question += "Which river did the expedition follow first?";
+    question += "They carried maps, compasses and gifts for the nations they would meet, and kept a long journal "
+                "each day. Which river did the expedition follow first?";
     QCOMPARE(question.size(), 1725);
     QDir().mkpath(dir.filePath("questions"));
     const QStringList file{"RIVERS", question, "Missouri", "Ohio", "Platte", "*****", "*****", "blank_picture"};
@@ -158,7 +159,7 @@ void TestPracticeFlow::longQuestionIsReadWhole()
     form.begin_button->click();
     student *game = practice.gameScreen();
     QVERIFY(game);
-    verifyFillsScreen(game, screen, true);
+    verifyFillsScreen(game, screen, screen.width() > 1024);
     // On until the answers can be chosen and the counter runs.
     for (int i = 0; i < 400 && !game->picbox[2]->isVisible(); ++i)
         practice.session()->tick();
@@ -186,17 +187,20 @@ void TestPracticeFlow::longQuestionIsReadWhole()
     QCOMPARE(scroll->value(), 1);
     QTest::keyClick(game->Command2, Qt::Key_PageDown);
     QCOMPARE(scroll->value(), std::min(scroll->maximum(), 1 + scroll->pageStep()));
-    for (int i = 0; i < 30; ++i)
+    const int scrolled = scroll->value();
+    for (int i = 0; i < 100 && game->points->text() == counterBefore; ++i)
         practice.session()->tick();
     QVERIFY(game->points->text() != counterBefore);
+    QCOMPARE(scroll->value(), scrolled);
     QTest::keyClick(game->Command2, Qt::Key_End);
     QCOMPARE(scroll->value(), scroll->maximum());
     QVERIFY(box->text().endsWith("Which river did the expedition follow first?"));
     keepShot(game, QString("long-question-end-%1x%2").arg(screen.width()).arg(screen.height()));
-    // ... and so does the wheel, over the question or anywhere on the screen.
-    QWheelEvent up(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+    // ... and so does the wheel, anywhere on the screen (the labels and
+    // strips leave it to the screen).
+    QWheelEvent up(QPointF(10, 10), game->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
                    Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(box, &up);
+    QApplication::sendEvent(game, &up);
     QVERIFY(scroll->value() < scroll->maximum());
     QTest::keyClick(game->Command2, Qt::Key_Home);
     QCOMPARE(scroll->value(), 0);

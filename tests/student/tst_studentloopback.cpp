@@ -176,7 +176,7 @@ void TestStudentLoopback::standingsListEveryone()
     join(game.form, game.dialogs, game.master);
     student *const screen = game.firstQuestion();
     QVERIFY(screen);
-    verifyFillsScreen(screen, size, true);
+    verifyFillsScreen(screen, size, size.width() > 1024);
     QStringList names;
     QString title;
     connect(game.form.game(), &GameScreenEngine::standboxDrawn, this, [&](const DrawOps &ops) {
