@@ -292,6 +292,8 @@ void student::fitQuestion()
     const double boxWidth = Questionbox->width() * ScaleFactor::twipsPerPixel / factor;
     m_fit = QuestionFit::fit(text, boxWidth, m_measure);
     Questionbox->setFont(m_measure.font(m_fit.pointSize, true));
+    // A screen reader reads the whole question, not only the lines in view.
+    Questionbox->setAccessibleName(text);
     const QSignalBlocker quiet(questionScroll);
     questionScroll->setRange(0, std::max(0, int(m_fit.lines.size()) - m_fit.visibleLines));
     questionScroll->setPageStep(m_fit.visibleLines);

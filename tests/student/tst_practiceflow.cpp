@@ -176,6 +176,7 @@ void TestPracticeFlow::longQuestionIsReadWhole()
     QVERIFY(box->sizeHint().width() <= box->width());
     QVERIFY(box->geometry().bottom() < game->picbox[0]->mapTo(game, QPoint(0, 0)).y());
     QVERIFY(question.startsWith(box->text().section(u'\n', 0, 0)));
+    QCOMPARE(box->accessibleName(), question);  // what a screen reader reads
     QScrollBar *scroll = game->questionScroll;
     QVERIFY(scroll->isVisible());
     QCOMPARE(scroll->value(), 0);
