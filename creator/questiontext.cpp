@@ -22,4 +22,10 @@ QString unkeepableHint(const QString &character)
            QStringLiteral("\" cannot be kept in a question file. Please write it another way.");
 }
 
+QString tooLongHint()
+{
+    return QStringLiteral("This question will not fit the game screen at 1024x768 without scrolling. "
+                          "Please make it shorter.");
+}
+
 }  // namespace QuestionText

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "gameclock.h"
 #include "messagechannel.h"
+#include "namefilter.h"
 #include "numbers.h"
 #include "playerlink.h"
 
@@ -323,6 +324,11 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
         return;
     if (joinedOpenCount() >= m_maxConnections) {
         turnAway(socket, QStringLiteral("Sorry, this game is full"));
+        return;
+    }
+    // The student's name rule, also for a player that did not apply it.
+    if (const NameFilter::Refusal why = NameFilter::check(name); why != NameFilter::Refusal::None) {
+        turnAway(socket, QString::fromLatin1(NameFilter::refusalSource(why)));
         return;
     }
     const QString key = nameKey(name);

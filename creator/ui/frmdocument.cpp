@@ -6,6 +6,7 @@
 #include "gameclock.h"
 #include "numbers.h"
 #include "picturefit.h"
+#include "questionfit.h"
 #include "questiontext.h"
 #include "scalefactor.h"
 #include "screenscale.h"
@@ -97,6 +98,11 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Question_Box->setFont(arial);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 600, 13920, 450});
     Label1 = boldLabel(stage, QStringLiteral("Label1"), QStringLiteral("Question"), 240, 1080, 3000);
+    fithint = ControlKit::label(stage, QStringLiteral("fithint"), QuestionText::tooLongHint(),
+                                {3360, 1060, 10800, 480});
+    fithint->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    fithint->setWordWrap(true);
+    fithint->hide();
 
     const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
     for (int i = 0; i < 5; ++i) {
@@ -137,6 +143,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this] { m_doc.saved = false; });
     }
+    connect(Question_Box, &QLineEdit::textChanged, this, &frmDocument::checkFit);
     connect(HScroll1, &QScrollBar::valueChanged, this, &frmDocument::scrolled);
     connect(firstbutton, &QPushButton::clicked, this, &frmDocument::first);
     connect(lastbutton, &QPushButton::clicked, this, &frmDocument::last);
@@ -190,6 +197,17 @@ void frmDocument::refused(QLineEdit *box, const QString &character)
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), m_hint, box);
 }
 
+void frmDocument::dropHints()
+{
+    m_hint.clear();
+    QToolTip::hideText();
+}
+
+void frmDocument::checkFit()
+{
+    fithint->setVisible(!QuestionFit::fitsDesignScreen(Question_Box->text(), m_measure));
+}
+
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
@@ -228,6 +246,7 @@ void frmDocument::updateboxes()
 
 void frmDocument::clearboxes()
 {
+    dropHints();
     Question_Box->clear();
     for (QLineEdit *box : Answerbox)
         box->clear();
@@ -248,6 +267,7 @@ void frmDocument::setquestnumber()
 
 void frmDocument::showrecord()
 {
+    dropHints();
     setquestnumber();
     const QuestionRecord &r = m_doc.currentRecord();
     Question_Box->setText(r.question);
@@ -277,6 +297,7 @@ void frmDocument::fillboxes()
 
 void frmDocument::eraseboxes()
 {
+    dropHints();
     Question_Box->clear();
     for (QLineEdit *box : Answerbox)
         box->clear();

@@ -105,9 +105,10 @@ void WebGame::pageSaid(WebLink &link, const WebMessage::Incoming &message)
     case WebMessage::Kind::Join:
         if (playerOf(link) || !m_attached.contains(link.socketNumber()))
             return;  // a second join, as on TCP, changes nothing
-        if (!NameFilter::isAcceptable(message.name)) {
+        if (const NameFilter::Refusal why = NameFilter::check(message.name); why != NameFilter::Refusal::None) {
             link.sendPage(json({{QStringLiteral("t"), QStringLiteral("refused")},
-                                {QStringLiteral("why"), QStringLiteral("name")}}));
+                                {QStringLiteral("why"), QStringLiteral("name")},
+                                {QStringLiteral("text"), QString::fromLatin1(NameFilter::refusalSource(why))}}));
             link.refuse(QStringLiteral("name refused"));
             return;
         }

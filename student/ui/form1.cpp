@@ -327,15 +327,21 @@ void Form1::begingame()
 std::optional<QString> Form1::enter_name()
 {
     m_stage = Stage::Naming;
+    QString why;
+    QString typed;
     for (;;) {
+        // A refused name comes back in the box, under the reason it was refused.
+        const QString prompt = why.isEmpty() ? QStringLiteral("Please enter your name")
+                                             : why + QStringLiteral("\n\nPlease enter your name");
         const std::optional<QString> answer =
-            Dialogs::instance().inputText(this, QStringLiteral("Enter your game ID"),
-                                          QStringLiteral("Please enter your name"), QString());
+            Dialogs::instance().inputText(this, QStringLiteral("Enter your game ID"), prompt, typed);
         if (m_stage != Stage::Naming || !answer || answer->isEmpty())
             return std::nullopt;
-        // A refused name gives no message: the box simply comes again.
-        if (NameFilter::isAcceptable(*answer))
+        const NameFilter::Refusal refusal = NameFilter::check(*answer);
+        if (refusal == NameFilter::Refusal::None)
             return answer;
+        why = NameFilter::refusalMessage(refusal);
+        typed = *answer;
     }
 }
 

@@ -31,9 +31,11 @@ void TestJoining::nameFilter_data()
     QTest::newRow("two characters") << QStringLiteral("Al") << false;
     QTest::newRow("fifteen") << QStringLiteral("Abcdefghijklmno") << true;
     QTest::newRow("sixteen") << QStringLiteral("Abcdefghijklmnop") << false;
-    QTest::newRow("pot") << QStringLiteral("Potter") << false;
-    QTest::newRow("eat") << QStringLiteral("Heather") << false;
-    QTest::newRow("ass") << QStringLiteral("Cassandra") << false;
+    // Ordinary names that hold a listed word inside are let in.
+    QTest::newRow("pot inside") << QStringLiteral("Potter") << true;
+    QTest::newRow("eat inside") << QStringLiteral("Heather") << true;
+    QTest::newRow("ass inside") << QStringLiteral("Cassandra") << true;
+    QTest::newRow("pot as a word") << QStringLiteral("Pot Head") << false;
     QTest::newRow("any case") << QStringLiteral("xSHITx") << false;
     QTest::newRow("slash") << QStringLiteral("A/B") << false;
     QTest::newRow("star") << QStringLiteral("star*") << false;

@@ -115,7 +115,8 @@ function refused(m) {
   sessionStorage.removeItem(TOKEN_KEY);
   q = null;
   $('joinbutton').disabled = false;
-  $('joinnote').textContent = m.why === 'name' ? 'Please choose another name' : 'Please join the game again';
+  $('joinnote').textContent = m.why === 'name' ? m.text || 'This name cannot be used. Please choose another name.'
+                                                : 'Please join the game again';
   show('join');
   $('name').focus();
 }
@@ -481,7 +482,7 @@ async function standbox(mine, ranked) {
   if (mine !== generation) return;
   $('status').textContent = 'Standings';
   const count = ranked.length;
-  const rows = count > 20 ? 20 : count < 5 ? count : count - 1;
+  const rows = Math.min(count, 20);
   $('standtitle').textContent = 'Standings - Top 20! (' + blankSigned(count) + ' players)';
   const body = $('standrows');
   body.replaceChildren();

@@ -251,11 +251,15 @@ void TestWeb::joinsUnderTheNameRules()
     QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("Ann has joined the game"));
     QCOMPARE(ann->received.first()[QStringLiteral("token")].toString().size(), 32);
 
-    // The student's name filter: "Potter" holds "pot".
+    // The student's name rule: "Pot Head" holds "pot" as a word, and the
+    // page is told why without the word.
     Page potter(web->port());
     QVERIFY(potter.waitOpen());
-    potter.say({{"t", "join"}, {"name", "Potter"}});
-    QCOMPARE(potter.next(QStringLiteral("refused"))[QStringLiteral("why")].toString(), QStringLiteral("name"));
+    potter.say({{"t", "join"}, {"name", "Pot Head"}});
+    const QJsonObject refusal = potter.next(QStringLiteral("refused"));
+    QCOMPARE(refusal[QStringLiteral("why")].toString(), QStringLiteral("name"));
+    QCOMPARE(refusal[QStringLiteral("text")].toString(),
+             QStringLiteral("This name cannot be used. Please choose another name."));
     QVERIFY(QTest::qWaitFor([&] { return potter.closed; }));
 
     // A taken name gets the desktop's message and is turned away.
