@@ -2,7 +2,8 @@
 """Two browser players in headless Chromium play a whole game at URL.
 
 Nora plays on a 360x640 phone and reloads her page in the middle of
-question 3; Ivan plays at 1280x800 (768x1024 during question 1 and
+question 3, and again right after typing 5 into the last question's wager
+box; Ivan plays at 1280x800 (768x1024 during question 1 and
 1920x1080 during question 2 for the screenshots). Each clicks or keys an
 answer in every question. Writes what each page saw as JSON to OUT and
 screenshots into SHOTS. Exit code 0 when both pages reached the end."""
@@ -43,6 +44,8 @@ class Player:
         self.total_before_reload = None
         self.total_after_reload = None
         self.reloaded = False
+        self.wagered = False
+        self.wager_after_reload = None
         self.done = False
         self.standings = []
 
@@ -78,6 +81,31 @@ class Player:
             self.done = True
             self.standings = self.js("return [...document.querySelectorAll('#standrows tr')]"
                                      ".map(r => [...r.cells].map(c => c.textContent.trim()))")
+            # The end screen keeps the final standings and the player's own rank and total.
+            time.sleep(0.5)
+            final = self.js("return [...document.querySelectorAll('#finalrows tr')].length")
+            rank = self.js("return document.getElementById('yourrank').textContent")
+            if final != 3 or 'Your rank: ' not in rank or 'Total Points: ' not in rank:
+                self.problems.append('the end screen shows %s rows and "%s"' % (final, rank))
+            return
+        if self.name == 'Nora' and not self.wagered and self.js(
+                "return !document.getElementById('lastquestion').hidden && "
+                "!document.getElementById('wagerbox').disabled"):
+            # The wager typed, and the page reloaded at once.
+            self.wagered = True
+            box = self.driver.find_element(By.ID, 'wagerbox')
+            box.clear()
+            box.send_keys('5')
+            self.driver.refresh()
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                shown = self.js("const box = document.getElementById('wagerbox'); return "
+                                "document.getElementById('lastquestion').hidden ? null : box.value")
+                strips = self.js("return document.querySelectorAll('.strip').length")
+                if shown is not None or strips:
+                    self.wager_after_reload = shown
+                    break
+                time.sleep(0.02)
             return
         n = self.question()
         if n and n not in self.questions:
@@ -151,6 +179,7 @@ for p in players:
 result = {p.name: {'questions': p.questions, 'done': p.done, 'problems': p.problems,
                    'total': p.js("return document.getElementById('Point_Total').textContent"),
                    'before_reload': p.total_before_reload, 'after_reload': p.total_after_reload,
+                   'wagered': p.wagered, 'wager_after_reload': p.wager_after_reload,
                    'standings': p.standings} for p in players}
 with open(out, 'w') as f:
     json.dump(result, f)
