@@ -584,7 +584,7 @@ function endOfGame(text, final) {
     const own = lastRanked.find((r) => r.name === playerName);
     // Equal totals share a rank.
     const rank = own ? 1 + lastRanked.filter((r) => r.total > own.total).length : 0;
-    $('yourrank').textContent = (rank ? 'Your rank: ' + rank + ' of ' + lastRanked.length + '   ' : '')
+    $('yourrank').textContent = (rank ? 'Your rank: ' + rank + ' of ' + lastRanked.length + '\n' : '')
       + 'Total Points: ' + total;
   }
   if (final) {

@@ -3,7 +3,7 @@
 
 Nora plays on a 360x640 phone and reloads her page in the middle of
 question 3, and again right after typing 5 into the last question's wager
-box; Ivan plays at 1280x800 (768x1024 during question 1 and
+box (she answers right before it and wrong in it); Ivan plays at 1280x800 (768x1024 during question 1 and
 1920x1080 during question 2 for the screenshots). Each clicks or keys an
 answer in every question. Writes what each page saw as JSON to OUT and
 screenshots into SHOTS. Exit code 0 when both pages reached the end."""
@@ -14,7 +14,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
 
 url, out, shots = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -35,6 +35,28 @@ def browser(width, height, mobile):
 def size(driver, width, height, mobile=False):
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                            {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
+
+
+WATCH_WAGER = """
+const form = document.getElementById('lastquestion'), box = document.getElementById('wagerbox');
+const look = () => {
+  if (form.hidden || box.disabled) return;
+  if (sessionStorage.getItem('test.wagered')) {
+    if (!sessionStorage.getItem('test.shown')) sessionStorage.setItem('test.shown', box.value);
+    return;
+  }
+  sessionStorage.setItem('test.wagered', '1');
+  box.value = '5';
+  box.dispatchEvent(new Event('input'));
+  setTimeout(() => location.reload(), 50);
+};
+if (!window.wagerWatch) {
+  window.wagerWatch = new MutationObserver(look);
+  window.wagerWatch.observe(form, { attributes: true });
+  look();
+}
+return sessionStorage.getItem('test.wagered');
+"""
 
 
 class Player:
@@ -88,25 +110,11 @@ class Player:
             if final != 3 or 'Your rank: ' not in rank or 'Total Points: ' not in rank:
                 self.problems.append('the end screen shows %s rows and "%s"' % (final, rank))
             return
-        if self.name == 'Nora' and not self.wagered and self.js(
-                "return !document.getElementById('lastquestion').hidden && "
-                "!document.getElementById('wagerbox').disabled"):
-            # The wager typed, and the page reloaded at once.
-            self.wagered = True
-            box = self.driver.find_element(By.ID, 'wagerbox')
-            box.clear()
-            box.send_keys('5')
-            self.driver.refresh()
-            deadline = time.time() + 10
-            while time.time() < deadline:
-                shown = self.js("const box = document.getElementById('wagerbox'); return "
-                                "document.getElementById('lastquestion').hidden ? null : box.value")
-                strips = self.js("return document.querySelectorAll('.strip').length")
-                if shown is not None or strips:
-                    self.wager_after_reload = shown
-                    break
-                time.sleep(0.02)
-            return
+        if self.name == 'Nora':
+            # The wager box is open for less than a second at the test's pace:
+            # the page itself types 5 the moment it opens and reloads at once.
+            self.wagered = self.js(WATCH_WAGER) == '1'
+            self.wager_after_reload = self.js("return sessionStorage.getItem('test.shown')")
         n = self.question()
         if n and n not in self.questions:
             self.questions.append(n)
@@ -129,6 +137,9 @@ class Player:
             return
         if self.keys:
             self.driver.find_element(By.TAG_NAME, 'body').send_keys(str(strips))
+        elif self.name == 'Nora' and n != 5:
+            # The right answer (the game's is the second), so that she has points to wager.
+            self.driver.find_element(By.CSS_SELECTOR, '#picbox2:not([hidden])').click()
         else:
             self.driver.find_element(By.CSS_SELECTOR, '.strip:not([hidden])').click()
         self.answered.add(n)
@@ -151,6 +162,8 @@ while time.time() < deadline and not all(p.done for p in players):
             p.step()
         except StaleElementReferenceException:
             pass  # the page redrew its answers meanwhile: the next round sees them
+        except WebDriverException:
+            pass  # the page reloaded itself (the wager) meanwhile: the next round sees it
     if 'standings' not in taken and nora.js("return !document.getElementById('standbox').hidden && "
                                              "document.querySelectorAll('#standrows tr').length > 1"):
         nora.driver.save_screenshot('%s/phone-360x640-standings.png' % shots)

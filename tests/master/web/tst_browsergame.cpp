@@ -146,8 +146,8 @@ void TestBrowserGame::wholeGame()
         QVERIFY2(text.contains(name), name);
 
     // Nora typed 5 as her wager and reloaded at once: 5 is what she played
-    // (she answers the first answer shown, a wrong one), and a page back
-    // within the wager showed it.
+    // (she answers the last question wrong), and a page back within the
+    // wager showed it.
     QVERIFY(nora[QStringLiteral("wagered")].toBool());
     const QJsonValue shown = nora[QStringLiteral("wager_after_reload")];
     QVERIFY2(shown.isNull() || shown.toString() == QStringLiteral("5"), qPrintable(shown.toString()));
