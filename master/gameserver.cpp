@@ -1,5 +1,6 @@
 #include "gameserver.h"
 
+#include "ansitext.h"
 #include "protocol.h"
 
 #include <algorithm>
@@ -79,8 +80,16 @@ void GameServer::standingsStep()
     // leader, its winner and its top 20 from them, so in a large class the
     // line must start with the best. The players are served first; the list
     // and the results of a large class take longer than the sending.
-    m_players.sendToAll(Protocol::standingsMessage(
-        m_standings.sentLongLine([this](int socket) { return m_players.answerRecord(socket); })));
+    // A player whose first answer has not come yet (it came after the step)
+    // goes out as the master lists it, with no points so far: otherwise the
+    // players would count, and see, only those who had answered in time.
+    m_players.sendToAll(Protocol::standingsMessage(m_standings.sentLongLine([this](int socket) {
+        const QString record = m_players.answerRecord(socket);
+        const QString name = m_players.joinedName(socket);
+        if (!record.isEmpty() || name.isEmpty())
+            return record;
+        return Protocol::answerRecord(AnsiText::decode(Protocol::answerMessage(name, 0, 0)), socket);
+    })));
     // A browser player who is away for the moment is still in the game: it
     // has its points of the question in the results (0 when it did not answer).
     m_results.record(m_clock.currentQuestion(), m_standings.entries() + m_players.awayPlayers(),

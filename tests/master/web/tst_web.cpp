@@ -1,3 +1,4 @@
+#include "../tst_serverstudent.h"
 #include "gameclock.h"
 #include "gameresults.h"
 #include "gameserver.h"
@@ -93,6 +94,7 @@ private slots:
     void wagerSurvivesADroppedPage_data();
     void wagerSurvivesADroppedPage();
     void awayPlayerHasZeroInTheResults();
+    void standingsCountPlayersNotAnsweredYet();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
     void badMessagesCloseTheConnection_data();
@@ -718,6 +720,41 @@ void TestWeb::awayPlayerHasZeroInTheResults()
                                      [](const QStringList &row) { return row.value(1) == QStringLiteral("Bob"); });
     QVERIFY(bobRow != table.end());
     QCOMPARE(bobRow->value(3), QStringLiteral("0"));
+}
+
+// Players whose first answer comes after the standings step are in the
+// game: the page is sent them too (it counts "( 3 players)", not "( 1
+// players)"), with no points yet, as the master lists them.
+void TestWeb::standingsCountPlayersNotAnsweredYet()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    Student sam(server->players().serverPort(), QStringLiteral("Sam"));
+    Student sue(server->players().serverPort(), QStringLiteral("Sue"));
+    sam.late = sue.late = true;
+    for (Student *student : {&sam, &sue}) {
+        QVERIFY(student->socket.waitForConnected(5000));
+        student->join();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 3; }));
+    QVERIFY(!openQuestion(*ann, 1).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }, 20000));
+    server->standingsStep();
+    const QJsonArray records = ann->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].toArray()[0].toString(), QStringLiteral("Ann"));
+    QCOMPARE(records[1].toArray(), (QJsonArray{QStringLiteral("Sam"), 0, 0, 2}));
+    QVERIFY(QTest::qWaitFor([&] { return sam.lastStandings.size() == 3; }));
+
+    // Their late answers count from the next step on.
+    sam.answer(1);
+    sue.answer(1);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(2) && server->players().hasAnswered(3); }));
+    QCOMPARE(server->players().answerRecord(2), QStringLiteral("Sam/0/0/2/"));
 }
 
 void TestWeb::rejoinNeedsTheToken()
