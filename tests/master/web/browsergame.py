@@ -29,6 +29,9 @@ def browser(width, height, mobile):
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     size(driver, width, height, mobile)
+    if mobile:
+        # A touch screen and no keyboard, as on a phone.
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
     return driver
 
 
@@ -95,6 +98,10 @@ class Player:
                       "s.getBoundingClientRect().height < 48).length")
         if low:
             self.problems.append(label + ': an answer is lower than 48 px')
+        # The key hint only where there is a keyboard.
+        hint = self.js("return getComputedStyle(document.getElementById('hideinfo')).display !== 'none'")
+        if hint != (self.name != 'Nora'):
+            self.problems.append(label + (': the key hint shows on a phone' if hint else ': no key hint'))
 
     def step(self):
         if self.done:
@@ -149,8 +156,22 @@ class Player:
 nora = Player('Nora', browser(360, 640, True), keys=False)
 ivan = Player('Ivan', browser(1280, 800, False), keys=True)
 players = [nora, ivan]
-for p in players:
-    p.join()
+nora.join()
+# A second page asks for Nora's name: told so on the join screen, not "removed".
+ivan.driver.get(url)
+ivan.driver.find_element(By.ID, 'name').send_keys('nora')
+ivan.driver.find_element(By.ID, 'joinbutton').click()
+refusal = ''
+for _ in range(200):
+    refusal = ivan.js("return document.getElementById('joinnote').textContent")
+    if refusal:
+        break
+    time.sleep(0.05)
+ivan.driver.save_screenshot('%s/laptop-name-taken.png' % shots)
+if refusal != 'The name nora is taken in this game' or ivan.js(
+        "return !document.getElementById('rcvmessage').hidden || document.getElementById('join').hidden"):
+    ivan.problems.append('a taken name reads "%s"' % refusal)
+ivan.join()
 nora.driver.save_screenshot('%s/phone-360x640-waiting.png' % shots)
 
 shot_plan = {1: (768, 1024, 'tablet-768x1024'), 2: (1920, 1080, 'desktop-1920x1080')}
@@ -173,6 +194,11 @@ while time.time() < deadline and not all(p.done for p in players):
             "'Ready', 'Set', 'Go', 'Super', 'Countdown', 'Round', 'DO OR DIE!'].includes(go1.textContent)"):
         nora.driver.save_screenshot('%s/phone-360x640-announcement.png' % shots)
         taken.add('effect')
+    if 'wager' not in taken and ivan.js("return !document.getElementById('lastquestion').hidden"):
+        ivan.driver.save_screenshot('%s/laptop-wager.png' % shots)
+        if ivan.js("return document.getElementById('pospoints').textContent"):
+            ivan.problems.append('the wager screen shows the last question\'s Possible Points')
+        taken.add('wager')
     n = ivan.question()
     if n in shot_plan and n not in taken and ivan.driver.find_elements(By.CSS_SELECTOR, '.strip'):
         width, height, label = shot_plan[n]
