@@ -285,7 +285,7 @@ int runMaster(const QStringList &arguments)
     minute.setInterval(60000);
     QObject::connect(&minute, &QTimer::timeout, [&] {
         say(QStringLiteral("minute %1: master %2 KB, %3 players connected, %4 drops")
-                .arg(since.elapsed() / 60000)
+                .arg(qRound(since.elapsed() / 60000.0))
                 .arg(ProcStats::residentKb())
                 .arg(server.players().connectedCount())
                 .arg(drops));
