@@ -94,6 +94,7 @@ private slots:
     void wagerSurvivesADroppedPage_data();
     void wagerSurvivesADroppedPage();
     void awayPlayerHasZeroInTheResults();
+    void answerOfAPageAwayCountsWhenItIsBack();
     void standingsCountPlayersNotAnsweredYet();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
@@ -755,6 +756,30 @@ void TestWeb::standingsCountPlayersNotAnsweredYet()
     sue.answer(1);
     QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(2) && server->players().hasAnswered(3); }));
     QCOMPARE(server->players().answerRecord(2), QStringLiteral("Sam/0/0/2/"));
+}
+
+// The page chose, then its line dropped before the answer was due: the
+// answer goes in when the page is back within the question, not lost.
+void TestWeb::answerOfAPageAwayCountsWhenItIsBack()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString token = tokenOf(*ann);
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(!ann->next(QStringLiteral("chosen")).isEmpty());
+    ann->socket.abort();
+    ann.reset();
+    // Well past the reveal and the answer's moment.
+    QTest::qWait(int((Scoring::answersAppearMs(Scoring::Kind::SecondHalf, 2000) + 14000 + 3000)
+                     * GameClock::timeScale()) + 300);
+    QVERIFY(!server->players().hasAnswered(1));
+    ann = rejoined(token);
+    QVERIFY(ann);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }));
+    QCOMPARE(server->players().heldTotal(1), 1000);
 }
 
 void TestWeb::rejoinNeedsTheToken()
