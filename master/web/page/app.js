@@ -215,7 +215,8 @@ async function doOrDie(mine, m) {
   for (++tick; tick <= 6; ++tick) {
     await sleep(1000 + tick * 1500 - at);
     at = 1000 + tick * 1500;
-    if (mine !== generation) break;
+    // The page came back meanwhile: the form is the new question message's.
+    if (mine !== generation) return;
     $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
   }
   $('lastquestion').hidden = true;
