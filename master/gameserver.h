@@ -66,6 +66,8 @@ signals:
     void gameOver();
 
 private:
+    void playerLeft(int socket);
+
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;

@@ -138,7 +138,10 @@ bool PlayerServer::takeOver(int from, int to)
     Peer *source = peer(from);
     Peer *target = peer(to);
     if (!source || !target || from == to || !source->link || !isPending(*source) || !target->linked
-        || !target->joined || target->closing || target->removed)
+        || !target->joined || target->closing || target->removed || target->left)
+        return false;
+    // A player whose link ended without leave to return has ended.
+    if (!target->link && !target->away)
         return false;
     const QString key = nameKey(target->name);
     if (!target->link && !target->away && m_names.contains(key))
@@ -166,10 +169,23 @@ void PlayerServer::markRemoved(int socket)
     if (!p || !p->joined)
         return;
     p->removed = true;
+    if (p->linked)
+        m_barred.insert(nameKey(p->name));
     if (p->away) {
         p->away = false;
         m_names.remove(nameKey(p->name));
     }
+}
+
+void PlayerServer::dropAway(int socket)
+{
+    Peer *p = peer(socket);
+    if (!p || !p->away)
+        return;
+    p->away = false;
+    p->left = true;
+    m_names.remove(nameKey(p->name));
+    emit left(socket);
 }
 
 bool PlayerServer::deliver(Peer &peer, const QByteArray &message)
@@ -195,10 +211,13 @@ void PlayerServer::closeSocket(int socket)
         }
     }
     if (PlayerLink *link = p->link) {
+        const bool gone = p->joined && !p->away && !p->closing;
         p->link = nullptr;
         link->disconnect(this);
         link->abort();
         emit socketClosed(socket);
+        if (gone)
+            emit left(socket);
         return;
     }
     QTcpSocket *tcp = p->channel->socket();
@@ -332,7 +351,7 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
         return;
     }
     const QString key = nameKey(name);
-    if (m_names.contains(key)) {
+    if (m_names.contains(key) || m_barred.contains(key)) {
         turnAway(socket, QStringLiteral("The name ") + name.trimmed() + QStringLiteral(" is taken in this game"));
         return;
     }
@@ -366,6 +385,7 @@ void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &m
         return;
     }
     peer.total = message.total;
+    peer.points = message.points;
     peer.questionAnswered = peer.questionSent;
     const QString own = AnsiText::decode(Protocol::answerMessage(peer.name, message.total, message.points));
     peer.answerRecord = Protocol::answerRecord(own, socket);
@@ -418,6 +438,17 @@ QList<PlayerEntry> PlayerServer::waitingPlayers() const
             waiting.append(PlayerEntry{p.name, 0, 0, s});
     }
     return waiting;
+}
+
+QList<PlayerEntry> PlayerServer::awayPlayers() const
+{
+    QList<PlayerEntry> away;
+    for (int s = 1; s <= socketCount(); ++s) {
+        const Peer &p = m_peers[s - 1];
+        if (p.away)
+            away.append(PlayerEntry{p.name, p.total, p.answered ? p.points : 0, s});
+    }
+    return away;
 }
 
 bool PlayerServer::allAnswered() const

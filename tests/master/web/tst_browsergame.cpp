@@ -144,6 +144,19 @@ void TestBrowserGame::wholeGame()
     const QByteArray text = csvFile.readAll();
     for (const char *name : {"Nora", "Ivan", "Sam"})
         QVERIFY2(text.contains(name), name);
+
+    // Nora typed 5 as her wager and reloaded at once: 5 is what she played
+    // (she answers the last question wrong), and a page back within the
+    // wager showed it.
+    QVERIFY(nora[QStringLiteral("wagered")].toBool());
+    const QJsonValue shown = nora[QStringLiteral("wager_after_reload")];
+    QVERIFY2(shown.isNull() || shown.toString() == QStringLiteral("5"), qPrintable(shown.toString()));
+    QString noraRow;
+    for (const QByteArray &line : text.split('\n'))
+        if (line.contains("Nora"))
+            noraRow = QString::fromLatin1(line).trimmed();
+    QVERIFY(!noraRow.isEmpty());
+    QCOMPARE(noraRow.split(u',').last(), QStringLiteral("-5"));
 }
 
 QTEST_MAIN(TestBrowserGame)
