@@ -255,6 +255,15 @@ void Form1::join(int slot)
 {
     if (!m_slots.holdsGame(slot))
         return;
+    // The list may be older than the game: a game that has ended since is
+    // not joined (its master would turn the student away).
+    const QString shownName = m_slots.announcement(slot).gameName();
+    if (!m_slots.stillOffers(slot)) {
+        showChoices();
+        Dialogs::instance().message(this, QMessageBox::Information, QStringLiteral("Join a game"),
+                                    QStringLiteral("The game \"%1\" is over.").arg(shownName));
+        return;
+    }
     m_slot = slot;
     m_titleLine = m_slots.announcement(slot).titleLine;
     m_address = m_slots.announcement(slot).address;
