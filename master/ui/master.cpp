@@ -267,7 +267,7 @@ bool Master::load()
     using ScreenScale::px;
     ScreenScale::scaletoscreen(this);
     setcolors();
-    setGeometry(px(100), px(100), px(7290), px(3015));
+    setGeometry(QRect(ScreenScale::stagePoint(this, 100, 100), QSize(px(7290), px(3015))));
     for (QAction *off : {mnustrt, mnupause, mnuadvance, mnugotolast, mnucontinue})
         off->setEnabled(false);
     status->clear();
