@@ -116,7 +116,7 @@ void GameServerView::chktcpconnections()
 
 void GameServerView::quitgame()
 {
-    if (m_server.players().joinCount() == 0) {
+    if (m_server.players().joinCount() == 0 || m_master.state().ended) {
         endofgame();
         return;
     }

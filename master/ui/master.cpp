@@ -584,6 +584,12 @@ int Master::selectedPlayerLine() const
 
 void Master::endofgame(const GameEnd &end)
 {
+    // "E&xit" while the results are shown: the game has ended and its slot
+    // may be another master's by now; only the run is left to end.
+    if (m_state.ended) {
+        endprogram();
+        return;
+    }
     m_state.running = false;
     // Without a slot of its own there is nothing to empty or free: the run ends here.
     if (!m_state.ownsSlot()) {

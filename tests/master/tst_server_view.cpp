@@ -44,6 +44,7 @@ private slots:
     void init();
     void cleanup();
     void wholeGameOnTheScreen();
+    void endedGameIsNoLongerOffered_data();
     void endedGameIsNoLongerOffered();
     void exitWithoutSlotEndsTheRun();
     void exitBeforeTheStart();
@@ -173,9 +174,17 @@ void TestServerView::wholeGameOnTheScreen()
 // its slot is free (and may be taken by another master, whose game this one
 // leaves alone), a student who joins all the same is told that the game is
 // over, and closing the results window with its close box ends the run as
-// "&Quit" does.
+// "&Quit" does, as "E&xit" on the main screen does, without another question.
+void TestServerView::endedGameIsNoLongerOffered_data()
+{
+    QTest::addColumn<bool>("closeBox");  // else "E&xit"
+    QTest::newRow("close box") << true;
+    QTest::newRow("Exit") << false;
+}
+
 void TestServerView::endedGameIsNoLongerOffered()
 {
+    QFETCH(bool, closeBox);
     // Kept deep down: the status line leaves out the middle of the folder.
     const QString deep = dir->filePath("the results of every class of the school year/kept by the teacher in charge");
     qputenv("TESSARIN_RESULTS_DIR", deep.toLocal8Bit());
@@ -208,11 +217,20 @@ void TestServerView::endedGameIsNoLongerOffered()
 
     // Another master takes the free slot meanwhile.
     QVERIFY(dir->announce(1, "SEA", "10.0.0.9"));
+    QVERIFY(GameSlot(dir->path(), 1).writeTopic({"SEA"}));
     const QByteArray other = bytesOf(slotFile("game.txt"));
-    master->resultsWindow()->close();
+    const QByteArray otherTopic = bytesOf(slotFile("topic.txt"));
+    dialogs->shown.clear();
+    if (closeBox) {
+        master->resultsWindow()->close();
+        QTRY_VERIFY(!master->resultsWindow());
+    } else {
+        master->mnuquit->trigger();
+    }
     QCOMPARE(ended.count(), 1);
-    QTRY_VERIFY(!master->resultsWindow());
+    QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(bytesOf(slotFile("game.txt")), other);
+    QCOMPARE(bytesOf(slotFile("topic.txt")), otherTopic);
 }
 
 void TestServerView::exitWithoutSlotEndsTheRun()
