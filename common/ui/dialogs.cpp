@@ -64,7 +64,12 @@ std::optional<QString> Dialogs::inputText(QWidget *parent, const QString &title,
     dialog.setLabelText(prompt);
     dialog.setTextEchoMode(secret ? QLineEdit::Password : QLineEdit::Normal);
     dialog.setTextValue(defaultText);
-    dialog.setMinimumWidth(titleWidth(title));
+    // The dialog's layout sets its smallest size: the typing box is made as
+    // wide as the title needs.
+    if (auto *edit = dialog.findChild<QLineEdit *>()) {
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        edit->setMinimumWidth(titleWidth(title) - margins.left() - margins.right());
+    }
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

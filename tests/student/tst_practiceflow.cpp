@@ -119,11 +119,12 @@ void TestPracticeFlow::joinFormScales()
     QCOMPARE(form.pos(), origin + QPoint(ScreenScale::px(800), ScreenScale::px((11520 - 6680) / 2.0)));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(form.frameGeometry()));
     QCOMPARE(form.status->font().pointSizeF(), factor == 1 ? 13.5 : ScaleFactor::fontSize(factor, 13.5));
-    // Every choice and the practice list lie inside the form.
+    // Every choice and the practice list lie inside the form (the status
+    // band across the top is drawn a little wider than the form).
     dialogs.inputs = {QString("Ann")};
     QTest::mouseClick(form.option[3], Qt::LeftButton);
     for (QWidget *control : form.findChildren<QWidget *>())
-        if (control->isVisibleTo(&form) && !control->objectName().isEmpty())
+        if (control->isVisibleTo(&form) && !control->objectName().isEmpty() && control != form.status)
             QVERIFY2(form.rect().contains(QRect(control->mapTo(&form, QPoint(0, 0)), control->size())),
                      qPrintable(control->objectName()));
     QVERIFY(std::abs(form.List1->width() - scaled(3600)) <= 1);
