@@ -47,6 +47,13 @@ public:
     // lists them; no sorting. Links are no class files.
     QStringList classFiles() const;
 
+    // Where the rights keep a class file to the student who wrote it (the
+    // sticky bit of a Linux CommonFiles lets only its owner delete it), the
+    // teacher empties it instead: its questions are gone, and an empty class
+    // file is listed under no category. True when it was emptied; a
+    // link or anything but a plain file is left alone.
+    static bool emptyClassFile(const QString &path);
+
     // A class file left out of this opening, with the one-line reason.
     struct Skipped {
         QString fileName;
@@ -152,11 +159,6 @@ private:
     // Removes a class file of this opening from commonfiles and from what
     // was read; only a real file inside commonfiles is removed.
     void removeClassFile(const QString &fileName);
-    // Where the rights keep a class file to the student who wrote it (the
-    // sticky bit of a Linux CommonFiles lets only its owner delete it), the
-    // teacher empties it instead: its questions are gone, and an empty class
-    // file is listed under no category. True when it was emptied.
-    static bool emptyClassFile(const QString &path);
     QString classPictureFolder(const QString &fileName) const;
     bool isRealInside(const QString &path) const;
     bool moveAside(const QString &fileName, QString *movedTo, QString *error);
