@@ -61,6 +61,7 @@ bool GameServer::endGame()
     m_running = false;
     m_clock.stop();
     m_players.setConnectionCheck(false);
+    m_players.closeJoins();
     m_players.closetcp();
     return wasRunning;
 }

@@ -341,6 +341,10 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
+    if (m_joinsClosed) {
+        turnAway(socket, QStringLiteral("Sorry, this game is over"));
+        return;
+    }
     if (joinedOpenCount() >= m_maxConnections) {
         turnAway(socket, QStringLiteral("Sorry, this game is full"));
         return;

@@ -39,8 +39,9 @@ class QTimer;
 // Only joined players are in the game: a connection that has not joined
 // within joinLimitMs is closed, and until it joins it receives no game
 // message and is not counted. The limit counts joined players; a join past
-// it, or under a name already in the game, is turned away with a player
-// message carrying the removal flag, which the student shows before it ends.
+// it, under a name already in the game, or after the game has ended, is
+// turned away with a player message carrying the removal flag, which the
+// student shows before it ends.
 class PlayerServer : public QObject
 {
     Q_OBJECT
@@ -133,6 +134,11 @@ public:
     // gracefully: the bytes leave before the connection ends. A peer that
     // does not take them within closeGraceMs is dropped.
     void closetcp();
+    // The game has ended: from now on every join is turned away with "Sorry,
+    // this game is over", desktop and browser alike, while the master still
+    // shows its results.
+    void closeJoins() { m_joinsClosed = true; }
+    bool joinsClosed() const { return m_joinsClosed; }
 
     // The once-a-second connection check (chktcpconnections). Connections
     // that have not joined in time are closed whenever it runs; the count of
@@ -213,4 +219,5 @@ private:
     int m_joinCount = 0;
     int m_connectedCount = 0;
     bool m_connectionCheck = false;
+    bool m_joinsClosed = false;
 };

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -418,9 +419,14 @@ void frmDocument::deletequestion()
 void frmDocument::insertpicture()
 {
     updateboxes();
+    // The user's own pictures are where a picture is looked for first, not
+    // the program folder, which holds none.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
     const QString path = Dialogs::instance().openFileName(
-        this, QStringLiteral("Open"), m_doc.programFolder(),
-        QStringLiteral("Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)"));
+        this, QStringLiteral("Open"), start,
+        QStringLiteral("Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;Pictures (*.bmp *.ico)"));
     if (path.isEmpty())
         return;
     const QFileInfo chosen(path);
@@ -432,7 +438,7 @@ void frmDocument::insertpicture()
         Dialogs::instance().message(this, QMessageBox::Warning, QStringLiteral("Insert a picture"),
                                     QStringLiteral("The file ") + QDir::toNativeSeparators(chosen.absoluteFilePath()) +
                                         QStringLiteral(" is not a picture that can be shown. Choose a BMP, JPEG, "
-                                                       "GIF or ICO picture."));
+                                                       "PNG, GIF or ICO picture."));
         return;
     }
     m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());

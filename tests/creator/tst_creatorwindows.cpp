@@ -426,6 +426,7 @@ void TestCreatorWindows::pictureScaling_data()
     QTest::newRow("tall") << QSize(100, 400) << QSizeF(625, 2500) << "tall.jpg";
     QTest::newRow("small square icon") << QSize(16, 16) << QSizeF(2500, 2500) << "icon.ico";
     QTest::newRow("gif") << QSize(1, 1) << QSizeF(2500, 2500) << "pic.gif";
+    QTest::newRow("png") << QSize(300, 150) << QSizeF(2500, 1250) << "photo.png";
 }
 
 void TestCreatorWindows::pictureScaling()
@@ -450,7 +451,11 @@ void TestCreatorWindows::pictureScaling()
     frmDocument *editor = window.editor();
     dialogs.files << inst.path(name);
     editor->pickpicture->click();
-    QCOMPARE(dialogs.fileBoxes.last().start, inst.dir.path());
+    // The dialog starts among the user's pictures (the home folder without
+    // a Pictures folder) and lists PNG pictures with the others.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(dialogs.fileBoxes.last().start, QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    QVERIFY(dialogs.fileBoxes.last().filter.section(";;", 0, 0).contains("*.png"));
     QCOMPARE(editor->pickpicture->text(), QString("Change picture"));
     QVERIFY(!window.document().saved);
     QVERIFY(window.document().currentRecord().picture.endsWith("." + QFileInfo(name).suffix().toUpper()));

@@ -4,6 +4,8 @@
 #include "form1.h"
 #include "practicecontroller.h"
 #include "practicesession.h"
+#include "scalefactor.h"
+#include "screenscale.h"
 #include "student.h"
 #include "widescreen.h"
 #include "wrong.h"
@@ -48,6 +50,8 @@ private slots:
     void initTestCase();
     void listToSummary();
     void gameScreenOnWideScreen();
+    void joinFormScales_data();
+    void joinFormScales();
     void refusedNameIsToldWhy();
     void longQuestionIsReadWhole_data();
     void longQuestionIsReadWhole();
@@ -92,6 +96,46 @@ void TestPracticeFlow::gameScreenOnWideScreen()
     QCOMPARE(ScreenScale::factor(), 1.40625);
     verifyFillsScreen(screen, hd, true);
     QCOMPARE(screen->Questionbox->width(), hd.width());
+}
+
+// The join form is drawn at the scale of the game screen that follows it
+// and stands 800 twips from the left of the design screen, which stands
+// centred on the screen; its practice list grows with it.
+void TestPracticeFlow::joinFormScales_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.40625;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 2.8125;
+}
+
+void TestPracticeFlow::joinFormScales()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    const WideScreen wide(screen);
+    ScriptedDialogs dialogs;
+    Form1 form(m_dir.path());
+    PracticeController practice(form);
+    form.start();
+    QCOMPARE(ScreenScale::factor(), factor);
+    const auto scaled = [factor](double twips) { return int(std::lround(ScreenScale::designPx(twips) * factor)); };
+    QVERIFY(std::abs(form.width() - scaled(8730)) <= 1 && std::abs(form.height() - scaled(6680)) <= 1);
+    const QPoint origin((screen.width() - scaled(15360)) / 2, (screen.height() - scaled(11520)) / 2);
+    QCOMPARE(form.pos(), origin + QPoint(ScreenScale::px(800), ScreenScale::px((11520 - 6680) / 2.0)));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(form.frameGeometry()));
+    QCOMPARE(form.status->font().pointSizeF(), factor == 1 ? 13.5 : ScaleFactor::fontSize(factor, 13.5));
+    // Every choice and the practice list lie inside the form (the status
+    // band across the top is drawn a little wider than the form).
+    dialogs.inputs = {QString("Ann")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    for (QWidget *control : form.findChildren<QWidget *>())
+        if (control->isVisibleTo(&form) && !control->objectName().isEmpty() && control != form.status)
+            QVERIFY2(form.rect().contains(QRect(control->mapTo(&form, QPoint(0, 0)), control->size())),
+                     qPrintable(control->objectName()));
+    QVERIFY(std::abs(form.List1->width() - scaled(3600)) <= 1);
+    form.endProgram();
 }
 
 void TestPracticeFlow::refusedNameIsToldWhy()

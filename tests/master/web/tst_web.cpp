@@ -85,6 +85,7 @@ private slots:
     void lobbyShowsWhoIsThere();
     void lobbyFloodLeavesFewNames();
     void joinsUnderTheNameRules();
+    void noJoinAfterTheEnd();
     void scoresOnTheMaster_data();
     void scoresOnTheMaster();
     void scoresAtTheCounterOnArrival_data();
@@ -518,6 +519,22 @@ void TestWeb::joinsUnderTheNameRules()
     second.say({{"t", "join"}, {"name", "ann"}});
     const QJsonObject message = second.next(QStringLiteral("message"));
     QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("The name ann is taken in this game"));
+    QVERIFY(message[QStringLiteral("removed")].toBool());
+    QCOMPARE(server->players().joinCount(), 1);
+}
+
+// An ended game takes nobody more: a page that joins while the master still
+// shows the results is told so, as a desktop student is.
+void TestWeb::noJoinAfterTheEnd()
+{
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    server->endGame();
+    Page late(web->port());
+    QVERIFY(late.waitOpen());
+    late.say({{"t", "join"}, {"name", "Late"}});
+    const QJsonObject message = late.next(QStringLiteral("message"));
+    QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("Sorry, this game is over"));
     QVERIFY(message[QStringLiteral("removed")].toBool());
     QCOMPARE(server->players().joinCount(), 1);
 }
