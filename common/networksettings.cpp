@@ -34,7 +34,10 @@ QList<quint16> listenPorts()
     const quint16 configured = port();
     if (configured != defaultPort)
         return {configured};
-    return {defaultPort, fallbackPort};
+    QList<quint16> ports{defaultPort};
+    for (quint16 fallback = fallbackPort; fallback <= lastFallbackPort; ++fallback)
+        ports.append(fallback);
+    return ports;
 }
 
 QString hostAddress()

@@ -19,12 +19,15 @@ constexpr quint16 defaultPort = 1001;
 // below 1024 to root only, and a teacher is no root. Above 1024 and below
 // the ranges systems hand out for outgoing connections, so it stays free.
 constexpr quint16 fallbackPort = 11001;
+// A second master on the same computer (another teacher's) finds 1001 and
+// 11001 taken and goes on up to this port.
+constexpr quint16 lastFallbackPort = 11009;
 
 // TESSARIN_PORT when it holds a port number from 1 to 65535, else 1001.
 quint16 port();
 
 // The ports the master tries in turn: TESSARIN_PORT alone when it is set,
-// else 1001 and then the fallback port.
+// else 1001 and then the fallback ports 11001 to 11009 in turn.
 QList<quint16> listenPorts();
 
 // TESSARIN_HOST_ADDRESS when it holds an IP address; otherwise the first

@@ -175,10 +175,13 @@ QString QuestionDocument::classFileName(RandomSource &random)
     // again. There are 531441 names; the bound only keeps a full folder from
     // hanging the program.
     QString name = QuestionFile::classFileName(random);
-    // A link counts as taken even when it leads nowhere.
+    // A link counts as taken even when it leads nowhere. So does a name whose
+    // picture folder is there already: another student's, which this one
+    // may not write into where each student's class files are their own.
     const auto taken = [this](const QString &candidate) {
         const QFileInfo info(Paths::resolve(m_classFolder, {candidate}));
-        return info.exists() || info.isSymLink();
+        const QFileInfo pictures(Paths::pictureFolder(m_classFolder, candidate));
+        return info.exists() || info.isSymLink() || pictures.exists() || pictures.isSymLink();
     };
     for (int attempt = 0; attempt < 10000 && taken(name); ++attempt)
         name = QuestionFile::classFileName(random);

@@ -24,4 +24,11 @@ QString unkeepableHint(const QString &character)
            QCoreApplication::translate("QuestionText", "\" cannot be kept in a question file. Please write it another way.");
 }
 
+QString tooLongHint()
+{
+    return QCoreApplication::translate("QuestionText",
+                                       "This question will not fit the game screen at 1024x768 without scrolling. "
+                                       "Please make it shorter.");
+}
+
 }  // namespace QuestionText

@@ -12,5 +12,8 @@ namespace QuestionText {
 QString firstUnkeepable(const QString &text);
 // The hint shown when such a character is typed or pasted.
 QString unkeepableHint(const QString &character);
+// The hint shown beside a question too long to be read whole on the game
+// screen at 1024 x 768 (QuestionFit decides).
+QString tooLongHint();
 
 }  // namespace QuestionText

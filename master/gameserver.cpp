@@ -1,6 +1,9 @@
 #include "gameserver.h"
 
+#include "ansitext.h"
 #include "protocol.h"
+
+#include <algorithm>
 
 GameServer::GameServer(QObject *parent)
     : QObject(parent)
@@ -14,6 +17,7 @@ GameServer::GameServer(QObject *parent)
     connect(&m_players, &PlayerServer::socketClosed, &m_clock, &QuestionClock::answersChanged);
     connect(&m_players, &PlayerServer::statusChanged, this, &GameServer::statusChanged);
     connect(&m_players, &PlayerServer::listLineAdded, this, &GameServer::listLineAdded);
+    connect(&m_players, &PlayerServer::left, this, &GameServer::playerLeft);
 
     connect(&m_clock, &QuestionClock::questionDue, &m_players, &PlayerServer::sendQuestion);
     connect(&m_clock, &QuestionClock::standingsDue, this, &GameServer::standingsStep);
@@ -57,6 +61,7 @@ bool GameServer::endGame()
     m_running = false;
     m_clock.stop();
     m_players.setConnectionCheck(false);
+    m_players.closeJoins();
     m_players.closetcp();
     return wasRunning;
 }
@@ -76,9 +81,19 @@ void GameServer::standingsStep()
     // leader, its winner and its top 20 from them, so in a large class the
     // line must start with the best. The players are served first; the list
     // and the results of a large class take longer than the sending.
-    m_players.sendToAll(Protocol::standingsMessage(
-        m_standings.sentLongLine([this](int socket) { return m_players.answerRecord(socket); })));
-    m_results.record(m_clock.currentQuestion(), m_standings.entries(),
+    // A player whose first answer has not come yet (it came after the step)
+    // goes out as the master lists it, with no points so far: otherwise the
+    // players would count, and see, only those who had answered in time.
+    m_players.sendToAll(Protocol::standingsMessage(m_standings.sentLongLine([this](int socket) {
+        const QString record = m_players.answerRecord(socket);
+        const QString name = m_players.joinedName(socket);
+        if (!record.isEmpty() || name.isEmpty())
+            return record;
+        return Protocol::answerRecord(AnsiText::decode(Protocol::answerMessage(name, 0, 0)), socket);
+    })));
+    // A browser player who is away for the moment is still in the game: it
+    // has its points of the question in the results (0 when it did not answer).
+    m_results.record(m_clock.currentQuestion(), m_standings.entries() + m_players.awayPlayers(),
                      [this](int socket) { return m_players.hasAnswered(socket); });
     emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
@@ -94,4 +109,22 @@ bool GameServer::sendthemessage(int socket, const QString &text, bool remove, in
         m_players.markRemoved(socket);
     }
     return m_players.sendTo(socket, Protocol::playerMessage(text, remove));
+}
+
+void GameServer::playerLeft(int socket)
+{
+    // Before the start the list shows who is there; once the game runs, the
+    // next standings step leaves out whoever is gone.
+    if (m_running)
+        return;
+    const QList<PlayerEntry> &entries = m_standings.entries();
+    const auto it = std::find_if(entries.begin(), entries.end(),
+                                 [socket](const PlayerEntry &e) { return e.socket == socket; });
+    if (it == entries.end())
+        return;
+    m_standings.remove(int(it - entries.begin()) + 1);
+    QStringList lines;
+    for (const PlayerEntry &entry : m_standings.entries())
+        lines.append(entry.name + PlayerServer::tr(" has joined the game"));
+    emit listReplaced(lines);
 }

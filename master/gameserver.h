@@ -42,8 +42,9 @@ public:
     // Started and not yet ended.
     bool isRunning() const { return m_running; }
 
-    // The server's part of the end of game: the connection check off, "End of
-    // game" to every player, the clock stopped. Returns whether the game was running.
+    // The server's part of the end of game: the connection check off, no
+    // more joins, "End of game" to every player, the clock stopped. Returns
+    // whether the game was running.
     bool endGame();
 
     // The standings step of second 29: the long line of every player's
@@ -66,6 +67,8 @@ signals:
     void gameOver();
 
 private:
+    void playerLeft(int socket);
+
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;

@@ -23,6 +23,9 @@ struct MasterState {
 
     bool setUp = false;    // a game is announced in the owned slot
     bool running = false;  // the game has started and not yet ended
+    // The game has ended and its slot was freed with the other slot files:
+    // another master may own the slot now, so this one writes no more into it.
+    bool ended = false;
 
     // The answer time chosen at setup.
     GameSetup::AnswerTime answerTime = GameSetup::AnswerTime::Medium;

@@ -3,6 +3,7 @@
 #include "ansitext.h"
 #include "gameclock.h"
 #include "messagechannel.h"
+#include "namefilter.h"
 #include "numbers.h"
 #include "playerlink.h"
 
@@ -137,7 +138,10 @@ bool PlayerServer::takeOver(int from, int to)
     Peer *source = peer(from);
     Peer *target = peer(to);
     if (!source || !target || from == to || !source->link || !isPending(*source) || !target->linked
-        || !target->joined || target->closing || target->removed)
+        || !target->joined || target->closing || target->removed || target->left)
+        return false;
+    // A player whose link ended without leave to return has ended.
+    if (!target->link && !target->away)
         return false;
     const QString key = nameKey(target->name);
     if (!target->link && !target->away && m_names.contains(key))
@@ -165,10 +169,23 @@ void PlayerServer::markRemoved(int socket)
     if (!p || !p->joined)
         return;
     p->removed = true;
+    if (p->linked)
+        m_barred.insert(nameKey(p->name));
     if (p->away) {
         p->away = false;
         m_names.remove(nameKey(p->name));
     }
+}
+
+void PlayerServer::dropAway(int socket)
+{
+    Peer *p = peer(socket);
+    if (!p || !p->away)
+        return;
+    p->away = false;
+    p->left = true;
+    m_names.remove(nameKey(p->name));
+    emit left(socket);
 }
 
 bool PlayerServer::deliver(Peer &peer, const QByteArray &message)
@@ -194,10 +211,13 @@ void PlayerServer::closeSocket(int socket)
         }
     }
     if (PlayerLink *link = p->link) {
+        const bool gone = p->joined && !p->away && !p->closing;
         p->link = nullptr;
         link->disconnect(this);
         link->abort();
         emit socketClosed(socket);
+        if (gone)
+            emit left(socket);
         return;
     }
     QTcpSocket *tcp = p->channel->socket();
@@ -321,12 +341,21 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
+    if (m_joinsClosed) {
+        turnAway(socket, QStringLiteral("Sorry, this game is over"));
+        return;
+    }
     if (joinedOpenCount() >= m_maxConnections) {
         turnAway(socket, QStringLiteral("Sorry, this game is full"));
         return;
     }
+    // The student's name rule, also for a player that did not apply it.
+    if (const NameFilter::Refusal why = NameFilter::check(name); why != NameFilter::Refusal::None) {
+        turnAway(socket, QString::fromLatin1(NameFilter::refusalSource(why)));
+        return;
+    }
     const QString key = nameKey(name);
-    if (m_names.contains(key)) {
+    if (m_names.contains(key) || m_barred.contains(key)) {
         turnAway(socket, QStringLiteral("The name ") + name.trimmed() + QStringLiteral(" is taken in this game"));
         return;
     }
@@ -360,6 +389,7 @@ void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &m
         return;
     }
     peer.total = message.total;
+    peer.points = message.points;
     peer.questionAnswered = peer.questionSent;
     const QString own = AnsiText::decode(Protocol::answerMessage(peer.name, message.total, message.points));
     peer.answerRecord = Protocol::answerRecord(own, socket);
@@ -412,6 +442,17 @@ QList<PlayerEntry> PlayerServer::waitingPlayers() const
             waiting.append(PlayerEntry{p.name, 0, 0, s});
     }
     return waiting;
+}
+
+QList<PlayerEntry> PlayerServer::awayPlayers() const
+{
+    QList<PlayerEntry> away;
+    for (int s = 1; s <= socketCount(); ++s) {
+        const Peer &p = m_peers[s - 1];
+        if (p.away)
+            away.append(PlayerEntry{p.name, p.total, p.answered ? p.points : 0, s});
+    }
+    return away;
 }
 
 bool PlayerServer::allAnswered() const

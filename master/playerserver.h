@@ -39,8 +39,9 @@ class QTimer;
 // Only joined players are in the game: a connection that has not joined
 // within joinLimitMs is closed, and until it joins it receives no game
 // message and is not counted. The limit counts joined players; a join past
-// it, or under a name already in the game, is turned away with a player
-// message carrying the removal flag, which the student shows before it ends.
+// it, under a name already in the game, or after the game has ended, is
+// turned away with a player message carrying the removal flag, which the
+// student shows before it ends.
 class PlayerServer : public QObject
 {
     Q_OBJECT
@@ -76,9 +77,15 @@ public:
     // nothing changes, when to is no such player, has ended or its name was
     // taken meanwhile.
     bool takeOver(int from, int to);
-    // The teacher removed the player: it does not return on another link,
-    // and the name it kept while away is free again.
+    // The teacher removed the player: it does not return on another link.
+    // A link player's name stays taken for the rest of the game (a removed
+    // browser player could otherwise come straight back under it); a
+    // desktop player's name is free again.
     void markRemoved(int socket);
+    // A link player away before the game started, that did not come back
+    // in time: it leaves the game for good (left() follows) and its name is
+    // free again. Nothing happens to a player who is not away.
+    void dropAway(int socket);
     void setMaxConnections(int count) { m_maxConnections = count; }
     void setJoinLimitMs(int ms) { m_joinLimitMs = ms; }
     // The number of questions in play: the last one is the wager question.
@@ -106,6 +113,10 @@ public:
     QList<QString> connectedAnswerRecords() const;
     // Connected players who joined and have not answered any question yet.
     QList<PlayerEntry> waitingPlayers() const;
+    // Link players away at the moment, who may still come back: their
+    // held total, and the points of their answer since the last standings
+    // step (0 when none came).
+    QList<PlayerEntry> awayPlayers() const;
     // True when every connected player who was sent the present question has
     // answered since the last standings step.
     bool allAnswered() const;
@@ -123,6 +134,11 @@ public:
     // gracefully: the bytes leave before the connection ends. A peer that
     // does not take them within closeGraceMs is dropped.
     void closetcp();
+    // The game has ended: from now on every join is turned away with "Sorry,
+    // this game is over", desktop and browser alike, while the master still
+    // shows its results.
+    void closeJoins() { m_joinsClosed = true; }
+    bool joinsClosed() const { return m_joinsClosed; }
 
     // The once-a-second connection check (chktcpconnections). Connections
     // that have not joined in time are closed whenever it runs; the count of
@@ -138,6 +154,9 @@ signals:
     void answerArrived(int socket);
     // A socket was closed: the peer left, vanished or stopped reading.
     void socketClosed(int socket);
+    // A joined link player left and cannot come back (it broke the rules,
+    // was removed, or was dropped while away before the game).
+    void left(int socket);
     void statusChanged(const QString &status);
     // A line for the player list ("... has joined the game", "Answer received from ...").
     void listLineAdded(const QString &line);
@@ -151,6 +170,7 @@ private:
         bool linked = false;                // a link player, now or before
         bool away = false;                  // lost its link, may return: its name stays taken
         bool removed = false;               // removed by the teacher: never returns
+        bool left = false;                  // dropped while away: never returns
         QString name;                       // the joined name
         QString answerRecord;
         bool joined = false;
@@ -162,6 +182,7 @@ private:
         int questionAnswered = 0;  // the question its latest counted answer belongs to
         int questionNoted = -1;    // the question of its latest ignored answer noted in the list
         qint64 total = 0;          // of its latest counted answer
+        qint64 points = 0;         // of its latest counted answer
     };
 
     void acceptConnections();
@@ -189,6 +210,7 @@ private:
     std::vector<Peer> m_peers;  // socket s at index s - 1
     std::deque<int> m_pendingOrder;  // sockets in the order they connected, joined or not
     QSet<QString> m_names;           // keys of the joined players whose connection is open
+    QSet<QString> m_barred;          // keys of link players the teacher removed
     QTimer *m_closeTimer;
     int m_pending = 0;
     int m_maxConnections = defaultMaxConnections;
@@ -197,4 +219,5 @@ private:
     int m_joinCount = 0;
     int m_connectedCount = 0;
     bool m_connectionCheck = false;
+    bool m_joinsClosed = false;
 };

@@ -2,6 +2,11 @@
 
 #include "ansitext.h"
 
+#include <QCoreApplication>
+#include <QSet>
+
+#include <utility>
+
 namespace NameFilter {
 
 const QStringList &bannedStrings()
@@ -22,19 +27,210 @@ const QStringList &bannedStrings()
     return list;
 }
 
-bool isAcceptable(const QString &name)
+Match matchOf(const QString &entry)
+{
+    // Entries that begin ordinary names (Dickson, Assunta, Eaton, Potter,
+    // Cockburn, Butterfield, Sexton, Gaynor, Fagan, Suckling, Motherwell,
+    // Holeman, Sukhdeep, Pornchai, Dongmei, Oralia) count as whole words only.
+    static const QSet<QString> wholeWords = {
+        QStringLiteral("dick"), QStringLiteral("ass"), QStringLiteral("hole"), QStringLiteral("butt"),
+        QStringLiteral("oral"), QStringLiteral("sex"), QStringLiteral("suk"),  QStringLiteral("gay"),
+        QStringLiteral("cock"), QStringLiteral("porn"), QStringLiteral("fag"), QStringLiteral("suck"),
+        QStringLiteral("mother"), QStringLiteral("eat"), QStringLiteral("dong"), QStringLiteral("pot"),
+    };
+    // Entries that ordinary names hold inside a word (Kinoshita, Flick,
+    // Outwater, Sandoperez) but rarely at its start.
+    static const QSet<QString> wordStarts = {
+        QStringLiteral("shit"), QStringLiteral("prick"), QStringLiteral("slut"), QStringLiteral("lick"),
+        QStringLiteral("poop"), QStringLiteral("blow"),  QStringLiteral("sux"),  QStringLiteral("twat"),
+        QStringLiteral("rapper"), QStringLiteral("dope"),
+    };
+    const QString key = entry.toLower();
+    if (wholeWords.contains(key))
+        return Match::WholeWord;
+    if (wordStarts.contains(key))
+        return Match::WordStart;
+    return Match::Anywhere;
+}
+
+namespace {
+
+// How digits and signs between letters are read.
+enum class Digits { Apart, AsI, AsL };  // as separators, or as the letters they resemble ("1" as i or l)
+
+QChar standIn(QChar c, Digits digits)
+{
+    switch (c.unicode()) {
+    case '0': return u'o';
+    case '1': return digits == Digits::AsL ? u'l' : u'i';
+    case '!': return u'i';
+    case '3': return u'e';
+    case '4':
+    case '@': return u'a';
+    case '5':
+    case '$': return u's';
+    case '7': return u't';
+    case '8': return u'b';
+    default: return {};
+    }
+}
+
+// A letter without its accent ("ö" reads as "o").
+QChar baseLetter(QChar c)
+{
+    if (c.unicode() < 0x80)
+        return c;
+    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+    return decomposed.isEmpty() ? c : decomposed.front();
+}
+
+// The name's words in small letters. A capital after a small letter starts a
+// new word when splitCase is set; runs of single letters ("p o t", "P.O.T")
+// are joined into one word.
+QStringList wordsOf(const QString &name, Digits digits, bool splitCase)
+{
+    QStringList words;
+    QString current;
+    bool afterSmall = false;
+    const auto close = [&] {
+        if (!current.isEmpty())
+            words << current;
+        current.clear();
+    };
+    for (const QChar raw : name) {
+        QChar c = baseLetter(raw);
+        bool caseless = false;
+        if (!c.isLetter() && digits != Digits::Apart) {
+            if (const QChar letter = standIn(c, digits); !letter.isNull()) {
+                c = letter;
+                caseless = true;
+            }
+        }
+        if (!c.isLetter()) {
+            close();
+            afterSmall = false;
+            continue;
+        }
+        if (splitCase && !caseless && c.isUpper() && afterSmall)
+            close();
+        current += c.toLower();
+        afterSmall = !caseless && c.isLower();
+    }
+    close();
+    QStringList joined;
+    QString letters;
+    for (const QString &word : std::as_const(words)) {
+        if (word.size() == 1) {
+            letters += word;
+            continue;
+        }
+        if (!letters.isEmpty())
+            joined << letters;
+        letters.clear();
+        joined << word;
+    }
+    if (!letters.isEmpty())
+        joined << letters;
+    return joined;
+}
+
+struct Entry {
+    QString letters;  // in small letters, its digits read as letters ("pen1s" is "penis")
+    Match match;
+};
+
+const QList<Entry> &wordEntries()
+{
+    static const QList<Entry> entries = [] {
+        QList<Entry> list;
+        for (const QString &entry : bannedStrings()) {
+            const QStringList words = wordsOf(entry, Digits::AsI, false);
+            if (words.size() == 1)  // "*" and "/" are characters, not words
+                list.append({words.front(), matchOf(entry)});
+        }
+        return list;
+    }();
+    return entries;
+}
+
+bool holdsEntry(const QStringList &words, const Entry &entry)
+{
+    for (const QString &word : words) {
+        switch (entry.match) {
+        case Match::Anywhere:
+            if (word.contains(entry.letters))
+                return true;
+            break;
+        case Match::WordStart:
+            if (word.startsWith(entry.letters))
+                return true;
+            break;
+        case Match::WholeWord:
+            if (word == entry.letters)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+bool holdsBannedWord(const QString &name)
+{
+    for (const Digits digits : {Digits::Apart, Digits::AsI, Digits::AsL}) {
+        for (const bool splitCase : {false, true}) {
+            const QStringList words = wordsOf(name, digits, splitCase);
+            for (const Entry &entry : wordEntries())
+                if (holdsEntry(words, entry))
+                    return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Refusal check(const QString &name)
 {
     if (name.size() < shortest || name.size() > longest)
-        return false;
+        return Refusal::Length;
+    if (name.contains(u'*') || name.contains(u'/'))
+        return Refusal::Separator;
     if (!AnsiText::canEncode(name))
-        return false;
+        return Refusal::Character;
     for (const QChar c : name)
         if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
-            return false;
-    for (const QString &banned : bannedStrings())
-        if (name.contains(banned, Qt::CaseInsensitive))
-            return false;
-    return true;
+            return Refusal::Character;
+    if (holdsBannedWord(name))
+        return Refusal::Word;
+    return Refusal::None;
+}
+
+bool isAcceptable(const QString &name)
+{
+    return check(name) == Refusal::None;
+}
+
+const char *refusalSource(Refusal why)
+{
+    switch (why) {
+    case Refusal::None:
+        return "";
+    case Refusal::Length:
+        return QT_TRANSLATE_NOOP("NameFilter", "A name has 3 to 15 characters. Please choose another name.");
+    case Refusal::Separator:
+        return QT_TRANSLATE_NOOP("NameFilter", "A name cannot hold * or /. Please choose another name.");
+    case Refusal::Character:
+        return QT_TRANSLATE_NOOP("NameFilter",
+                                 "This name holds a character that cannot be used. Please choose another name.");
+    case Refusal::Word:
+        return QT_TRANSLATE_NOOP("NameFilter", "This name cannot be used. Please choose another name.");
+    }
+    return "";
+}
+
+QString refusalMessage(Refusal why)
+{
+    return QCoreApplication::translate("NameFilter", refusalSource(why));
 }
 
 }  // namespace NameFilter

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// The rules a player name must meet before it is sent to the master.
+// The rules a player name must meet: the student checks a name before it is
+// sent, the master checks every join (desktop and browser) with the same rule.
 namespace NameFilter {
 
 constexpr int shortest = 3;
@@ -13,9 +14,38 @@ constexpr int longest = 15;
 // field separators of the wire messages out of names.
 const QStringList &bannedStrings();
 
+// How an entry of the list is looked for in a name. Entries that ordinary
+// names hold inside a word ("Heather", "Hassan", "Potter", "Dickson") are
+// looked for as whole words or at a word's start only; the unmistakable ones
+// anywhere. A word is a run of letters; a capital after a small letter also
+// starts one ("BigPot"), and single letters apart ("p o t") make one word.
+enum class Match { Anywhere, WordStart, WholeWord };
+Match matchOf(const QString &entry);
+
+// Why a name is refused; None for a name that may be used.
+enum class Refusal {
+    None,
+    Length,     // fewer than 3 or more than 15 characters (blanks count)
+    Separator,  // "*" or "/"
+    Character,  // not writable in Windows-1252, or a control character
+    Word,       // an entry of the list, in any of its usual disguises
+};
+
+// The word entries are also found behind letter case, accents, blanks, dots
+// or digits between the letters, and digits or signs standing for letters
+// ("p0t", "Sh1t", "a$$").
+Refusal check(const QString &name);
+
 // 3 to 15 characters (blanks count), none of the banned strings, every
 // character writable in Windows-1252 and none a control character: such a
 // name would be changed on its way to the master.
 bool isAcceptable(const QString &name);
+
+// What a person is told about a refused name: that it cannot be used and to
+// choose another, never the word that matched. The English text, the same
+// bytes on the wire whatever the language (context "NameFilter").
+const char *refusalSource(Refusal why);
+// The same, translated where it is shown.
+QString refusalMessage(Refusal why);
 
 }  // namespace NameFilter

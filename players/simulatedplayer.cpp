@@ -245,6 +245,9 @@ void SimulatedPlayer::checkOwnRecord(const QString &longLine)
     const QList<Protocol::StandingRecord> own = ownRecords(longLine);
     if (!own.isEmpty()) {
         for (const Protocol::StandingRecord &record : own) {
+            // Its first answer still on its way: listed with nothing yet.
+            if (sent == 1 && record.total == 0 && record.points == 0)
+                return;
             for (qsizetype i = from; i < sent; ++i) {
                 if (record.total == m_answers[i].total && record.points == m_answers[i].points)
                     return;

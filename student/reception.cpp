@@ -1,5 +1,7 @@
 #include "reception.h"
 
+#include "namefilter.h"
+
 #include <QRegularExpression>
 
 Reception::Reception(QObject *parent)
@@ -46,11 +48,18 @@ QString Reception::messageText(const QString &teacherText, bool removed)
 
 QString Reception::shownText(const QString &teacherText)
 {
-    // The master turns a player away with these English texts; they keep
-    // their bytes on the wire and are shown in the student's own language.
+    // The master turns a player away with these English texts (a full or
+    // ended game, a taken or refused name); they keep their bytes on the
+    // wire and are shown in the student's own language.
     // Anything else the teacher typed is shown as sent.
     if (teacherText == QLatin1String("Sorry, this game is full"))
         return tr("Sorry, this game is full");
+    if (teacherText == QLatin1String("Sorry, this game is over"))
+        return tr("Sorry, this game is over");
+    for (const NameFilter::Refusal why : {NameFilter::Refusal::Length, NameFilter::Refusal::Separator,
+                                          NameFilter::Refusal::Character, NameFilter::Refusal::Word})
+        if (teacherText == QLatin1String(NameFilter::refusalSource(why)))
+            return NameFilter::refusalMessage(why);
     static const QRegularExpression taken(QStringLiteral("^The name (.*) is taken in this game$"),
                                           QRegularExpression::DotMatchesEverythingOption);
     const QRegularExpressionMatch match = taken.match(teacherText);

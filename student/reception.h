@@ -38,8 +38,9 @@ public:
 
     // The text the message window shows for a player message.
     static QString messageText(const QString &teacherText, bool removed);
-    // A text the master sends for every player (a full game, a taken name)
-    // in this program's language; any other text as it came.
+    // A text the master sends for every player (a full or ended game, a
+    // taken or refused name) in this program's language; any other text as
+    // it came.
     static QString shownText(const QString &teacherText);
 
 signals:

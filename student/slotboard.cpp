@@ -48,6 +48,18 @@ bool SlotBoard::poll(QString *error)
     return m_gameCount != 0;
 }
 
+bool SlotBoard::stillOffers(int slot)
+{
+    GameSlot::Announcement read;
+    if (!GameSlot(m_appFolder, slot).readAnnouncement(&read))
+        return holdsGame(slot);
+    const GameSlot::Announcement &shown = m_slots[index(slot)];
+    const bool same = read.titleLine == shown.titleLine && read.address == shown.address && read.info == shown.info;
+    m_slots[index(slot)] = read;
+    recount();
+    return same && holdsGame(slot);
+}
+
 void SlotBoard::recount()
 {
     m_gameCount = 0;

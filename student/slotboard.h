@@ -23,6 +23,12 @@ public:
     // game appeared. A failed read sets error and changes nothing.
     bool poll(QString *error = nullptr);
 
+    // Reads the slot's game.txt again just before a join: false, with the
+    // board updated, when the game shown there has ended meanwhile (its
+    // master freed the slot, or another game took it). A slot that cannot be
+    // read now keeps what was shown.
+    bool stillOffers(int slot);
+
     int gameCount() const { return m_gameCount; }
     bool holdsGame(int slot) const { return m_holds[index(slot)]; }
     const GameSlot::Announcement &announcement(int slot) const { return m_slots[index(slot)]; }

@@ -19,11 +19,7 @@ void rank(QList<Protocol::StandingRecord> &records)
 
 int rowCount(int count)
 {
-    if (count > maxRows)
-        return maxRows;
-    if (count < 5)
-        return std::max(count, 0);
-    return count - 1;
+    return std::clamp(count, 0, maxRows);
 }
 
 double height(int rows, double lineHeight)

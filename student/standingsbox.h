@@ -22,8 +22,8 @@ constexpr double columnGap = 60;
 // Highest total first; equal totals keep the master's order.
 void rank(QList<Protocol::StandingRecord> &records);
 
-// Rows listed for count players: all of them below 5, the first 20 above 20,
-// and count - 1 from 5 to 20 (the last-placed player is then left out).
+// Rows listed for count players: every one of them, up to the first 20, so
+// that the last-placed player also finds their own row.
 int rowCount(int count);
 
 // 1000 + rows × line height with more than two rows, else 2000.

@@ -819,6 +819,10 @@ im Ordner </translation>
         <source>Exit setup?</source>
         <translation>Installation beenden?</translation>
     </message>
+    <message>
+        <source>The game &quot;%1&quot; is over.</source>
+        <translation>Das Spiel &quot;%1&quot; ist vorbei.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -915,10 +919,6 @@ Meist läuft auf diesem Computer noch ein anderer Master: Beenden Sie ihn oder s
         <translation>Damit endet das laufende Spiel?</translation>
     </message>
     <message>
-        <source>Results saved as </source>
-        <translation>Ergebnisse gespeichert als </translation>
-    </message>
-    <message>
         <source>Results not saved</source>
         <translation>Ergebnisse nicht gespeichert</translation>
     </message>
@@ -933,6 +933,10 @@ Meist läuft auf diesem Computer noch ein anderer Master: Beenden Sie ihn oder s
 View them now to print them or to save them elsewhere.</source>
         <translation>).
 Sehen Sie sie jetzt an, um sie zu drucken oder anderswo zu speichern.</translation>
+    </message>
+    <message>
+        <source>%1 (or %2 to %3)</source>
+        <translation>%1 (oder %2 bis %3)</translation>
     </message>
 </context>
 <context>
@@ -1410,10 +1414,6 @@ Prüfen Sie, ob der Ordner gamedata in </translation>
         <translation>Fehler in den Spieldateien</translation>
     </message>
     <message>
-        <source>No Game</source>
-        <translation>Kein Spiel</translation>
-    </message>
-    <message>
         <source>The game files in
 </source>
         <translation>Die Spieldateien in
@@ -1501,6 +1501,10 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>The Student program has not been installed</source>
         <translation>Das Student-Programm ist nicht installiert</translation>
     </message>
+    <message>
+        <source>Results saved as </source>
+        <translation>Ergebnisse gespeichert als </translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1523,6 +1527,25 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
     <message>
         <source> more</source>
         <translation> weitere</translation>
+    </message>
+</context>
+<context>
+    <name>NameFilter</name>
+    <message>
+        <source>A name has 3 to 15 characters. Please choose another name.</source>
+        <translation>Ein Name hat 3 bis 15 Zeichen. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold * or /. Please choose another name.</source>
+        <translation>Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>This name holds a character that cannot be used. Please choose another name.</source>
+        <translation>Dieser Name enthält ein Zeichen, das nicht erlaubt ist. Bitte wähle einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used. Please choose another name.</source>
+        <translation>Dieser Name ist nicht erlaubt. Bitte wähle einen anderen Namen.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2079,10 @@ Wie viele möchtest du verwenden?</translation>
         <source>&quot; cannot be kept in a question file. Please write it another way.</source>
         <translation>&quot; kann nicht in einer Fragendatei stehen. Bitte schreib es anders.</translation>
     </message>
+    <message>
+        <source>This question will not fit the game screen at 1024x768 without scrolling. Please make it shorter.</source>
+        <translation>Diese Frage passt bei 1024x768 nicht ohne Scrollen auf den Spielbildschirm. Bitte kürze sie.</translation>
+    </message>
 </context>
 <context>
     <name>Question_Editor</name>
@@ -2105,6 +2132,10 @@ Wie viele möchtest du verwenden?</translation>
     <message>
         <source>The name %1 is taken in this game</source>
         <translation>Der Name %1 ist in diesem Spiel schon vergeben</translation>
+    </message>
+    <message>
+        <source>Sorry, this game is over</source>
+        <translation>Leider ist dieses Spiel vorbei</translation>
     </message>
 </context>
 <context>
@@ -2484,16 +2515,16 @@ Wie viele möchtest du verwenden?</translation>
         <translation>Öffnen</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)</source>
-        <translation>Bilder (*.jpg *.jpeg *.bmp *.gif);;Bilder (*.bmp *.ico)</translation>
-    </message>
-    <message>
         <source>The file </source>
         <translation>Die Datei </translation>
     </message>
     <message>
-        <source> is not a picture that can be shown. Choose a BMP, JPEG, GIF or ICO picture.</source>
-        <translation> ist kein Bild, das angezeigt werden kann. Wähle ein BMP-, JPEG-, GIF- oder ICO-Bild.</translation>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;Pictures (*.bmp *.ico)</source>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.gif);;Bilder (*.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source> is not a picture that can be shown. Choose a BMP, JPEG, PNG, GIF or ICO picture.</source>
+        <translation> ist kein Bild, das angezeigt werden kann. Wähle ein BMP-, JPEG-, PNG-, GIF- oder ICO-Bild.</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3157,10 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     <message>
         <source>Answer Key has been printed</source>
         <translation>Der Lösungsschlüssel wurde gedruckt</translation>
+    </message>
+    <message>
+        <source>The printer could not print the answer key</source>
+        <translation>Der Drucker konnte den Lösungsschlüssel nicht drucken</translation>
     </message>
 </context>
 <context>

@@ -819,6 +819,10 @@ que está en </translation>
         <source>Exit setup?</source>
         <translation>¿Salir de la instalación?</translation>
     </message>
+    <message>
+        <source>The game &quot;%1&quot; is over.</source>
+        <translation>La partida &quot;%1&quot; ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -915,10 +919,6 @@ Lo más habitual es que otro Master siga abierto en este ordenador: ciérrelo o 
         <translation>¿Terminar la partida actual?</translation>
     </message>
     <message>
-        <source>Results saved as </source>
-        <translation>Resultados guardados como </translation>
-    </message>
-    <message>
         <source>Results not saved</source>
         <translation>Resultados no guardados</translation>
     </message>
@@ -933,6 +933,10 @@ Lo más habitual es que otro Master siga abierto en este ordenador: ciérrelo o 
 View them now to print them or to save them elsewhere.</source>
         <translation>).
 Véalos ahora para imprimirlos o guardarlos en otro sitio.</translation>
+    </message>
+    <message>
+        <source>%1 (or %2 to %3)</source>
+        <translation>%1 (o del %2 al %3)</translation>
     </message>
 </context>
 <context>
@@ -1410,10 +1414,6 @@ Compruebe que la carpeta gamedata de </translation>
         <translation>Error en los archivos de la partida</translation>
     </message>
     <message>
-        <source>No Game</source>
-        <translation>Sin partida</translation>
-    </message>
-    <message>
         <source>The game files in
 </source>
         <translation>Los archivos de partida de
@@ -1501,6 +1501,10 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>The Student program has not been installed</source>
         <translation>El programa Student no está instalado</translation>
     </message>
+    <message>
+        <source>Results saved as </source>
+        <translation>Resultados guardados como </translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1523,6 +1527,25 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
     <message>
         <source> more</source>
         <translation> más</translation>
+    </message>
+</context>
+<context>
+    <name>NameFilter</name>
+    <message>
+        <source>A name has 3 to 15 characters. Please choose another name.</source>
+        <translation>Un nombre tiene de 3 a 15 caracteres. Elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>A name cannot hold * or /. Please choose another name.</source>
+        <translation>Un nombre no puede contener * ni /. Elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>This name holds a character that cannot be used. Please choose another name.</source>
+        <translation>Este nombre contiene un carácter que no se puede usar. Elige otro nombre, por favor.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used. Please choose another name.</source>
+        <translation>Este nombre no se puede usar. Elige otro nombre, por favor.</translation>
     </message>
 </context>
 <context>
@@ -2056,6 +2079,10 @@ How many would you like to use</source>
         <source>&quot; cannot be kept in a question file. Please write it another way.</source>
         <translation>&quot; no se puede guardar en un archivo de preguntas. Escríbelo de otra forma.</translation>
     </message>
+    <message>
+        <source>This question will not fit the game screen at 1024x768 without scrolling. Please make it shorter.</source>
+        <translation>Esta pregunta no cabe en la pantalla de juego a 1024x768 sin desplazarla. Acórtala, por favor.</translation>
+    </message>
 </context>
 <context>
     <name>Question_Editor</name>
@@ -2105,6 +2132,10 @@ How many would you like to use</source>
     <message>
         <source>The name %1 is taken in this game</source>
         <translation>El nombre %1 ya está en uso en esta partida</translation>
+    </message>
+    <message>
+        <source>Sorry, this game is over</source>
+        <translation>Lo siento, esta partida ha terminado</translation>
     </message>
 </context>
 <context>
@@ -2484,16 +2515,16 @@ How many would you like to use</source>
         <translation>Abrir</translation>
     </message>
     <message>
-        <source>Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)</source>
-        <translation>Imágenes (*.jpg *.jpeg *.bmp *.gif);;Imágenes (*.bmp *.ico)</translation>
-    </message>
-    <message>
         <source>The file </source>
         <translation>El archivo </translation>
     </message>
     <message>
-        <source> is not a picture that can be shown. Choose a BMP, JPEG, GIF or ICO picture.</source>
-        <translation> no es una imagen que se pueda mostrar. Elige una imagen BMP, JPEG, GIF o ICO.</translation>
+        <source>Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;Pictures (*.bmp *.ico)</source>
+        <translation>Imágenes (*.jpg *.jpeg *.png *.bmp *.gif);;Imágenes (*.bmp *.ico)</translation>
+    </message>
+    <message>
+        <source> is not a picture that can be shown. Choose a BMP, JPEG, PNG, GIF or ICO picture.</source>
+        <translation> no es una imagen que se pueda mostrar. Elige una imagen BMP, JPEG, PNG, GIF o ICO.</translation>
     </message>
 </context>
 <context>
@@ -3126,6 +3157,10 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     <message>
         <source>Answer Key has been printed</source>
         <translation>Se ha impreso la hoja de respuestas</translation>
+    </message>
+    <message>
+        <source>The printer could not print the answer key</source>
+        <translation>La impresora no pudo imprimir la hoja de respuestas</translation>
     </message>
 </context>
 <context>

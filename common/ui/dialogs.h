@@ -22,6 +22,8 @@ public:
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                                 const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // The width a box needs for its whole title in the title bar.
+    static int titleWidth(const QString &title);
     // An input box; nullopt when it was cancelled. secret hides the typing.
     virtual std::optional<QString> inputText(QWidget *parent, const QString &title, const QString &prompt,
                                              const QString &defaultText, bool secret = false);

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,6 +58,26 @@ QSizeF screenTwips(const QWidget *window)
         pixels = screen ? screen->geometry().size() : QSize(1024, 768);
     }
     return QSizeF(pixels) * ScaleFactor::twipsPerPixel;
+}
+
+QRect screenArea(const QWidget *window)
+{
+    if (!g_screenSize.isEmpty())
+        return QRect(QPoint(0, 0), g_screenSize);
+    const QScreen *screen = window ? window->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QPoint stagePoint(const QWidget *window, double left, double top)
+{
+    const QRect area = screenArea(window);
+    const int stageWidth = px(ScaleFactor::designWidth);
+    const int stageHeight = px(ScaleFactor::designHeight);
+    const QPoint origin(area.x() + std::max(0, (area.width() - stageWidth) / 2),
+                        area.y() + std::max(0, (area.height() - stageHeight) / 2));
+    return origin + QPoint(px(left), px(top));
 }
 
 void setScreenSize(const QSize &pixels)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -30,6 +32,18 @@ QSizeF screenTwips(const QWidget *window = nullptr);
 // system, so that tests lay windows out for any screen; an empty size asks
 // the windowing system again.
 void setScreenSize(const QSize &pixels);
+
+// The area of window's screen (the primary screen for none) where windows
+// are placed, in logical pixels: its available geometry, or the whole screen
+// given to setScreenSize.
+QRect screenArea(const QWidget *window = nullptr);
+
+// Where a window that the design places at left x top twips of the screen
+// stands: the design screen, scaled by the program-wide factor, stands
+// centred on window's screen as the maximised windows' stage does, and the
+// window keeps the design's place on it. On the design's own screens that is
+// (px(left), px(top)).
+QPoint stagePoint(const QWidget *window, double left, double top);
 
 // The factor scaletoscreen gives window on its screen.
 double factorFor(const QWidget *window);

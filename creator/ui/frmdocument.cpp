@@ -6,6 +6,7 @@
 #include "gameclock.h"
 #include "numbers.h"
 #include "picturefit.h"
+#include "questionfit.h"
 #include "questiontext.h"
 #include "scalefactor.h"
 #include "screenscale.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
@@ -103,7 +105,12 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     Question_Box = new QLineEdit(stage);
     Question_Box->setFont(arial);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 600, 13920, 450});
-    Label1 = boldLabel(stage, QStringLiteral("Label1"), tr("Question"), 240, 1080, 6000);
+    Label1 = boldLabel(stage, QStringLiteral("Label1"), tr("Question"), 240, 1080, 3000);
+    fithint = ControlKit::label(stage, QStringLiteral("fithint"), QuestionText::tooLongHint(),
+                                {3360, 1060, 10800, 480});
+    fithint->setStyleSheet(QStringLiteral("QLabel { color: #800000; }"));
+    fithint->setWordWrap(true);
+    fithint->hide();
 
     const double answerTops[5] = {1560, 3000, 3540, 4080, 4620};
     for (int i = 0; i < 5; ++i) {
@@ -144,6 +151,7 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
         box->installEventFilter(this);
         connect(box, &QLineEdit::textEdited, this, [this] { m_doc.saved = false; });
     }
+    connect(Question_Box, &QLineEdit::textChanged, this, &frmDocument::checkFit);
     connect(HScroll1, &QScrollBar::valueChanged, this, &frmDocument::scrolled);
     connect(firstbutton, &QPushButton::clicked, this, &frmDocument::first);
     connect(lastbutton, &QPushButton::clicked, this, &frmDocument::last);
@@ -197,6 +205,17 @@ void frmDocument::refused(QLineEdit *box, const QString &character)
     QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), m_hint, box);
 }
 
+void frmDocument::dropHints()
+{
+    m_hint.clear();
+    QToolTip::hideText();
+}
+
+void frmDocument::checkFit()
+{
+    fithint->setVisible(!QuestionFit::fitsDesignScreen(Question_Box->text(), m_measure));
+}
+
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     auto *box = qobject_cast<QLineEdit *>(watched);
@@ -235,6 +254,7 @@ void frmDocument::updateboxes()
 
 void frmDocument::clearboxes()
 {
+    dropHints();
     Question_Box->clear();
     for (QLineEdit *box : Answerbox)
         box->clear();
@@ -255,6 +275,7 @@ void frmDocument::setquestnumber()
 
 void frmDocument::showrecord()
 {
+    dropHints();
     setquestnumber();
     const QuestionRecord &r = m_doc.currentRecord();
     Question_Box->setText(r.question);
@@ -284,6 +305,7 @@ void frmDocument::fillboxes()
 
 void frmDocument::eraseboxes()
 {
+    dropHints();
     Question_Box->clear();
     for (QLineEdit *box : Answerbox)
         box->clear();
@@ -404,9 +426,14 @@ void frmDocument::deletequestion()
 void frmDocument::insertpicture()
 {
     updateboxes();
+    // The user's own pictures are where a picture is looked for first, not
+    // the program folder, which holds none.
+    QString start = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (start.isEmpty() || !QFileInfo(start).isDir())
+        start = QDir::homePath();
     const QString path = Dialogs::instance().openFileName(
-        this, tr("Open"), m_doc.programFolder(),
-        tr("Pictures (*.jpg *.jpeg *.bmp *.gif);;Pictures (*.bmp *.ico)"));
+        this, tr("Open"), start,
+        tr("Pictures (*.jpg *.jpeg *.png *.bmp *.gif);;Pictures (*.bmp *.ico)"));
     if (path.isEmpty())
         return;
     const QFileInfo chosen(path);
@@ -418,7 +445,7 @@ void frmDocument::insertpicture()
         Dialogs::instance().message(this, QMessageBox::Warning, tr("Insert a picture"),
                                     tr("The file ") + QDir::toNativeSeparators(chosen.absoluteFilePath()) +
                                         tr(" is not a picture that can be shown. Choose a BMP, JPEG, "
-                                                       "GIF or ICO picture."));
+                                                       "PNG, GIF or ICO picture."));
         return;
     }
     m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fontmeasure.h"
 #include "questiondocument.h"
 
 #include <QWidget>
@@ -61,6 +62,8 @@ public:
     QPushButton *deletebutton;
     QLabel *img1;
     QPushButton *pickpicture;
+    // Beside the question: shown while it is too long for the game screen.
+    QLabel *fithint;
 
     // The hint shown last for a character a question file cannot hold.
     QString lastHint() const { return m_hint; }
@@ -94,9 +97,15 @@ private:
     void scrolled(int value);
     // A box refused a character: the hint beside it.
     void refused(QLineEdit *box, const QString &character);
+    // Another question is shown: the hints of the one before leave.
+    void dropHints();
+    // Shows or hides fithint for the question in the box.
+    void checkFit();
 
     QuestionDocument &m_doc;
     // The creator's screen factor (kept for this window, not program-wide).
     double m_factor = 1;
     QString m_hint;
+    // The game screen's font, at the size of its design.
+    FontMeasure m_measure;
 };

@@ -27,7 +27,7 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     setObjectName(QStringLiteral("Choosefile"));
     setWindowTitle(tr("Question Categories"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(ScreenScale::designPx(9120), ScreenScale::designPx(5160));
+    resize(ScreenScale::designPx(9120), ScreenScale::designPx(5160));
 
     Label1 = ControlKit::label(this, QStringLiteral("Label1"), tr("Question Categories"),
                                {240, 120, 4200, 360});
@@ -74,11 +74,15 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     connect(editbutton, &QPushButton::clicked, this, &Choosefile::editthisfile);
     connect(Command1, &QPushButton::clicked, this, &Choosefile::choosefromanotherlocation);
     connect(Command2, &QPushButton::clicked, this, &Choosefile::cancel);
+
+    // Drawn to the scale of the main screen beside it.
+    ScreenScale::scaletoscreen(this);
+    setFixedSize(size());
 }
 
 void Choosefile::open()
 {
-    move(ScreenScale::px(1000), ScreenScale::px(1000));
+    move(ScreenScale::stagePoint(this, 1000, 1000));
     setCursor(Qt::WaitCursor);
     List2->hide();
     doneviewing->hide();

@@ -72,7 +72,8 @@ std::optional<quint16> GameServerView::listen(const QList<quint16> &ports)
                            "restart the computer, then set the game up again. If that does not help, ask the "
                            "network administrator to let Tessarin use TCP port %2 on this computer.")
                 .arg(refusals.join(QStringLiteral("; ")))
-                .arg(ports.isEmpty() ? NetworkSettings::fallbackPort : ports.last()));
+                .arg(ports.size() > 2 ? tr("%1 (or %2 to %3)").arg(ports[1]).arg(ports[2]).arg(ports.last())
+                                      : QString::number(ports.isEmpty() ? NetworkSettings::fallbackPort : ports.last())));
         return std::nullopt;
     }
     m_chktcpconnections.start();
@@ -115,7 +116,7 @@ void GameServerView::chktcpconnections()
 
 void GameServerView::quitgame()
 {
-    if (m_server.players().joinCount() == 0) {
+    if (m_server.players().joinCount() == 0 || m_master.state().ended) {
         endofgame();
         return;
     }
@@ -150,7 +151,7 @@ void GameServerView::saveResults(GameEnd &end)
     end.resultsFile = end.results.saveIn(folder, end.gameTitleWithSlot, GameClock::now(),
                                          end.finalStandings, &end.resultsError);
     if (!end.resultsFile.isEmpty()) {
-        m_master.setStatus(tr("Results saved as ") + QDir::toNativeSeparators(end.resultsFile));
+        m_master.showResultsFile(end.resultsFile);
         return;
     }
     // Reported, and the end of the game goes on.

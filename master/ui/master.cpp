@@ -20,6 +20,7 @@
 #include "masterpassword.h"
 #include "networksettings.h"
 #include "numbers.h"
+#include "pathelide.h"
 #include "playerlistdelegate.h"
 #include "programstart.h"
 #include "questionshuffle.h"
@@ -267,7 +268,7 @@ bool Master::load()
     using ScreenScale::px;
     ScreenScale::scaletoscreen(this);
     setcolors();
-    setGeometry(px(100), px(100), px(7290), px(3015));
+    setGeometry(QRect(ScreenScale::stagePoint(this, 100, 100), QSize(px(7290), px(3015))));
     for (QAction *off : {mnustrt, mnupause, mnuadvance, mnugotolast, mnucontinue})
         off->setEnabled(false);
     status->clear();
@@ -350,11 +351,19 @@ void Master::setupredscreen()
 void Master::setStatus(const QString &text)
 {
     status->setText(text);
+    status->setToolTip(QString());
+}
+
+void Master::showResultsFile(const QString &path)
+{
+    const QString prefix = tr("Results saved as ");
+    status->setText(PathElide::text(status->fontMetrics(), status->contentsRect().width(), prefix, path));
+    status->setToolTip(prefix + QDir::toNativeSeparators(path));
 }
 
 void Master::chooseagame()
 {
-    if (!m_state.ownsSlot() || m_state.running)
+    if (!m_state.ownsSlot() || m_state.running || m_state.ended)
         return;
     setCursor(Qt::WaitCursor);
     setStatus(tr("Loading Question Files"));
@@ -450,7 +459,7 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
 
 void Master::startagame()
 {
-    if (!m_state.setUp || m_state.running)
+    if (!m_state.setUp || m_state.running || m_state.ended)
         return;
     const GameSlot slot = m_state.gameSlot();
     QString error;
@@ -532,7 +541,7 @@ void Master::closetcp()
 
 void Master::deltefromgamefile()
 {
-    if (!m_state.ownsSlot())
+    if (!m_state.ownsSlot() || m_state.ended)
         return;
     QString error;
     if (!m_state.gameSlot().writeFree(&error))
@@ -576,6 +585,12 @@ int Master::selectedPlayerLine() const
 
 void Master::endofgame(const GameEnd &end)
 {
+    // "E&xit" while the results are shown: the game has ended and its slot
+    // may be another master's by now; only the run is left to end.
+    if (m_state.ended) {
+        endprogram();
+        return;
+    }
     m_state.running = false;
     // Without a slot of its own there is nothing to empty or free: the run ends here.
     if (!m_state.ownsSlot()) {
@@ -584,11 +599,22 @@ void Master::endofgame(const GameEnd &end)
     }
     const GameSlot slot = m_state.gameSlot();
     QString error;
-    if (!slot.writeTopic({tr("No Game")}, &error) || !slot.writeGeneral({tr("No Game")}, &error))
+    // game.txt is freed here with the other slot files, not when the results
+    // window closes: an ended game is no longer offered to the students
+    // while the teacher reads its results. The slot files keep their English
+    // words whatever the teacher's language.
+    if (!slot.writeTopic({QStringLiteral("No Game")}, &error) ||
+        !slot.writeGeneral({QStringLiteral("No Game")}, &error) || !slot.writeFree(&error))
         Dialogs::instance().message(this, QMessageBox::Warning, tr("Game file error"),
                                     tr("The game files in\n") + QDir::toNativeSeparators(slot.folder()) +
                                         tr("\ncould not be emptied (") + error +
                                         tr(").\nChoose \"Reset Game Files\" before the next game."));
+    m_state.setUp = false;
+    m_state.ended = true;
+    for (QAction *off : {mnuChoose, mnustrt, mnupause, mnucontinue, mnuadvance, mnugotolast})
+        off->setEnabled(false);
+    menubutton[1]->hide();
+    shadow[1]->hide();
     if (end.offerResults &&
         Dialogs::instance().message(this, QMessageBox::Question, tr("Print Results"),
                                     tr("Would you like to view the results of this game?"),
@@ -608,9 +634,12 @@ void Master::showResults(const GameEnd &end)
     else if (!end.resultsError.isEmpty())
         m_results->setSaveFailed(end.resultsError);
     m_results->setAttribute(Qt::WA_DeleteOnClose);
+    // "&Quit" and the window's close box alike end the run; the slot was
+    // freed at the end of the game.
     connect(m_results, &ResultsPrintForm::quitRequested, this, [this] {
         deltefromgamefile();
-        m_results->close();
+        if (m_results)
+            m_results->close();
         endprogram();
     });
     m_results->show();

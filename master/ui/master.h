@@ -105,6 +105,9 @@ public:
     void startcreator();
     void startstudent();
     void setStatus(const QString &text);
+    // "Results saved as <path>" on the status line: the file's name whole,
+    // the middle of a long folder left out; the whole path in its tooltip.
+    void showResultsFile(const QString &path);
     // Closes the windows and reports programEnded(); main() then quits.
     void endprogram();
 

@@ -9,6 +9,7 @@
 #include "textprinter.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -126,10 +127,24 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     connect(cmdquestions, &QPushButton::toggled, this, &ResultsPrintForm::showquestions);
     connect(cmdsavecsv, &QPushButton::clicked, this, &ResultsPrintForm::savecsv);
     connect(Command2, &QPushButton::clicked, this, &ResultsPrintForm::printresults);
-    connect(Command3, &QPushButton::clicked, this, &ResultsPrintForm::quitRequested);
+    connect(Command3, &QPushButton::clicked, this, [this] {
+        m_quitRequested = true;
+        emit quitRequested();
+    });
     GameClock::setUp(*Timer1, 1000);
     connect(Timer1, &QTimer::timeout, results->viewport(), qOverload<>(&QWidget::update));
     Timer1->start();
+}
+
+void ResultsPrintForm::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    // The close box does what "&Quit" does; the close that follows a quit
+    // (the main screen closes the window) asks nothing more.
+    if (!m_quitRequested) {
+        m_quitRequested = true;
+        emit quitRequested();
+    }
 }
 
 QString ResultsPrintForm::resultLine(const PlayerEntry &entry)

@@ -16,8 +16,8 @@ class TextPrinter;
 
 // The final standings of a game on screen and on paper, with the results
 // kept as a spreadsheet file and a view by question. "&Quit" hands the end
-// of the run back to the main screen (quitRequested); closing the window
-// with its close box only closes it.
+// of the run back to the main screen (quitRequested), and so does the
+// window's close box: a teacher who closes the results is done with the game.
 class ResultsPrintForm : public QWidget
 {
     Q_OBJECT
@@ -64,7 +64,11 @@ public slots:
 signals:
     void quitRequested();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    bool m_quitRequested = false;
     QString m_title;
     QList<PlayerEntry> m_standings;
     GameResults m_gameResults;

@@ -18,7 +18,7 @@ Setup::Setup(QWidget *parent)
     using ControlKit::place;
     setObjectName(QStringLiteral("Setup"));
     setWindowTitle(tr("Game Setup"));
-    setFixedSize(ScreenScale::designPx(4800), ScreenScale::designPx(3240));
+    resize(ScreenScale::designPx(4800), ScreenScale::designPx(3240));
 
     gmetopic = ControlKit::label(this, QStringLiteral("gmetopic"), {}, {120, 120, 4560, 420});
     gmetopic->setAlignment(Qt::AlignCenter);
@@ -57,12 +57,16 @@ Setup::Setup(QWidget *parent)
     connect(setnumquests, &QLineEdit::returnPressed, this, &Setup::okbutton);
     connect(Command1, &QPushButton::clicked, this, &Setup::okbutton);
     connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+
+    // Drawn to the scale of the main screen beside it.
+    ScreenScale::scaletoscreen(this);
+    setFixedSize(size());
 }
 
 void Setup::open(int count, const QString &title)
 {
     m_count = count;
-    move(ScreenScale::px(3000), ScreenScale::px(3000));
+    move(ScreenScale::stagePoint(this, 3000, 3000));
     Option2->setChecked(true);
     setAnswerTime(GameSetup::AnswerTime::Medium);
     CaptionFit::setText(gmetopic, title);

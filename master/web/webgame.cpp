@@ -14,6 +14,9 @@
 #include <QJsonObject>
 #include <QRandomGenerator>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The counter ticks on the desktop student's clock.
@@ -51,6 +54,7 @@ WebGame::WebGame(PlayerServer &players, QObject *parent)
     GameClock::setUp(m_timer, tickMs);
     connect(&m_timer, &QTimer::timeout, this, &WebGame::tick);
     connect(&players, &PlayerServer::joined, this, &WebGame::joined);
+    connect(&players, &PlayerServer::socketClosed, this, &WebGame::linkClosed);
 }
 
 WebGame::~WebGame() = default;
@@ -60,6 +64,9 @@ void WebGame::start(const PlayList &playList, int speedValue)
     m_playList = playList;
     m_questionText = {};
     m_speed = speedValue;
+    m_started = true;
+    for (auto &[socket, player] : m_web)
+        player.awaySinceMs = -1;
     m_timer.start();
 }
 
@@ -105,9 +112,10 @@ void WebGame::pageSaid(WebLink &link, const WebMessage::Incoming &message)
     case WebMessage::Kind::Join:
         if (playerOf(link) || !m_attached.contains(link.socketNumber()))
             return;  // a second join, as on TCP, changes nothing
-        if (!NameFilter::isAcceptable(message.name)) {
+        if (const NameFilter::Refusal why = NameFilter::check(message.name); why != NameFilter::Refusal::None) {
             link.sendPage(json({{QStringLiteral("t"), QStringLiteral("refused")},
-                                {QStringLiteral("why"), QStringLiteral("name")}}));
+                                {QStringLiteral("why"), QStringLiteral("name")},
+                                {QStringLiteral("text"), QString::fromLatin1(NameFilter::refusalSource(why))}}));
             link.refuse(QStringLiteral("name refused"));
             return;
         }
@@ -136,6 +144,7 @@ void WebGame::joined(int socket, const QString &name)
     player.token = newToken();
     player.name = name;
     player.link = link;
+    player.address = link->peerAddress();
     m_tokens.insert(player.token, socket);
     link->sendPage(joinedJson(socket, player));
 }
@@ -169,6 +178,7 @@ void WebGame::rejoin(WebLink &link, const QString &token)
     link.setSocketNumber(socket);
     Player &player = m_web[socket];
     player.link = &link;
+    player.awaySinceMs = -1;
     link.sendPage(joinedJson(socket, player));
     // Back within the question it was sent: the page goes on where it is.
     if (player.question == 0 || player.question != m_question || player.revealed)
@@ -176,6 +186,48 @@ void WebGame::rejoin(WebLink &link, const QString &token)
     link.sendPage(questionJson(socket));
     if (player.round)
         link.sendPage(openJson(player));
+}
+
+void WebGame::linkClosed(int socket)
+{
+    const auto it = m_web.find(socket);
+    if (it == m_web.end() || it->second.token.isEmpty() || (it->second.link && it->second.link->isOpen()))
+        return;
+    Player &player = it->second;
+    if (player.link && !player.link->mayReturn()) {
+        // Closed for breaking the rules: its token is spent.
+        m_tokens.remove(player.token);
+        player.token.clear();
+        return;
+    }
+    if (m_started)
+        return;
+    player.awaySinceMs = GameClock::elapsedMs();
+    const QString token = player.token;
+    QTimer::singleShot(m_lobbyGraceMs, this, [this, socket, token] {
+        const auto it = m_web.find(socket);
+        if (!m_started && it != m_web.end() && it->second.token == token && it->second.awaySinceMs >= 0)
+            dropFromLobby(socket);
+    });
+    // One address keeps few players away at once: the one away longest goes first.
+    std::vector<std::pair<qint64, int>> away;
+    for (const auto &[other, p] : m_web)
+        if (p.awaySinceMs >= 0 && !p.token.isEmpty() && p.address == player.address)
+            away.emplace_back(p.awaySinceMs, other);
+    if (away.size() <= std::size_t(maxAwayPerAddress))
+        return;
+    std::sort(away.begin(), away.end());
+    for (std::size_t i = 0; i + maxAwayPerAddress < away.size(); ++i)
+        dropFromLobby(away[i].second);
+}
+
+void WebGame::dropFromLobby(int socket)
+{
+    Player &player = m_web[socket];
+    m_tokens.remove(player.token);
+    player.token.clear();
+    player.awaySinceMs = -1;
+    m_players.dropAway(socket);
 }
 
 QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
@@ -244,9 +296,19 @@ QByteArray WebGame::questionJson(int socket) const
         m_questionText = {m_question, questionBase()};
     QByteArray message = m_questionText.second;
     message.chop(1);  // the closing brace
-    message += ",\"appearIn\":" + QByteArray::number(std::max<qint64>(0, m_appearMs - GameClock::elapsedMs()))
-               + ",\"total\":" + QByteArray::number(m_players.heldTotal(socket)) + '}';
-    return message;
+    const qint64 now = GameClock::elapsedMs();
+    message += ",\"appearIn\":" + QByteArray::number(std::max<qint64>(0, m_appearMs - now))
+               + ",\"total\":" + QByteArray::number(m_players.heldTotal(socket));
+    if (kind() == Scoring::Kind::Last) {
+        // A page that comes back during the wager goes on with the time that
+        // is left and the wager the master holds.
+        message += ",\"wagerLeft\":"
+                   + QByteArray::number(std::max<qint64>(0, m_questionStartMs + GameClock::scaled(wagerMs) - now));
+        const auto it = m_web.find(socket);
+        if (it != m_web.end() && it->second.wagerTaken)
+            message += ",\"wager\":" + QByteArray::number(it->second.wager);
+    }
+    return message + '}';
 }
 
 QByteArray WebGame::questionBase() const
@@ -405,8 +467,10 @@ void WebGame::reveal(int socket, Player &player)
 
 void WebGame::report(int socket, Player &player)
 {
-    player.reportAtMs = -1;
+    // A page away at the moment (a dropped line) gets its answer in when it
+    // is back within the question; a new question drops what was not sent.
     if (!player.link || !player.link->isOpen() || player.link->socketNumber() != socket)
         return;
+    player.reportAtMs = -1;
     player.link->reportText(AnsiText::decode(Protocol::answerMessage(player.name, player.total, player.points)));
 }

@@ -8,6 +8,7 @@
 #include "webmessage.h"
 
 #include <QHash>
+#include <QHostAddress>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -29,12 +30,28 @@ class WebLink;
 //
 // A joined page gets a token; with it, and only with it, a new page (a reload,
 // a phone that slept) takes the player's place again with its socket number,
-// list line and total.
+// list line and total. Before the game starts, a page that went away and is
+// not back within lobbyGraceMs leaves the game and frees its name, and one
+// address holds at most maxAwayPerAddress such players (a flood of pages
+// that join and close leaves no crowd of names behind). Once the game runs,
+// a player who went away may come back at any time.
+//
+// The last question's wager is taken as the page sends it while it is typed;
+// the latest that arrived before the answers appear is the player's wager.
 class WebGame : public QObject
 {
     Q_OBJECT
 
 public:
+    // Long enough for a phone that locks its screen for a moment, or a page
+    // reloaded, to come back under its name. A network interval, not a game
+    // one: it does not follow the time scale.
+    static constexpr int lobbyGraceMs = 45000;
+    static constexpr int maxAwayPerAddress = 10;
+    // The wager form of the page: the banner's second and six 1.5-second
+    // ticks, as on the desktop (design milliseconds).
+    static constexpr int wagerMs = 1000 + 6 * 1500;
+
     WebGame(PlayerServer &players, QObject *parent = nullptr);
     ~WebGame() override;
 
@@ -54,6 +71,9 @@ public:
     // The 100 ms step of every running question round (the timer's slot).
     void tick();
 
+    // Tests use a short grace.
+    void setLobbyGraceMs(int ms) { m_lobbyGraceMs = ms; }
+
 private:
     struct Player {
         QString token;
@@ -70,9 +90,13 @@ private:
         qint64 points = 0;
         qint64 total = 0;      // after the reveal
         qint64 reportAtMs = -1;  // when its answer goes to the game server
+        QHostAddress address;    // where its page joined from
+        qint64 awaySinceMs = -1;  // went away before the game started
     };
 
     void joined(int socket, const QString &name);
+    void linkClosed(int socket);
+    void dropFromLobby(int socket);
     void rejoin(WebLink &link, const QString &token);
     void choose(WebLink &link, int position);
     void takeWager(WebLink &link, qint64 entry);
@@ -94,6 +118,8 @@ private:
     PlayerServer &m_players;
     PlayList m_playList;
     int m_speed = 2000;
+    int m_lobbyGraceMs = lobbyGraceMs;
+    bool m_started = false;
     RandomSource m_random;
     QTimer m_timer;
     std::unordered_map<int, Player> m_web;  // by socket number

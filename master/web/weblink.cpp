@@ -102,7 +102,12 @@ bool WebLink::sendPage(const QByteArray &json)
 
 bool WebLink::mayReturn() const
 {
-    return m_game.mayReturn(*this);
+    return !m_refused && m_game.mayReturn(*this);
+}
+
+QHostAddress WebLink::peerAddress() const
+{
+    return m_socket ? m_socket->peerAddress() : QHostAddress();
 }
 
 void WebLink::closeGracefully()
@@ -118,6 +123,7 @@ void WebLink::refuse(const QString &reason)
     if (!m_socket || m_closing)
         return;
     m_closing = true;
+    m_refused = true;
     m_socket->close(QWebSocketProtocol::CloseCodePolicyViolated, reason);
 }
 

@@ -48,8 +48,10 @@ public:
 
     // A message of the page's own protocol (JSON text).
     bool sendPage(const QByteArray &json);
-    // Closes with a reason the page can show; closed() follows.
+    // Closes with a reason the page can show; closed() follows. A page
+    // closed for breaking the rules does not come back as its player.
     void refuse(const QString &reason);
+    QHostAddress peerAddress() const;
     // Reports an incoming message as the player's protocol text.
     void reportText(const QString &text) { emit messageReceived(text); }
 
@@ -70,5 +72,6 @@ private:
     qint64 m_bucketMs = 0;
     double m_bucket = burst;
     bool m_closing = false;
+    bool m_refused = false;
     bool m_reported = false;
 };

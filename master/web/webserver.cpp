@@ -20,22 +20,31 @@ enum class Cache { Revalidate, None };
 // The one way out of this server: every response gets its content type, the
 // cache rule, a policy that lets the page load nothing but its own origin's
 // files, and no type guessing by the browser.
+// A HEAD request gets the headers of the same answer, without its body.
+// (The listener gives the answers it refuses early these headers too.)
 void respond(QHttpServerResponder &responder, QHttpServerResponder::StatusCode status, const QByteArray &body,
-             const QByteArray &contentType, Cache cache)
+             const QByteArray &contentType, Cache cache, bool headersOnly = false)
 {
-    responder.write(body,
-                    {{"Content-Type", contentType},
-                     {"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
-                     {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
-                     {"X-Content-Type-Options", "nosniff"},
-                     {"Referrer-Policy", "no-referrer"}},
-                    status);
+    const QHttpServerResponder::HeaderList headers{
+        {"Content-Type", contentType},
+        {"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
+        {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
+        {"X-Content-Type-Options", "nosniff"},
+        {"Referrer-Policy", "no-referrer"}};
+    if (!headersOnly) {
+        responder.write(body, headers, status);
+        return;
+    }
+    responder.writeStatusLine(status);
+    responder.writeHeaders(headers);
+    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeBody(QByteArray());
 }
 
-void notFound(QHttpServerResponder &responder)
+void notFound(QHttpServerResponder &responder, bool headersOnly = false)
 {
     respond(responder, QHttpServerResponder::StatusCode::NotFound, "Not found\n", "text/plain; charset=utf-8",
-            Cache::None);
+            Cache::None, headersOnly);
 }
 
 struct PageFile {
@@ -124,11 +133,21 @@ bool WebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
 {
     if (isWebSocketUpgrade(request))
         return true;
+    // "Connection: close": the connection ends once the answer has left.
+    if (request.value("connection").toLower().contains("close"))
+        QMetaObject::invokeMethod(socket, &QAbstractSocket::disconnectFromHost, Qt::QueuedConnection);
+    answer(request, socket);
+    return true;
+}
+
+void WebServer::answer(const QHttpServerRequest &request, QTcpSocket *socket)
+{
     QHttpServerResponder responder = makeResponder(request, socket);
+    const bool head = request.method() == QHttpServerRequest::Method::Head;
     if (request.method() != QHttpServerRequest::Method::Get && request.method() != QHttpServerRequest::Method::Head) {
         respond(responder, QHttpServerResponder::StatusCode::MethodNotAllowed, "Not allowed\n",
                 "text/plain; charset=utf-8", Cache::None);
-        return true;
+        return;
     }
     const QString path = request.url().path(QUrl::FullyDecoded);
     for (const PageFile &file : pageFiles) {
@@ -136,11 +155,12 @@ bool WebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
             continue;
         QFile resource(QString::fromLatin1(file.resource));
         if (!resource.open(QIODevice::ReadOnly)) {
-            notFound(responder);
-            return true;
+            notFound(responder, head);
+            return;
         }
-        respond(responder, QHttpServerResponder::StatusCode::Ok, resource.readAll(), file.type, Cache::Revalidate);
-        return true;
+        respond(responder, QHttpServerResponder::StatusCode::Ok, resource.readAll(), file.type, Cache::Revalidate,
+                head);
+        return;
     }
     // A picture of the game by its bare name; the folder is the game's, the
     // name must pass the bare-name rule and the picture path rule.
@@ -152,12 +172,11 @@ bool WebServer::handleRequest(const QHttpServerRequest &request, QTcpSocket *soc
         QFile picture(file);
         if (!type.isEmpty() && !file.isEmpty() && QFileInfo(file).isFile() && QFileInfo(file).size() <= maxPictureBytes
             && picture.open(QIODevice::ReadOnly)) {
-            respond(responder, QHttpServerResponder::StatusCode::Ok, picture.readAll(), type, Cache::Revalidate);
-            return true;
+            respond(responder, QHttpServerResponder::StatusCode::Ok, picture.readAll(), type, Cache::Revalidate, head);
+            return;
         }
     }
-    notFound(responder);
-    return true;
+    notFound(responder, head);
 }
 
 void WebServer::missingHandler(const QHttpServerRequest &request, QTcpSocket *socket)
@@ -186,6 +205,8 @@ void WebServer::acceptWebSockets()
         }
         QTcpSocket *connection =
             m_listener ? m_listener->connectionFrom(socket->peerAddress(), socket->peerPort()) : nullptr;
+        // From now on the page's own pings and messages keep it.
+        WebListener::upgraded(connection);
         auto *link = new WebLink(std::move(socket), connection, m_game, this);
         m_game.attach(*link);
     }

@@ -52,6 +52,7 @@ protected:
     void missingHandler(const QHttpServerRequest &request, QTcpSocket *socket) override;
 
 private:
+    void answer(const QHttpServerRequest &request, QTcpSocket *socket);
     void acceptWebSockets();
 
     WebGame &m_game;

@@ -9,6 +9,7 @@
 #include "networkgame.h"
 #include "programstart.h"
 #include "randomsource.h"
+#include "scalefactor.h"
 #include "rcvmessage.h"
 #include "screenscale.h"
 #include "student.h"
@@ -124,8 +125,11 @@ Form1::~Form1() = default;
 
 void Form1::start()
 {
-    // The join form is not scaled, nor is its place.
-    move(ScreenScale::designPx(800), y());
+    // Scaled and placed like the game screen that follows it: 800 twips from
+    // the left of the design screen, halfway down, on wide screens as large
+    // as the rest and standing where the rest stand.
+    ScreenScale::scaletoscreen(this);
+    move(ScreenScale::stagePoint(this, 800, (ScaleFactor::designHeight - 6680) / 2));
     show();
     loadSlots();
     Timer1->start();
@@ -152,7 +156,8 @@ void Form1::setChoiceVisible(int index, bool visible)
 
 void Form1::showChoices()
 {
-    Image1->setGeometry(tw(600), tw(480), tw(3255), tw(1725));
+    using ScreenScale::px;
+    Image1->setGeometry(px(600), px(480), px(3255), px(1725));
     wait_label->hide();
     status->show();
     status->setText(m_slots.statusText());
@@ -255,6 +260,15 @@ void Form1::join(int slot)
 {
     if (!m_slots.holdsGame(slot))
         return;
+    // The list may be older than the game: a game that has ended since is
+    // not joined (its master would turn the student away).
+    const QString shownName = m_slots.announcement(slot).gameName();
+    if (!m_slots.stillOffers(slot)) {
+        showChoices();
+        Dialogs::instance().message(this, QMessageBox::Information, tr("Join a game"),
+                                    tr("The game \"%1\" is over.").arg(shownName));
+        return;
+    }
     m_slot = slot;
     m_titleLine = m_slots.announcement(slot).titleLine;
     m_address = m_slots.announcement(slot).address;
@@ -321,21 +335,27 @@ void Form1::begingame()
     for (int i = 0; i < 6; ++i)
         setChoiceVisible(i, false);
     status->hide();
-    Image1->setGeometry(tw(2900), tw(2800), tw(3255), tw(1725));
+    Image1->setGeometry(ScreenScale::px(2900), ScreenScale::px(2800), ScreenScale::px(3255), ScreenScale::px(1725));
 }
 
 std::optional<QString> Form1::enter_name()
 {
     m_stage = Stage::Naming;
+    QString why;
+    QString typed;
     for (;;) {
+        // A refused name comes back in the box, under the reason it was refused.
+        const QString prompt = why.isEmpty() ? tr("Please enter your name")
+                                             : why + QStringLiteral("\n\n") + tr("Please enter your name");
         const std::optional<QString> answer =
-            Dialogs::instance().inputText(this, tr("Enter your game ID"),
-                                          tr("Please enter your name"), QString());
+            Dialogs::instance().inputText(this, tr("Enter your game ID"), prompt, typed);
         if (m_stage != Stage::Naming || !answer || answer->isEmpty())
             return std::nullopt;
-        // A refused name gives no message: the box simply comes again.
-        if (NameFilter::isAcceptable(*answer))
+        const NameFilter::Refusal refusal = NameFilter::check(*answer);
+        if (refusal == NameFilter::Refusal::None)
             return answer;
+        why = NameFilter::refusalMessage(refusal);
+        typed = *answer;
     }
 }
 

@@ -16,12 +16,15 @@
 #include "screenscale.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 namespace {
 
@@ -77,9 +80,16 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     // The bands and the question stretch across the whole screen; the rest
     // stands on the stage, centred on a wide screen.
     blank = makeLabel(this, QStringLiteral("blank"), {0, 0, int(designWidth), 1335}, 8, false, white, form);
-    Questionbox = makeLabel(this, QStringLiteral("Questionbox"), {0, 1380, int(designWidth), 1440}, 18, true, yellow,
-                            form, Qt::AlignCenter);
-    Questionbox->setWordWrap(true);
+    Questionbox = makeLabel(this, QStringLiteral("Questionbox"),
+                            {0, int(QuestionFit::boxTop), int(designWidth), int(QuestionFit::boxHeight)},
+                            QuestionFit::largest, true, yellow, form, Qt::AlignCenter);
+    // The lines come fitted (fitQuestion): the label wraps nothing itself.
+    Questionbox->setWordWrap(false);
+    questionScroll = new QScrollBar(Qt::Vertical, this);
+    questionScroll->setObjectName(QStringLiteral("questionScroll"));
+    questionScroll->setFocusPolicy(Qt::NoFocus);
+    questionScroll->setRange(0, 0);
+    questionScroll->hide();
     m_stage = new CentredStage(this, designHeight);
     QWidget *stage = m_stage;
 
@@ -167,6 +177,7 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     connect(tickTimer, &QTimer::timeout, &m_engine, &GameScreenEngine::tick);
 
     connect(&m_engine, &GameScreenEngine::viewChanged, this, &student::sync);
+    connect(questionScroll, &QScrollBar::valueChanged, this, &student::showQuestionLines);
     connect(&m_engine, &GameScreenEngine::go1Drawn, go1, &DrawBox::apply);
     connect(&m_engine, &GameScreenEngine::standboxDrawn, standbox, &DrawBox::apply);
     connect(&m_engine, &GameScreenEngine::keysWanted, Command2, [this] { Command2->setFocus(); });
@@ -194,7 +205,14 @@ void student::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     // The bands and the question stretch across the whole screen.
     blank->setGeometry(0, 0, width(), ScreenScale::px(1335));
-    Questionbox->setGeometry(0, ScreenScale::px(1380), width(), ScreenScale::px(1440));
+    Questionbox->setGeometry(0, ScreenScale::px(QuestionFit::boxTop), width(), ScreenScale::px(QuestionFit::boxHeight));
+    // In the room the lines leave free at the right, above the stage.
+    const int room = ScreenScale::px(QuestionFit::sideRoom);
+    const int scrollWidth = std::min(questionScroll->sizeHint().width(), room - 2);
+    questionScroll->setGeometry(width() - (room + scrollWidth) / 2, Questionbox->y(), scrollWidth,
+                                Questionbox->height());
+    questionScroll->raise();
+    fitQuestion();
     bottomcover->setGeometry(0, ScreenScale::px(bandTop), width(), std::max(0, height() - ScreenScale::px(bandTop)));
     bottomcover->lower();
     blank->lower();
@@ -233,8 +251,10 @@ void student::sync()
     }
     status->setText(view.status);
     pname->setText(view.playerLabel);
-    Questionbox->setText(view.questionText);
+    if (view.questionText != m_fittedText)
+        fitQuestion();
     Questionbox->setVisible(view.questionVisible);
+    questionScroll->setVisible(view.questionVisible && m_fit.scrolls());
     for (std::size_t i = 0; i < 5; ++i) {
         const int top = ScreenScale::px(stripTops[i]);
         const int press = int(i) == view.pressedStrip ? ScreenScale::px(100) : 0;
@@ -258,6 +278,44 @@ void student::sync()
     youranswer->setText(view.yourAnswer);
     Point_Total->setText(view.totalPoints);
     hideinfo->setText(view.hideInfo);
+}
+
+void student::fitQuestion()
+{
+    const QString &text = m_engine.view().questionText;
+    if (text == m_fittedText && Questionbox->width() == m_fittedWidth)
+        return;
+    m_fittedText = text;
+    m_fittedWidth = Questionbox->width();
+    // Measured in twips of the design: the box's width on this screen, back at factor 1.
+    const double factor = ScreenScale::factor() > 0 ? ScreenScale::factor() : 1;
+    const double boxWidth = Questionbox->width() * ScaleFactor::twipsPerPixel / factor;
+    m_fit = QuestionFit::fit(text, boxWidth, m_measure);
+    Questionbox->setFont(m_measure.font(m_fit.pointSize, true));
+    // A screen reader reads the whole question, not only the lines in view.
+    Questionbox->setAccessibleName(text);
+    const QSignalBlocker quiet(questionScroll);
+    questionScroll->setRange(0, std::max(0, int(m_fit.lines.size()) - m_fit.visibleLines));
+    questionScroll->setPageStep(m_fit.visibleLines);
+    questionScroll->setSingleStep(1);
+    questionScroll->setValue(0);
+    questionScroll->setVisible(m_engine.view().questionVisible && m_fit.scrolls());
+    showQuestionLines();
+}
+
+void student::showQuestionLines()
+{
+    Questionbox->setText(m_fit.lines.mid(questionScroll->value(), m_fit.visibleLines).join(u'\n'));
+}
+
+void student::wheelEvent(QWheelEvent *event)
+{
+    // The wheel anywhere on the screen scrolls the question: nothing else here scrolls.
+    if (questionScroll->isVisible()) {
+        QCoreApplication::sendEvent(questionScroll, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void student::showPicture()
@@ -324,6 +382,17 @@ void student::keyOnCommand2(int key, const QString &text)
         m_engine.digitPressed(text[0].digitValue());
     } else if (key == Qt::Key_Escape || text == QStringLiteral("Q")) {
         askQuit();
+    } else if (questionScroll->isVisible()) {
+        // The question scrolls by keys too; the digits above stay the answers.
+        switch (key) {
+        case Qt::Key_Up: questionScroll->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+        case Qt::Key_Down: questionScroll->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+        case Qt::Key_PageUp: questionScroll->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+        case Qt::Key_PageDown: questionScroll->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+        case Qt::Key_Home: questionScroll->triggerAction(QAbstractSlider::SliderToMinimum); break;
+        case Qt::Key_End: questionScroll->triggerAction(QAbstractSlider::SliderToMaximum); break;
+        default: break;
+        }
     }
 }
 

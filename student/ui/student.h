@@ -1,5 +1,7 @@
 #pragma once
 
+#include "questionfit.h"
+
 #include <QPixmap>
 #include <QPointer>
 #include <QTimer>
@@ -14,6 +16,7 @@ class GameScreenEngine;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollBar;
 class lastquestion;
 
 // The game screen: the question, its answer strips and pictures, the
@@ -36,6 +39,9 @@ public:
     QLabel *pname;
     QLabel *Image1;
     QLabel *Questionbox;
+    // Scrolls a question too long for its box at the smallest size (by mouse,
+    // wheel, and the arrow, page, Home and End keys); hidden otherwise.
+    QScrollBar *questionScroll;
     std::array<QLabel *, 5> shadow1;
     std::array<AnswerStrip *, 5> picbox;
     std::array<QLineEdit *, 5> AnswerBox;
@@ -63,11 +69,17 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void sync();
+    // Fits a new question (or the same into a resized box): its size, lines
+    // and the scroll bar, scrolled to the top.
+    void fitQuestion();
+    // The lines of the question that the scroll bar has in view.
+    void showQuestionLines();
     void showPicture();
     void askWager(qint64 totalPoints);
     void askQuit();
@@ -81,4 +93,7 @@ private:
     QPixmap m_pixmap;
     QPointer<lastquestion> m_wagerForm;
     bool m_asking = false;
+    QuestionFit::Fit m_fit;
+    QString m_fittedText;
+    int m_fittedWidth = -1;
 };

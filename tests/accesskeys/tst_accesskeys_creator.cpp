@@ -1,6 +1,7 @@
 #include "accesskeycheck.h"
 #include "captioncheck.h"
 #include "frmabout.h"
+#include "frmdocument.h"
 #include "frmmain.h"
 #include "frmsplash.h"
 #include "savetype.h"
@@ -70,6 +71,8 @@ void TestCreatorAccessKeys::captionsWhole()
     const TestLanguages::Use speaking(language);
     QVERIFY(speaking.ok(language));
     CreatorWindows windows;
+    // The hint beside a question too long for the game screen, as for such a question.
+    windows.main.editor()->fithint->show();
     QStringList cut;
     for (QWidget *window : windows.all())
         cut += CaptionCheck::cut(window);

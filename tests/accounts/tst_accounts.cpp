@@ -9,9 +9,11 @@
 // under runuser: this program again with --as ROLE (the launcher's choice,
 // the master console with its game server, the creator's save, the
 // collector and the paper test, all through the programs' own classes) and
-// tessarin-players as the students of the game. The master has no
-// TESSARIN_PORT: it gets port 1001 where the system allows it, else the
-// fallback port, and the students find it in game.txt.
+// tessarin-players as the students of the games. The masters have no
+// TESSARIN_PORT: the first gets port 1001 where the system allows it, else
+// the fallback port; the second teacher's, on the same computer, the next
+// port up; the students find each in its game.txt. Each student may delete
+// and write only their own class files.
 #include "scripteddialogs.h"
 
 #include "choosefile.h"
@@ -42,6 +44,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <tuple>
 
 #include <unistd.h>
 
@@ -434,57 +438,129 @@ void TestAccounts::teachersAndStudentsOfOneSchool()
     if (unprivileged.open(QIODevice::ReadOnly) && unprivileged.readAll().trimmed().toInt() > 1001)
         QCOMPARE(port, NetworkSettings::fallbackPort);
     QVERIFY(port == NetworkSettings::defaultPort || port == NetworkSettings::fallbackPort);
-    QFile game(file(QStringLiteral("gamedata/game1/game.txt")));
-    QVERIFY(game.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = game.readAll().split('\n');
-    QVERIFY(lines.size() >= 3);
-    QCOMPARE(lines[1].trimmed(), port == NetworkSettings::defaultPort ? QByteArray("127.0.0.1")
-                                                                      : "127.0.0.1:" + QByteArray::number(port));
-    game.close();
+    const auto addressLine = [this](int slot) {
+        QFile game(file(QStringLiteral("gamedata/game%1/game.txt").arg(slot)));
+        const QList<QByteArray> lines = game.open(QIODevice::ReadOnly) ? game.readAll().split('\n') : QList<QByteArray>{};
+        return lines.size() >= 3 ? lines[1].trimmed() : QByteArray();
+    };
+    QCOMPARE(addressLine(1), port == NetworkSettings::defaultPort ? QByteArray("127.0.0.1")
+                                                                  : "127.0.0.1:" + QByteArray::number(port));
 
+    // The first teacher hosts a second game on the same computer meanwhile:
+    // the first game holds its port, so this one listens on the next
+    // fallback port and names it in its own slot's game.txt.
+    QProcess *secondMaster = start(m_teacher1, m_probe, {QStringLiteral("--as"), QStringLiteral("master"), m_folder});
+    QString secondOutput;
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        (secondOutput += QString::fromLocal8Bit(secondMaster->readAll()),
+         (listening = listeningLine.match(secondOutput)).hasMatch() || secondMaster->state() == QProcess::NotRunning),
+        qPrintable(secondOutput), patience);
+    QVERIFY2(listening.hasMatch(), qPrintable(secondOutput));
+    const quint16 secondPort = quint16(listening.captured(1).toUInt());
+    qInfo("The second teacher's master listens on port %u", unsigned(secondPort));
+    QVERIFY(secondPort != port);
+    QVERIFY(secondPort >= NetworkSettings::fallbackPort && secondPort <= NetworkSettings::lastFallbackPort);
+    if (port != NetworkSettings::defaultPort)
+        QVERIFY(secondPort > port);
+    QCOMPARE(addressLine(2), "127.0.0.1:" + QByteArray::number(secondPort));
+
+    // Two students join each game and play it to the end.
     const QString players = Paths::programPath(m_folder, QStringLiteral("tessarin-players"));
     QList<QProcess *> students;
-    for (const auto &[user, name] :
-         {std::pair{m_student1, QStringLiteral("Ann")}, std::pair{m_student2, QStringLiteral("Bob")}})
+    for (const auto &[user, name, slot] :
+         {std::tuple{m_student1, QStringLiteral("Ann"), 1}, std::tuple{m_student2, QStringLiteral("Bob"), 1},
+          std::tuple{m_student1, QStringLiteral("Cyd"), 2}, std::tuple{m_student2, QStringLiteral("Dee"), 2}})
         students.append(start(user, players,
-                              {QStringLiteral("--folder"), m_folder, QStringLiteral("--names"), name,
-                               QStringLiteral("--delay-min"), QStringLiteral("0"), QStringLiteral("--delay-max"),
-                               QStringLiteral("4"), QStringLiteral("--wait"), QStringLiteral("60")}));
+                              {QStringLiteral("--folder"), m_folder, QStringLiteral("--slot"), QString::number(slot),
+                               QStringLiteral("--names"), name, QStringLiteral("--delay-min"), QStringLiteral("0"),
+                               QStringLiteral("--delay-max"), QStringLiteral("4"), QStringLiteral("--wait"),
+                               QStringLiteral("60")}));
     for (QProcess *student : std::as_const(students)) {
         QVERIFY(student->waitForFinished(patience));
         QVERIFY2(student->exitCode() == 0, qPrintable(QString::fromLocal8Bit(student->readAll())));
     }
-    QVERIFY(master->waitForFinished(patience));
-    masterOutput += QString::fromLocal8Bit(master->readAll());
-    QVERIFY2(master->exitCode() == 0, qPrintable(masterOutput));
-    qInfo("%s", qPrintable(masterOutput.trimmed()));
-
-    // The results went into the teacher's own documents folder; the slot is
-    // free again and stays writable for the other teacher.
-    const QDir results(home(m_teacher2) + QStringLiteral("/Documents/Tessarin results"));
-    const QStringList csv = results.entryList({QStringLiteral("*.csv")}, QDir::Files);
-    QVERIFY2(csv.size() == 1, qPrintable(masterOutput));
-    QCOMPARE(owner(results.filePath(csv.first())), m_teacher2);
-    QVERIFY(game.open(QIODevice::ReadOnly));
-    QVERIFY(game.readAll().startsWith(GameSlot::freeTitle.toLatin1()));
-    for (const char *slotFile : {"game.txt", "topic.txt", "general.txt", "speed.txt"}) {
-        const QString path = file(QStringLiteral("gamedata/game1/") + QLatin1String(slotFile));
-        QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::WriteGroup), qPrintable(path));
-        QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::ReadOther), qPrintable(path));
+    for (auto [process, output] : {std::pair{master, &masterOutput}, std::pair{secondMaster, &secondOutput}}) {
+        QVERIFY(process->waitForFinished(patience));
+        *output += QString::fromLocal8Bit(process->readAll());
+        QVERIFY2(process->exitCode() == 0, qPrintable(*output));
+        qInfo("%s", qPrintable(output->trimmed()));
     }
 
-    // A student saves a class file and is refused in questions; the first
-    // teacher collects it and prints a paper test into their documents.
-    const Finished saved = runRole(m_student1, QStringLiteral("classfile"));
-    QVERIFY2(saved.exitCode == 0 && saved.output.contains(QStringLiteral("questions refused")),
-             qPrintable(saved.output));
+    // The results went into each teacher's own documents folder; both slots
+    // are free again and stay writable for the other teacher.
+    for (const QString &teacher : {m_teacher1, m_teacher2}) {
+        const QDir results(home(teacher) + QStringLiteral("/Documents/Tessarin results"));
+        const QStringList csv = results.entryList({QStringLiteral("*.csv")}, QDir::Files);
+        QVERIFY2(csv.size() == 1, qPrintable(masterOutput + secondOutput));
+        QCOMPARE(owner(results.filePath(csv.first())), teacher);
+    }
+    for (const int slot : {1, 2}) {
+        QFile game(file(QStringLiteral("gamedata/game%1/game.txt").arg(slot)));
+        QVERIFY(game.open(QIODevice::ReadOnly));
+        QVERIFY(game.readAll().startsWith(GameSlot::freeTitle.toLatin1()));
+        for (const char *slotFile : {"game.txt", "topic.txt", "general.txt", "speed.txt"}) {
+            const QString path = file(QStringLiteral("gamedata/game%1/").arg(slot) + QLatin1String(slotFile));
+            QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::WriteGroup), qPrintable(path));
+            QVERIFY2(QFileInfo(path).permissions().testFlag(QFile::ReadOther), qPrintable(path));
+        }
+    }
+
+    // Each student saves a class file and is refused in questions.
+    const auto saveClassFile = [this](const QString &student) {
+        const Finished saved = runRole(student, QStringLiteral("classfile"));
+        static const QRegularExpression savedLine(QStringLiteral("class file (\\d{6}\\.que)"));
+        const QRegularExpressionMatch match = savedLine.match(saved.output);
+        if (saved.exitCode != 0 || !match.hasMatch() || !saved.output.contains(QStringLiteral("questions refused"))) {
+            qWarning("%s", qPrintable(saved.output));
+            return QString();
+        }
+        return file(QStringLiteral("CommonFiles/") + match.captured(1));
+    };
+    const QString annsFile = saveClassFile(m_student1);
+    QString bobsFile = saveClassFile(m_student2);
+    QVERIFY(!annsFile.isEmpty() && !bobsFile.isEmpty());
     QVERIFY(!QFileInfo::exists(file(QStringLiteral("questions/mine.que"))));
+    QCOMPARE(owner(annsFile), m_student1);
+    const QByteArray annsQuestions = [&] {
+        QFile read(annsFile);
+        return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+    }();
+    QVERIFY(annsQuestions.contains("Which bird hunts at night?"));
+
+    // The other student may neither delete, rename nor write into it ...
+    const auto shellAs = [this](const QString &user, const QString &command, const QString &path) {
+        return run(user, QStringLiteral("/bin/sh"), {QStringLiteral("-c"), command, QStringLiteral("sh"), path}).exitCode;
+    };
+    shellAs(m_student2, QStringLiteral("rm -f \"$1\""), annsFile);
+    QVERIFY(QFileInfo::exists(annsFile));
+    QVERIFY(shellAs(m_student2, QStringLiteral("mv -f \"$1\" \"$1.gone\""), annsFile) != 0);
+    QVERIFY(shellAs(m_student2, QStringLiteral("echo spoiled >> \"$1\""), annsFile) != 0);
+    QVERIFY(shellAs(m_student2, QStringLiteral("echo spoiled > \"$1\""), annsFile) != 0);
+    {
+        QFile read(annsFile);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), annsQuestions);
+    }
+    // ... but deletes its own, and saves again.
+    QCOMPARE(shellAs(m_student2, QStringLiteral("rm \"$1\""), bobsFile), 0);
+    QVERIFY(!QFileInfo::exists(bobsFile));
+    bobsFile = saveClassFile(m_student2);
+    QVERIFY(!bobsFile.isEmpty());
+
+    // The first teacher collects both and prints a paper test into their
+    // documents; the class files are cleared away: deleted, or emptied where
+    // the folder's sticky bit keeps them to their students.
     const Finished collected = runRole(m_teacher1, QStringLiteral("collect"));
     QVERIFY2(collected.exitCode == 0, qPrintable(collected.output));
     QCOMPARE(owner(file(QStringLiteral("questions/birds.que"))), m_teacher1);
     QVERIFY(QFileInfo(file(QStringLiteral("questions/birds.que"))).permissions().testFlag(QFile::WriteGroup));
-    QVERIFY(QDir(file(QStringLiteral("CommonFiles"))).entryList({QStringLiteral("*.que")}, QDir::Files).isEmpty());
+    QVERIFY(QFileInfo(file(QStringLiteral("questions/birds.que"))).size() > 0);
+    for (const QString &classFile : {annsFile, bobsFile})
+        QVERIFY2(!QFileInfo::exists(classFile) || QFileInfo(classFile).size() == 0, qPrintable(classFile));
     QVERIFY(QFileInfo(home(m_teacher1) + QStringLiteral("/Documents/birds test.pdf")).size() > 0);
+    // Nothing is left to collect.
+    const Finished again = runRole(m_teacher2, QStringLiteral("collect"));
+    QVERIFY2(again.output.contains(QStringLiteral("no class files")), qPrintable(again.output));
 }
 
 int main(int argc, char *argv[])

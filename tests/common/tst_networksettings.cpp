@@ -80,7 +80,8 @@ void TestNetworkSettings::endpoint()
 // writes a bare address for it, which the students read with that port.
 void TestNetworkSettings::configuredPort()
 {
-    QCOMPARE(NetworkSettings::listenPorts(), (QList<quint16>{1001, NetworkSettings::fallbackPort}));
+    QCOMPARE(NetworkSettings::listenPorts(),
+             (QList<quint16>{1001, 11001, 11002, 11003, 11004, 11005, 11006, 11007, 11008, 11009}));
     qputenv("TESSARIN_PORT", "41001");
     QCOMPARE(NetworkSettings::listenPorts(), QList<quint16>{41001});
     QCOMPARE(NetworkSettings::addressLine("127.0.0.1", 41001), QStringLiteral("127.0.0.1"));

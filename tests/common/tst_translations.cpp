@@ -20,6 +20,8 @@ private slots:
     void languageWithoutCatalogueStaysEnglish_data();
     void languageWithoutCatalogueStaysEnglish();
     void catalogueBesideTheProgramIsLoaded();
+    void translatedHelpGivesTheSameCommands_data();
+    void translatedHelpGivesTheSameCommands();
 };
 
 void TestTranslations::cleanup()
@@ -70,6 +72,48 @@ void TestTranslations::catalogueBesideTheProgramIsLoaded()
     qputenv("TESSARIN_LANGUAGE", "de");
     QCOMPARE(Translations::install(*QCoreApplication::instance()), QStringLiteral("de"));
     QCOMPARE(QCoreApplication::translate("Form1", "Practice"), QStringLiteral("Üben"));
+}
+
+namespace {
+
+// The rights commands a help text gives the technician, one a line: the
+// Linux recipe and the icacls grants. The translations name the creator
+// owner by its SID, which every language of Windows knows.
+QStringList rightsCommands(const QString &fileName)
+{
+    QFile file(QDir(QStringLiteral(TESSARIN_DIST_DIR)).filePath(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + fileName};
+    const QByteArray bytes = file.readAll();
+    QStringList commands;
+    for (QString line : QString::fromLatin1(bytes).split(QStringLiteral("\r\n"))) {
+        line = line.trimmed();
+        const bool shell = line.startsWith(QLatin1String("chgrp ")) || line.startsWith(QLatin1String("chmod ")) ||
+                           line.startsWith(QLatin1String("find ")) || line.startsWith(QLatin1String("setfacl "));
+        const bool windows = line.startsWith(QLatin1String("icacls ")) && line.contains(QLatin1String("/grant"));
+        if (shell || windows)
+            commands << line.replace(QLatin1String("CREATOR OWNER"), QLatin1String("*S-1-3-0"));
+    }
+    return commands;
+}
+
+}  // namespace
+
+void TestTranslations::translatedHelpGivesTheSameCommands_data()
+{
+    QTest::addColumn<QString>("fileName");
+    for (const QString &language : QStringLiteral(TESSARIN_LANGUAGES).split(u',', Qt::SkipEmptyParts))
+        QTest::newRow(qPrintable(language)) << QStringLiteral("help_%1.txt").arg(language);
+}
+
+// A translated help.txt keeps its commands to the letter: a school whose
+// technician reads German sets the same rights as one reading English.
+void TestTranslations::translatedHelpGivesTheSameCommands()
+{
+    QFETCH(QString, fileName);
+    const QStringList english = rightsCommands(QStringLiteral("help.txt"));
+    QVERIFY(english.size() > 5);
+    QCOMPARE(rightsCommands(fileName), english);
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

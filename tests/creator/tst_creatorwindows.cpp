@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -98,6 +99,7 @@ private slots:
     void fileChosenInTheListAsksAboutUnsavedEdits();
     void whatIsSavedIsWhatWasTyped();
     void notAPictureIsRefused();
+    void hintsFollowTheQuestion();
 };
 
 void TestCreatorWindows::initTestCase()
@@ -424,6 +426,7 @@ void TestCreatorWindows::pictureScaling_data()
     QTest::newRow("tall") << QSize(100, 400) << QSizeF(625, 2500) << "tall.jpg";
     QTest::newRow("small square icon") << QSize(16, 16) << QSizeF(2500, 2500) << "icon.ico";
     QTest::newRow("gif") << QSize(1, 1) << QSizeF(2500, 2500) << "pic.gif";
+    QTest::newRow("png") << QSize(300, 150) << QSizeF(2500, 1250) << "photo.png";
 }
 
 void TestCreatorWindows::pictureScaling()
@@ -448,7 +451,11 @@ void TestCreatorWindows::pictureScaling()
     frmDocument *editor = window.editor();
     dialogs.files << inst.path(name);
     editor->pickpicture->click();
-    QCOMPARE(dialogs.fileBoxes.last().start, inst.dir.path());
+    // The dialog starts among the user's pictures (the home folder without
+    // a Pictures folder) and lists PNG pictures with the others.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QCOMPARE(dialogs.fileBoxes.last().start, QFileInfo(pictures).isDir() ? pictures : QDir::homePath());
+    QVERIFY(dialogs.fileBoxes.last().filter.section(";;", 0, 0).contains("*.png"));
     QCOMPARE(editor->pickpicture->text(), QString("Change picture"));
     QVERIFY(!window.document().saved);
     QVERIFY(window.document().currentRecord().picture.endsWith("." + QFileInfo(name).suffix().toUpper()));
@@ -616,6 +623,60 @@ void TestCreatorWindows::notAPictureIsRefused()
     QVERIFY(dialogs.shown.last().text.contains("fake.jpg"));
     QVERIFY(!window.document().currentRecord().hasPicture());
     QCOMPARE(window.editor()->pickpicture->text(), QString("Insert a picture"));
+}
+
+void TestCreatorWindows::hintsFollowTheQuestion()
+{
+    CreatorInstallation inst;
+    ScriptedDialogs dialogs;
+    frmMain window(inst.dir.path());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    frmDocument *editor = window.editor();
+
+    // A question the game screen shows whole has no hint; one of 1725
+    // characters would have to be scrolled at 1024 x 768, and says so.
+    typeQuestion(editor, "Which river did the expedition follow first?", {"Missouri", "Ohio", "Platte"});
+    QVERIFY(!editor->fithint->isVisibleTo(editor));
+    QString longQuestion;
+    while (longQuestion.size() < 1680)
+        longQuestion += "In the spring the expedition left the river's mouth with forty men and three boats. ";
+    longQuestion += "Which river did they follow first?";
+    editor->Question_Box->setText(longQuestion);
+    QVERIFY(editor->fithint->isVisibleTo(editor));
+    QCOMPARE(editor->fithint->text(),
+             QString("This question will not fit the game screen at 1024x768 without scrolling. "
+                     "Please make it shorter."));
+    // Beside the box, between it and the answers, inside the window.
+    QVERIFY(editor->fithint->geometry().top() >= editor->Question_Box->geometry().bottom());
+    QVERIFY(editor->fithint->geometry().bottom() <= editor->Answerbox[0]->geometry().top());
+    QVERIFY(!editor->fithint->geometry().intersects(editor->Label1->geometry()));
+
+    // The character hint is up; the next question takes both hints away.
+    QKeyEvent pi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString("\u03c0"));
+    editor->Question_Box->setFocus();
+    QApplication::sendEvent(editor->Question_Box, &pi);
+    QVERIFY(!editor->lastHint().isEmpty());
+    QVERIFY(QToolTip::isVisible());
+    editor->newquestionbutton->click();
+    QCOMPARE(editor->questnumber->text(), QString("Question  2 of  2"));
+    QVERIFY(editor->lastHint().isEmpty());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QVERIFY(!editor->fithint->isVisibleTo(editor));
+
+    // Back on the long question its hint is there again, and goes once it
+    // is short; a move away takes the character hint too.
+    editor->HScroll1->setValue(1);
+    QVERIFY(editor->fithint->isVisibleTo(editor));
+    typeQuestion(editor, "Short again?", {"a", "b", "c"});
+    QVERIFY(!editor->fithint->isVisibleTo(editor));
+    editor->Question_Box->setFocus();
+    QApplication::sendEvent(editor->Question_Box, &pi);
+    QVERIFY(QToolTip::isVisible());
+    editor->HScroll1->setValue(2);
+    QVERIFY(editor->lastHint().isEmpty());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    window.document().saved = true;
 }
 
 QTEST_MAIN(TestCreatorWindows)

@@ -209,6 +209,22 @@ void TestLanguageGame::studentShowsTheMastersTextsInItsLanguage_data()
                               << QStringLiteral("Der Name Ann ist in diesem Spiel schon vergeben");
     QTest::newRow("es taken") << "es" << taken << false
                               << QStringLiteral("El nombre Ann ya está en uso en esta partida");
+    const QString over = QStringLiteral("Sorry, this game is over");
+    const QString refused = QStringLiteral("A name cannot hold * or /. Please choose another name.");
+    QTest::newRow("en over") << "en" << over << true << over + "\r\nYou are being removed from the game";
+    QTest::newRow("de over") << "de" << over << true
+                             << QStringLiteral("Leider ist dieses Spiel vorbei\r\nDu wirst aus dem Spiel entfernt");
+    QTest::newRow("es over") << "es" << over << true
+                             << QStringLiteral("Lo siento, esta partida ha terminado\r\nTe están quitando de la partida");
+    QTest::newRow("en name refused") << "en" << refused << true << refused + "\r\nYou are being removed from the game";
+    QTest::newRow("de name refused")
+        << "de" << refused << true
+        << QStringLiteral("Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.\r\n"
+                          "Du wirst aus dem Spiel entfernt");
+    QTest::newRow("es name refused")
+        << "es" << refused << true
+        << QStringLiteral("Un nombre no puede contener * ni /. Elige otro nombre, por favor.\r\n"
+                          "Te están quitando de la partida");
     QTest::newRow("de teacher's own") << "de" << teacher << false << teacher;
     QTest::newRow("es teacher's own") << "es" << teacher << false << teacher;
 }

@@ -1,6 +1,7 @@
 #include "ansitext.h"
 #include "choosefile.h"
 #include "clicklabel.h"
+#include "dialogs.h"
 #include "gameclock.h"
 #include "gameserver.h"
 #include "helpwindow.h"
@@ -19,6 +20,7 @@
 #include "widescreen.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -34,7 +36,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -72,6 +76,9 @@ private slots:
     void helpWindows();
     void fontsScaledOnce();
     void mainScreenOnWideScreen();
+    void windowsBeforeTheGameScale_data();
+    void windowsBeforeTheGameScale();
+    void boxTitlesShowWhole();
     void textIsReadable();
     void splashEndsOnClick();
     void teacherDiskAndCompanions();
@@ -458,6 +465,87 @@ void TestMasterWindow::mainScreenOnWideScreen()
         master.findChild<QWidget *>(name)->show();
     verifyFillsScreen(&master, hd, true);
     QCOMPARE(master.findChild<QLabel *>("Label2")->width(), hd.width());
+}
+
+// Before a game the main screen, Question Categories and Game Setup are
+// drawn at one scale, so their text has one size whatever the screen, and
+// stand at the design's places on the design screen centred on the screen.
+void TestMasterWindow::windowsBeforeTheGameScale_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.40625;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 2.8125;
+}
+
+void TestMasterWindow::windowsBeforeTheGameScale()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    const WideScreen wide(screen);
+    TestInstallation inst;
+    writeQuestionFile(inst, QStringLiteral("rock.que"), QStringLiteral("ROCK"), 5);
+    ScriptedDialogs dialogs;
+    Master master({inst.path()});
+    QVERIFY(master.load());
+    QCOMPARE(ScreenScale::factor(), factor);
+    const auto scaled = [factor](double twips) { return int(std::lround(ScreenScale::designPx(twips) * factor)); };
+    // The design screen, scaled, stands centred on the screen.
+    const QPoint origin((screen.width() - scaled(15360)) / 2, (screen.height() - scaled(11520)) / 2);
+    const QRect area(QPoint(0, 0), screen);
+    QCOMPARE(master.geometry(), QRect(origin + QPoint(ScreenScale::px(100), ScreenScale::px(100)),
+                                      QSize(ScreenScale::px(7290), ScreenScale::px(3015))));
+
+    master.mnuChoose->trigger();
+    auto *chooser = master.findChild<Choosefile *>();
+    QVERIFY(chooser);
+    QVERIFY(std::abs(chooser->width() - scaled(9120)) <= 1 && std::abs(chooser->height() - scaled(5160)) <= 1);
+    QCOMPARE(chooser->pos(), origin + QPoint(ScreenScale::px(1000), ScreenScale::px(1000)));
+    QVERIFY(area.contains(chooser->frameGeometry()));
+    // Its heading is as large, next to the main screen, as the design draws it.
+    QCOMPARE(chooser->Label1->font().pointSizeF(), ScaleFactor::fontSize(factor, 12));
+    QCOMPARE(chooser->List1->font().pointSizeF(),
+             ScaleFactor::fontSize(factor, QApplication::font(chooser->List1).pointSizeF()));
+    chooser->List1->setCurrentRow(0);
+    QTest::mouseClick(chooser->filechoser, Qt::LeftButton);
+
+    auto *setup = master.findChild<Setup *>();
+    QVERIFY(setup && setup->isVisible());
+    QVERIFY(std::abs(setup->width() - scaled(4800)) <= 1 && std::abs(setup->height() - scaled(3240)) <= 1);
+    QCOMPARE(setup->pos(), origin + QPoint(ScreenScale::px(3000), ScreenScale::px(3000)));
+    QVERIFY(area.contains(setup->frameGeometry()));
+    QCOMPARE(setup->gmetopic->font().pointSizeF(), ScaleFactor::fontSize(factor, 12));
+    for (QWidget *control : setup->findChildren<QWidget *>())
+        if (control->isVisibleTo(setup) && !control->objectName().isEmpty())
+            QVERIFY2(setup->rect().contains(QRect(control->mapTo(setup, QPoint(0, 0)), control->size())),
+                     qPrintable(control->objectName()));
+    setup->close();
+}
+
+// A message or input box is wide enough for its whole title
+// ("Teacher Verification" above a short question was cut in the middle).
+void TestMasterWindow::boxTitlesShowWhole()
+{
+    QWidget parent;
+    parent.show();
+    for (const bool input : {true, false}) {
+        const QString title = input ? QStringLiteral("Teacher Verification") : QStringLiteral("Question creator completed");
+        int width = -1;
+        QTimer::singleShot(0, &parent, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            QCOMPARE(box->windowTitle(), title);
+            width = box->width();
+            box->close();
+        });
+        if (input)
+            QVERIFY(!Dialogs::instance().inputText(&parent, title, QStringLiteral("Enter your name please"),
+                                                   QStringLiteral("Teacher1")));
+        else
+            Dialogs::instance().message(&parent, QMessageBox::Information, title, QStringLiteral("Copy completed"));
+        QVERIFY2(width >= Dialogs::titleWidth(title), qPrintable(title));
+    }
 }
 
 // Every control draws its text in a colour that stands out from what it is

@@ -21,6 +21,7 @@ private slots:
     void connectionLimit();
     void silentConnectionsKeepNobodyOut();
     void takenNameIsTurnedAway();
+    void refusedNameIsTurnedAway();
     void forgedAnswersAreIgnored_data();
     void forgedAnswersAreIgnored();
     void endOfGameLeavesBeforeTheProgramEnds();
@@ -192,6 +193,20 @@ void TestServer::silentConnectionsKeepNobodyOut()
     QTRY_COMPARE(silent2->socket.state(), QAbstractSocket::UnconnectedState);
     QVERIFY(silent2->received.isEmpty());
     QVERIFY(server->players().isConnected(3));
+}
+
+void TestServer::refusedNameIsTurnedAway()
+{
+    // A player that skipped the student's name rule hears why, without the
+    // word, and is not let in; an ordinary name with a listed word inside is.
+    auto pot = student(QStringLiteral("Pot Head"), false);
+    QVERIFY(pot);
+    pot->join();
+    QTRY_COMPARE(pot->received, QStringList{"MessageThis name cannot be used. Please choose another name.1"});
+    QTRY_COMPARE(pot->socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(server->players().joinCount(), 0);
+    QVERIFY(student(QStringLiteral("Potter")));
+    QCOMPARE(server->players().joinedName(2), QStringLiteral("Potter"));
 }
 
 void TestServer::takenNameIsTurnedAway()

@@ -44,6 +44,8 @@ private slots:
     void init();
     void cleanup();
     void wholeGameOnTheScreen();
+    void endedGameIsNoLongerOffered_data();
+    void endedGameIsNoLongerOffered();
     void exitWithoutSlotEndsTheRun();
     void exitBeforeTheStart();
     void playerMessages();
@@ -148,8 +150,8 @@ void TestServerView::wholeGameOnTheScreen()
     QTRY_VERIFY(ann->received.endsWith("END"));
     QCOMPARE(bytesOf(slotFile("topic.txt")), QByteArray("No Game\r\n"));
     QCOMPARE(bytesOf(slotFile("general.txt")), QByteArray("No Game\r\n"));
-    // The slot stays in use while the results are shown.
-    QVERIFY(bytesOf(slotFile("game.txt")).startsWith("ROCK- 1\r\n"));
+    // The slot is freed with the other slot files, before the results are shown.
+    QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     const QStringList lines = master->resultsWindow()->results->toPlainText().split('\n');
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines.at(0).startsWith("Bob "));
@@ -159,12 +161,76 @@ void TestServerView::wholeGameOnTheScreen()
     QVERIFY2(files.first().endsWith(" ROCK- 1.csv"), qPrintable(files.first()));
     const QString path = QDir(resultsFolder()).filePath(files.first());
     QCOMPARE(master->resultsWindow()->lblsaved->text(), "Results saved as " + QDir::toNativeSeparators(path));
+    QCOMPARE(master->findChild<QLabel *>("status")->toolTip(), "Results saved as " + QDir::toNativeSeparators(path));
     // The answers to questions 2 and 3 never came: no points there.
     QVERIFY(bytesOf(path).endsWith("\r\n1,Bob,1000,1000,0,0\r\n2,Ann,800,800,0,0\r\n"));
 
     master->resultsWindow()->Command3->click();
     QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
     QCOMPARE(ended.count(), 1);
+}
+
+// While the teacher reads the results, the ended game is offered to nobody:
+// its slot is free (and may be taken by another master, whose game this one
+// leaves alone), a student who joins all the same is told that the game is
+// over, and closing the results window with its close box ends the run as
+// "&Quit" does, as "E&xit" on the main screen does, without another question.
+void TestServerView::endedGameIsNoLongerOffered_data()
+{
+    QTest::addColumn<bool>("closeBox");  // else "E&xit"
+    QTest::newRow("close box") << true;
+    QTest::newRow("Exit") << false;
+}
+
+void TestServerView::endedGameIsNoLongerOffered()
+{
+    QFETCH(bool, closeBox);
+    // Kept deep down: the status line leaves out the middle of the folder.
+    const QString deep = dir->filePath("the results of every class of the school year/kept by the teacher in charge");
+    qputenv("TESSARIN_RESULTS_DIR", deep.toLocal8Bit());
+    dialogs->buttons = {QMessageBox::Yes};
+    QSignalSpy ended(master.get(), &Master::programEnded);
+    playThreeQuestions();
+    QTRY_VERIFY(master->resultsWindow());
+    const QStringList files = resultFiles(deep);
+    QCOMPARE(files.size(), 1);
+    QLabel *status = master->findChild<QLabel *>("status");
+    QVERIFY2(status->text().startsWith("Results saved as ") &&
+                 status->text().endsWith(QDir::separator() + files.first()) &&
+                 status->text().contains(QChar(0x2026)),
+             qPrintable(status->text()));
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width());
+    QCOMPARE(status->toolTip(), "Results saved as " + QDir::toNativeSeparators(QDir(deep).filePath(files.first())));
+
+    QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
+    QVERIFY(!master->mnuChoose->isEnabled() && !master->mnustrt->isEnabled());
+    const int joins = view->server().players().joinCount();
+
+    Student late(view->server().players().serverPort(), "Late");
+    QTRY_COMPARE(late.socket.state(), QAbstractSocket::ConnectedState);
+    late.join();
+    QTRY_COMPARE(late.received, QStringList{"MessageSorry, this game is over1"});
+    QTRY_COMPARE(late.socket.state(), QAbstractSocket::UnconnectedState);
+    QCOMPARE(view->server().players().joinCount(), joins);
+    for (int row = 0; row < list()->count(); ++row)
+        QVERIFY(!list()->item(row)->text().startsWith("Late"));
+
+    // Another master takes the free slot meanwhile.
+    QVERIFY(dir->announce(1, "SEA", "10.0.0.9"));
+    QVERIFY(GameSlot(dir->path(), 1).writeTopic({"SEA"}));
+    const QByteArray other = bytesOf(slotFile("game.txt"));
+    const QByteArray otherTopic = bytesOf(slotFile("topic.txt"));
+    dialogs->shown.clear();
+    if (closeBox) {
+        master->resultsWindow()->close();
+        QTRY_VERIFY(!master->resultsWindow());
+    } else {
+        master->mnuquit->trigger();
+    }
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(bytesOf(slotFile("game.txt")), other);
+    QCOMPARE(bytesOf(slotFile("topic.txt")), otherTopic);
 }
 
 void TestServerView::exitWithoutSlotEndsTheRun()
@@ -275,7 +341,14 @@ void TestServerView::resultsKeptWhenTheTeacherDeclines()
     const QStringList files = resultFiles(resultsFolder());
     QCOMPARE(files.size(), 1);
     const QString path = QDir(resultsFolder()).filePath(files.first());
-    QCOMPARE(text("status"), "Results saved as " + QDir::toNativeSeparators(path));
+    // The status line names the file whole; a long folder gives way in its middle.
+    const QString shown = text("status");
+    QVERIFY2(shown.startsWith("Results saved as ") && shown.endsWith(QDir::separator() + files.first()),
+             qPrintable(shown));
+    QLabel *status = master->findChild<QLabel *>("status");
+    QVERIFY(status->fontMetrics().horizontalAdvance(shown) <= status->contentsRect().width() ||
+            shown == "Results saved as " + QDir::toNativeSeparators(path));
+    QCOMPARE(status->toolTip(), "Results saved as " + QDir::toNativeSeparators(path));
     QCOMPARE(bytesOf(path), QByteArray("\xEF\xBB\xBFRank,Name,Total,Question 1: Q1?,Question 2: Q2?,Question 3: Q3?\r\n"
                                        "1,Ann,2400,800,800,800\r\n"
                                        "2,Bob,0,-250,-250,500\r\n"));

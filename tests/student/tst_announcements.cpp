@@ -283,9 +283,10 @@ void TestAnnouncements::standingsRows_data()
     QTest::newRow("2 players") << 2 << 2 << 2000.0;
     QTest::newRow("3 players") << 3 << 3 << 1720.0;
     QTest::newRow("4 players") << 4 << 4 << 1960.0;
-    QTest::newRow("5 players: last one left out") << 5 << 4 << 1960.0;
-    QTest::newRow("7 players") << 7 << 6 << 2440.0;
-    QTest::newRow("20 players") << 20 << 19 << 5560.0;
+    QTest::newRow("5 players: the last one listed too") << 5 << 5 << 2200.0;
+    QTest::newRow("7 players") << 7 << 7 << 2680.0;
+    QTest::newRow("20 players") << 20 << 20 << 5800.0;
+    QTest::newRow("21 players") << 21 << 20 << 5800.0;
     QTest::newRow("25 players") << 25 << 20 << 5800.0;
 }
 

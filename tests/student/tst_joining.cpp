@@ -17,6 +17,8 @@ private slots:
     void slotBoard_data();
     void slotBoard();
     void pollFindsNewGame();
+    void endedGameIsNotJoined_data();
+    void endedGameIsNotJoined();
     void unreadableSlots();
     void masterMessages();
     void chopupdata_data();
@@ -31,9 +33,11 @@ void TestJoining::nameFilter_data()
     QTest::newRow("two characters") << QStringLiteral("Al") << false;
     QTest::newRow("fifteen") << QStringLiteral("Abcdefghijklmno") << true;
     QTest::newRow("sixteen") << QStringLiteral("Abcdefghijklmnop") << false;
-    QTest::newRow("pot") << QStringLiteral("Potter") << false;
-    QTest::newRow("eat") << QStringLiteral("Heather") << false;
-    QTest::newRow("ass") << QStringLiteral("Cassandra") << false;
+    // Ordinary names that hold a listed word inside are let in.
+    QTest::newRow("pot inside") << QStringLiteral("Potter") << true;
+    QTest::newRow("eat inside") << QStringLiteral("Heather") << true;
+    QTest::newRow("ass inside") << QStringLiteral("Cassandra") << true;
+    QTest::newRow("pot as a word") << QStringLiteral("Pot Head") << false;
     QTest::newRow("any case") << QStringLiteral("xSHITx") << false;
     QTest::newRow("slash") << QStringLiteral("A/B") << false;
     QTest::newRow("star") << QStringLiteral("star*") << false;
@@ -125,6 +129,40 @@ void TestJoining::pollFindsNewGame()
     writeSlot(dir.path(), 1, QString());
     QVERIFY(!board.poll());
     QCOMPARE(board.gameCount(), 1);
+}
+
+// Just before a join the slot is read again: a game that ended since the
+// list was read (its master freed the slot, or another game took it) is not
+// joined, and the board shows the slot as it is now.
+void TestJoining::endedGameIsNotJoined_data()
+{
+    QTest::addColumn<QString>("now");  // slot 1's title line at the join; empty: free
+    QTest::addColumn<bool>("offered");
+    QTest::addColumn<int>("games");
+    QTest::newRow("still running") << QStringLiteral("Birds- 1") << true << 2;
+    QTest::newRow("ended, slot free") << QString() << false << 1;
+    QTest::newRow("another game took the slot") << QStringLiteral("ROCK- 1") << false << 2;
+}
+
+void TestJoining::endedGameIsNotJoined()
+{
+    QFETCH(QString, now);
+    QFETCH(bool, offered);
+    QFETCH(int, games);
+    QTemporaryDir dir;
+    writeSlot(dir.path(), 1, QStringLiteral("Birds- 1"));
+    writeSlot(dir.path(), 2, QStringLiteral("SEA- 2"));
+    SlotBoard board(dir.path());
+    QVERIFY(board.load());
+    writeSlot(dir.path(), 1, now);
+    QCOMPARE(board.stillOffers(1), offered);
+    QCOMPARE(board.gameCount(), games);
+    QCOMPARE(board.holdsGame(1), !now.isEmpty());
+    if (!now.isEmpty())
+        QCOMPARE(board.announcement(1).titleLine, now);
+    // A slot that cannot be read now keeps what was shown.
+    QVERIFY(QFile::remove(GameSlot(dir.path(), 2).filePath(QStringLiteral("game.txt"))));
+    QVERIFY(board.stillOffers(2));
 }
 
 void TestJoining::unreadableSlots()

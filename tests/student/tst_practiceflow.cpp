@@ -1,21 +1,29 @@
 #include "scripteddialogs.h"
 #include "ansitext.h"
+#include "answerstrip.h"
 #include "form1.h"
 #include "practicecontroller.h"
 #include "practicesession.h"
+#include "scalefactor.h"
+#include "screenscale.h"
 #include "student.h"
 #include "widescreen.h"
 #include "wrong.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
 
 // Answers like ScriptedDialogs and notes whether the game screen's tick ran
 // while each box was open.
@@ -42,6 +50,11 @@ private slots:
     void initTestCase();
     void listToSummary();
     void gameScreenOnWideScreen();
+    void joinFormScales_data();
+    void joinFormScales();
+    void refusedNameIsToldWhy();
+    void longQuestionIsReadWhole_data();
+    void longQuestionIsReadWhole();
 
 private:
     void write(const QString &relative, const QStringList &lines);
@@ -83,6 +96,163 @@ void TestPracticeFlow::gameScreenOnWideScreen()
     QCOMPARE(ScreenScale::factor(), 1.40625);
     verifyFillsScreen(screen, hd, true);
     QCOMPARE(screen->Questionbox->width(), hd.width());
+}
+
+// The join form is drawn at the scale of the game screen that follows it
+// and stands 800 twips from the left of the design screen, which stands
+// centred on the screen; its practice list grows with it.
+void TestPracticeFlow::joinFormScales_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<double>("factor");
+    QTest::newRow("1024x768") << QSize(1024, 768) << 1.0;
+    QTest::newRow("1920x1080") << QSize(1920, 1080) << 1.40625;
+    QTest::newRow("3840x2160") << QSize(3840, 2160) << 2.8125;
+}
+
+void TestPracticeFlow::joinFormScales()
+{
+    QFETCH(QSize, screen);
+    QFETCH(double, factor);
+    const WideScreen wide(screen);
+    ScriptedDialogs dialogs;
+    Form1 form(m_dir.path());
+    PracticeController practice(form);
+    form.start();
+    QCOMPARE(ScreenScale::factor(), factor);
+    const auto scaled = [factor](double twips) { return int(std::lround(ScreenScale::designPx(twips) * factor)); };
+    QVERIFY(std::abs(form.width() - scaled(8730)) <= 1 && std::abs(form.height() - scaled(6680)) <= 1);
+    const QPoint origin((screen.width() - scaled(15360)) / 2, (screen.height() - scaled(11520)) / 2);
+    QCOMPARE(form.pos(), origin + QPoint(ScreenScale::px(800), ScreenScale::px((11520 - 6680) / 2.0)));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(form.frameGeometry()));
+    QCOMPARE(form.status->font().pointSizeF(), factor == 1 ? 13.5 : ScaleFactor::fontSize(factor, 13.5));
+    // Every choice and the practice list lie inside the form (the status
+    // band across the top is drawn a little wider than the form).
+    dialogs.inputs = {QString("Ann")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    for (QWidget *control : form.findChildren<QWidget *>())
+        if (control->isVisibleTo(&form) && !control->objectName().isEmpty() && control != form.status)
+            QVERIFY2(form.rect().contains(QRect(control->mapTo(&form, QPoint(0, 0)), control->size())),
+                     qPrintable(control->objectName()));
+    QVERIFY(std::abs(form.List1->width() - scaled(3600)) <= 1);
+    form.endProgram();
+}
+
+void TestPracticeFlow::refusedNameIsToldWhy()
+{
+    ScriptedDialogs dialogs;
+    Form1 form(m_dir.path());
+    PracticeController practice(form);
+    form.start();
+    // A listed word comes back with the reason and the name as typed; an
+    // ordinary name that holds a listed word inside is let in.
+    dialogs.inputs = {QString("Pot Head"), QString("Potter")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    QCOMPARE(form.stage(), Form1::Stage::Practising);
+    QCOMPARE(dialogs.texts(), (QStringList{"Please enter your name",
+                                           "This name cannot be used. Please choose another name.\n\n"
+                                           "Please enter your name"}));
+    QCOMPARE(dialogs.shown.last().title, QString("Enter your game ID"));
+}
+
+// A window as it looks, kept where TESSARIN_SHOT_DIR names a folder.
+static void keepShot(QWidget *window, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TESSARIN_SHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(window->grab().save(QDir(folder).filePath(name + ".png")));
+}
+
+void TestPracticeFlow::longQuestionIsReadWhole_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestPracticeFlow::longQuestionIsReadWhole()
+{
+    QFETCH(QSize, screen);
+    const WideScreen wide(screen);
+    QTemporaryDir dir;
+    for (int slot = 1; slot <= 2; ++slot) {
+        QDir().mkpath(dir.filePath(QString("gamedata/game%1").arg(slot)));
+        QVERIFY(AnsiText::writeLines(dir.filePath(QString("gamedata/game%1/game.txt").arg(slot)),
+                                     {"NO GAMES", "", ""}));
+    }
+    // A question of 1725 characters whose last sentence is the question itself.
+    QString question;
+    const QString story = "In the spring the expedition left the river's mouth with forty men, three boats and a long "
+                          "list of things to find out about the land, its peoples, its plants and its animals. ";
+    for (int i = 0; i < 9; ++i)
+        question += story;
+    question += "They carried maps, compasses and gifts for the nations they would meet, and kept a long journal "
+                "each day. Which river did the expedition follow first?";
+    QCOMPARE(question.size(), 1725);
+    QDir().mkpath(dir.filePath("questions"));
+    const QStringList file{"RIVERS", question, "Missouri", "Ohio", "Platte", "*****", "*****", "blank_picture"};
+    QVERIFY(AnsiText::writeLines(dir.filePath("questions/long.que"), file));
+
+    ScriptedDialogs dialogs;
+    Form1 form(dir.path());
+    PracticeController practice(form);
+    form.start();
+    dialogs.inputs = {QString("Ann"), QString("1")};
+    QTest::mouseClick(form.option[3], Qt::LeftButton);
+    form.List1->setCurrentRow(0);
+    form.begin_button->click();
+    student *game = practice.gameScreen();
+    QVERIFY(game);
+    verifyFillsScreen(game, screen, screen.width() > 1024);
+    // On until the answers can be chosen and the counter runs.
+    for (int i = 0; i < 400 && !game->picbox[2]->isVisible(); ++i)
+        practice.session()->tick();
+    QVERIFY(game->picbox[2]->isVisible());
+
+    // Smaller than the question's own size, yet readable; the lines shown lie
+    // within the box, under the header and above the first answer.
+    QLabel *box = game->Questionbox;
+    QVERIFY(box->isVisible());
+    const double fullSize = std::floor(18 * ScreenScale::factor());
+    QVERIFY(box->font().pointSizeF() < fullSize);
+    QVERIFY(box->font().pointSizeF() >= std::floor(12 * ScreenScale::factor()));
+    QVERIFY(box->sizeHint().height() <= box->height());
+    QVERIFY(box->sizeHint().width() <= box->width());
+    QVERIFY(box->geometry().bottom() < game->picbox[0]->mapTo(game, QPoint(0, 0)).y());
+    QVERIFY(question.startsWith(box->text().section(u'\n', 0, 0)));
+    QCOMPARE(box->accessibleName(), question);  // what a screen reader reads
+    QScrollBar *scroll = game->questionScroll;
+    QVERIFY(scroll->isVisible());
+    QCOMPARE(scroll->value(), 0);
+    keepShot(game, QString("long-question-top-%1x%2").arg(screen.width()).arg(screen.height()));
+
+    // The keys scroll it while the counter falls, down to the question itself.
+    const QString counterBefore = game->points->text();
+    QTest::keyClick(game->Command2, Qt::Key_Down);
+    QCOMPARE(scroll->value(), 1);
+    QTest::keyClick(game->Command2, Qt::Key_PageDown);
+    QCOMPARE(scroll->value(), std::min(scroll->maximum(), 1 + scroll->pageStep()));
+    const int scrolled = scroll->value();
+    for (int i = 0; i < 100 && game->points->text() == counterBefore; ++i)
+        practice.session()->tick();
+    QVERIFY(game->points->text() != counterBefore);
+    QCOMPARE(scroll->value(), scrolled);
+    QTest::keyClick(game->Command2, Qt::Key_End);
+    QCOMPARE(scroll->value(), scroll->maximum());
+    QVERIFY(box->text().endsWith("Which river did the expedition follow first?"));
+    keepShot(game, QString("long-question-end-%1x%2").arg(screen.width()).arg(screen.height()));
+    // ... and so does the wheel, anywhere on the screen (the labels and
+    // strips leave it to the screen).
+    QWheelEvent up(QPointF(10, 10), game->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(game, &up);
+    QVERIFY(scroll->value() < scroll->maximum());
+    QTest::keyClick(game->Command2, Qt::Key_Home);
+    QCOMPARE(scroll->value(), 0);
+
+    // The digits still answer.
+    QTest::keyClick(game->Command2, Qt::Key_2);
+    QCOMPARE(game->youranswer->text(), QString("2"));
 }
 
 void TestPracticeFlow::listToSummary()

@@ -10,6 +10,7 @@
 #include "rcvmessage.h"
 #include "student.h"
 #include "testinstallation.h"
+#include "widescreen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +131,8 @@ private slots:
     void portFromTheGameFile_data();
     void portFromTheGameFile();
     void connectionDropped();
+    void standingsListEveryone_data();
+    void standingsListEveryone();
 
 private:
     // Joins slot 1 as Ann; the master has the connection and the join message.
@@ -155,6 +158,61 @@ void TestStudentLoopback::join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMa
     master.received.clear();
     QCOMPARE(form.stage(), Form1::Stage::Waiting);
     QCOMPARE(form.wait_label->text(), QStringLiteral("Waiting for the next question in \nQUIZ- 1\nANN"));
+}
+
+void TestStudentLoopback::standingsListEveryone_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1024x768") << QSize(1024, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+void TestStudentLoopback::standingsListEveryone()
+{
+    QFETCH(QSize, size);
+    const WideScreen wide(size);
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    join(game.form, game.dialogs, game.master);
+    student *const screen = game.firstQuestion();
+    QVERIFY(screen);
+    verifyFillsScreen(screen, size, size.width() > 1024);
+    QStringList names;
+    QString title;
+    connect(game.form.game(), &GameScreenEngine::standboxDrawn, this, [&](const DrawOps &ops) {
+        for (const DrawOp &op : ops) {
+            // The first column, the player's own row in yellow.
+            const Rgb colour = op.text == "Ann" ? Colours::yellow : Colours::white;
+            if (op.kind == DrawOp::Kind::Text && op.x == 0 && op.colour == colour)
+                names << op.text;
+            if (op.kind == DrawOp::Kind::Text && op.text.startsWith("Standings"))
+                title = op.text;
+        }
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
+    QTest::keyClick(screen->Command2, '1');
+    QVERIFY(!game.master.takeAnswer().isEmpty());
+
+    // 20 players, Ann the last of them: every one is listed, Ann in her colour.
+    QByteArray stands = "StandsAnswer";
+    QStringList expected{"Player"};
+    for (int i = 1; i < 20; ++i) {
+        stands += QStringLiteral("Player %1/%2/0/%1/*").arg(i).arg(2000 - 100 * i).toLatin1();
+        expected << QStringLiteral("Player %1").arg(i);
+    }
+    stands += "Ann/-250/-250/20/*done";
+    expected << "Ann";
+    game.master.send(stands);
+    QTRY_COMPARE_WITH_TIMEOUT(names, expected, patience);
+    QCOMPARE(title, QStringLiteral("Standings - Top 20! ( 20 players)"));
+    // The whole box, 20 rows and all, is on the screen.
+    QVERIFY(screen->standbox->isVisible());
+    const QRect box(screen->standbox->mapTo(screen, QPoint(0, 0)), screen->standbox->size());
+    QVERIFY(QRect(QPoint(0, 0), size).contains(box));
+    const QString folder = qEnvironmentVariable("TESSARIN_SHOT_DIR");
+    if (!folder.isEmpty())
+        QVERIFY(screen->grab().save(
+            QDir(folder).filePath(QStringLiteral("standings-%1x%2.png").arg(size.width()).arg(size.height()))));
 }
 
 void TestStudentLoopback::wholeGame()

@@ -13,6 +13,12 @@
 #include <algorithm>
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 const QString Collector::damagedFolderName = QStringLiteral("damaged");
 
 namespace {
@@ -113,9 +119,28 @@ QList<Collector::Skipped> Collector::takeSkipped()
 void Collector::removeClassFile(const QString &fileName)
 {
     const QString path = classFilePath(fileName);
-    if (isRealInside(path))
-        QFile::remove(path);
+    if (isRealInside(path) && !QFile::remove(path))
+        emptyClassFile(path);
     m_files.removeIf([&](const ClassFile &file) { return file.fileName == fileName; });
+}
+
+bool Collector::emptyClassFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Opened without following a link, and only a plain file is emptied: a
+    // student may have put a link to another file in its place since.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    const bool emptied = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && ::ftruncate(fd, 0) == 0;
+    ::close(fd);
+    return emptied;
+#else
+    // Elsewhere the class files' rights let teachers delete them.
+    Q_UNUSED(path);
+    return false;
+#endif
 }
 
 QString Collector::classPictureFolder(const QString &fileName) const

@@ -47,6 +47,13 @@ public:
     // lists them; no sorting. Links are no class files.
     QStringList classFiles() const;
 
+    // Where the rights keep a class file to the student who wrote it (the
+    // sticky bit of a Linux CommonFiles lets only its owner delete it), the
+    // teacher empties it instead: its questions are gone, and an empty class
+    // file is listed under no category. True when it was emptied; a
+    // link or anything but a plain file is left alone.
+    static bool emptyClassFile(const QString &path);
+
     // A class file left out of this opening, with the one-line reason.
     struct Skipped {
         QString fileName;

@@ -22,6 +22,12 @@ let hideAnswer = false;
 let previousLeader = '';
 let playing = Promise.resolve();  // announcements and standings in their order
 let generation = 0;                // a new question cancels what is still playing
+let lastRanked = [];               // the latest standings, highest total first
+// The wager goes to the master as it is typed, at most every WAGER_SEND_MS.
+const WAGER_SEND_MS = 250;
+let wagerTimer = 0;
+let wagerSent = '';                // the entry the master holds, as typed
+let wagerQuestion = 0;             // the question whose wager the box holds
 
 const ms = (designMs) => Math.max(1, designMs * scale);
 const sleep = (designMs) => new Promise((resolve) => setTimeout(resolve, ms(designMs)));
@@ -62,8 +68,10 @@ function connect(first) {
 }
 
 function send(message) {
-  if (socket && socket.readyState === WebSocket.OPEN)
-    socket.send(JSON.stringify(message));
+  if (!socket || socket.readyState !== WebSocket.OPEN)
+    return false;
+  socket.send(JSON.stringify(message));
+  return true;
 }
 
 function handle(m) {
@@ -77,7 +85,7 @@ function handle(m) {
   case 'reveal': reveal(m); break;
   case 'standings': standings(m.records); break;
   case 'message': playerMessage(m.text, m.removed); break;
-  case 'end': endOfGame(tx('End of game')); break;
+  case 'end': endOfGame(tx('End of game'), true); break;
   case 'replaced': endOfGame(tx('You are playing in another window')); break;
   }
 }
@@ -115,7 +123,8 @@ function refused(m) {
   sessionStorage.removeItem(TOKEN_KEY);
   q = null;
   $('joinbutton').disabled = false;
-  $('joinnote').textContent = m.why === 'name' ? tx('Please choose another name') : tx('Please join the game again');
+  $('joinnote').textContent = m.why === 'name' ? shownText(m.text || 'This name cannot be used. Please choose another name.')
+                                                : tx('Please join the game again');
   show('join');
   $('name').focus();
 }
@@ -137,12 +146,13 @@ function question(m) {
   $('Questionbox').hidden = true;
   $('imgpic').hidden = true;
   $('youranswer').textContent = '';
+  $('pospoints').textContent = '';
   $('Point_Total').textContent = String(total);
   $('topic').textContent = (m.topic || '') + '  ' + m.n + tx(' of ') + blankSigned(m.count);
   $('status').textContent = tx('Question # ') + blankSigned(m.n);
   const mine = generation;
   // Back in a question whose answers are already out (a reload): no countdown.
-  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine) : countdown(mine,
+  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine, m) : countdown(mine,
     m.kind === 'super' ? ['Super', 'Countdown', 'Round']
       : [[tx('Next'), '', tx('Question')], [tx('Get'), '', tx('Ready', 'Get Ready')], [tx('Ready'), tx('Set'), tx('Go')]][pick(3) - 1]);
   intro.then(() => {
@@ -174,33 +184,66 @@ async function countdown(mine, words) {
 }
 
 // The last question: the banner for a second, then nine seconds to wager.
-async function doOrDie(mine) {
-  drawBox([{ text: tx('DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
-  await sleep(1000);
-  if (mine !== generation) return;
+// Back in the middle of it (a reload, a dropped line), the page goes on with
+// the time that is left and the wager the master holds.
+async function doOrDie(mine, m) {
+  const full = 1000 + 6 * 1500;
+  const gone = m.wagerLeft >= 0 ? Math.max(0, full - m.wagerLeft / scale) : 0;
+  if (gone >= full) return;
+  if (gone < 1000) {
+    drawBox([{ text: tx('DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
+    await sleep(1000 - gone);
+    if (mine !== generation) return;
+  }
   $('go1').hidden = true;
   const box = $('wagerbox');
   const enough = total > 0;
   box.disabled = !enough;
-  box.value = String(total);
+  // What was typed here and has not reached the master yet stays, and goes.
+  const unsent = wagerQuestion === m.n && box.value !== wagerSent;
+  if (!unsent) {
+    box.value = m.wager !== undefined ? String(m.wager) : String(total);
+    wagerSent = box.value;
+  }
+  wagerQuestion = m.n;
   $('Label2').textContent = enough ? tx('Enter Your Wager') : tx('You do not have enough points');
-  $('lasttimeleft').textContent = '';
+  let tick = gone <= 1000 ? 0 : Math.floor((gone - 1000) / 1500);
+  $('lasttimeleft').textContent = tick >= 1 && tick < 6 ? String(6 - tick) : '';
   $('lastquestion').hidden = false;
   if (enough) { box.focus(); box.select(); }
-  for (let tick = 1; tick <= 6; ++tick) {
-    await sleep(1500);
-    if (mine !== generation) break;
+  if (unsent) sendWager();
+  let at = Math.max(gone, 1000);
+  for (++tick; tick <= 6; ++tick) {
+    await sleep(1000 + tick * 1500 - at);
+    at = 1000 + tick * 1500;
+    // The page came back meanwhile: the form is the new question message's.
+    if (mine !== generation) return;
     $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
   }
   $('lastquestion').hidden = true;
+  sendWager();
+}
+
+// The entry as it stands, when the master does not hold it yet. Nothing typed
+// sends nothing: the master then wagers the whole total.
+function sendWager() {
+  clearTimeout(wagerTimer);
+  wagerTimer = 0;
+  const box = $('wagerbox');
+  if (!wagerQuestion || box.value === wagerSent || box.disabled) return;
   const entry = parseInt(box.value, 10);
-  send({ t: 'wager', entry: Number.isFinite(entry) ? Math.max(-1e12, Math.min(1e12, entry)) : 0 });
+  if (send({ t: 'wager', entry: Number.isFinite(entry) ? Math.max(-1e12, Math.min(1e12, entry)) : 0 }))
+    wagerSent = box.value;
 }
 
 $('wagerbox').addEventListener('input', () => {
   const box = $('wagerbox');
   if (parseInt(box.value, 10) > total) { box.value = String(total); box.select(); }
+  if (!wagerTimer) wagerTimer = setTimeout(sendWager, WAGER_SEND_MS);
 });
+
+// A reload or a closed tab: what was typed goes before the page does.
+window.addEventListener('pagehide', () => { if (wagerTimer) sendWager(); });
 
 function openAnswers(m) {
   if (!q) return;
@@ -313,6 +356,7 @@ function standings(records) {
   const ranked = records.map(([name, total, points, socket]) => ({ name, total, points, socket }));
   // Highest total first; equal totals keep the master's order.
   ranked.sort((a, b) => b.total - a.total);
+  lastRanked = ranked;
   const mine = generation;
   playing = playing.then(() => announce(mine, ranked)).then(() => standbox(mine, ranked));
 }
@@ -481,7 +525,7 @@ async function standbox(mine, ranked) {
   if (mine !== generation) return;
   $('status').textContent = tx('Standings');
   const count = ranked.length;
-  const rows = count > 20 ? 20 : count < 5 ? count : count - 1;
+  const rows = Math.min(count, 20);
   $('standtitle').textContent = tx('Standings - Top 20! (') + blankSigned(count) + tx(' players)');
   const body = $('standrows');
   body.replaceChildren();
@@ -505,17 +549,18 @@ async function standbox(mine, ranked) {
 // ---- messages from the master and the end ----
 
 function playerMessage(text, removed) {
+  if (removed && !playerName) {
+    // Turned away at the join (a taken name, a full game): not a removal,
+    // the player chooses again.
+    refused({ why: 'turned' });
+    $('joinnote').textContent = shownText(text);
+    return;
+  }
   $('messagecaption').textContent = playerName || 'Tessarin';
   $('txtthemessage').textContent = removed ? shownText(text) + '\n' + tx('You are being removed from the game') : shownText(text);
   $('rcvmessage').hidden = false;
   if (removed) {
     sessionStorage.removeItem(TOKEN_KEY);
-    if (!playerName) {
-      // Turned away at the join (a taken name, a full game): try again.
-      ended = true;
-      setTimeout(() => { $('rcvmessage').hidden = true; ended = false; refused({ why: 'turned' }); $('joinnote').textContent = shownText(text); }, ms(3000));
-      return;
-    }
     ended = true;
   }
   setTimeout(() => {
@@ -524,7 +569,8 @@ function playerMessage(text, removed) {
   }, ms(3000));
 }
 
-function endOfGame(text) {
+// final: the game's own end, which keeps the final standings on the screen.
+function endOfGame(text, final) {
   ended = true;
   ++generation;
   stopCounter();
@@ -532,6 +578,29 @@ function endOfGame(text) {
   if (socket) socket.close();
   $('lastquestion').hidden = true;
   $('overtext').textContent = text;
+  const rows = $('finalrows');
+  rows.replaceChildren();
+  $('finalstandings').hidden = !final || !lastRanked.length;
+  $('yourrank').textContent = '';
+  if (final && playerName) {
+    const own = lastRanked.find((r) => r.name === playerName);
+    // Equal totals share a rank.
+    const rank = own ? 1 + lastRanked.filter((r) => r.total > own.total).length : 0;
+    $('yourrank').textContent = (rank ? tx('Your rank: %1 of %2').replace('%1', () => rank).replace('%2', () => lastRanked.length) + '\n' : '')
+      + tx('Total Points: %1').replace('%1', () => total);
+  }
+  if (final) {
+    for (const r of lastRanked.slice(0, 20)) {
+      const tr = document.createElement('tr');
+      if (r.name === playerName) tr.className = 'own';
+      for (const text of [r.name, blankSigned(r.total)]) {
+        const td = document.createElement('td');
+        td.textContent = text;
+        tr.append(td);
+      }
+      rows.append(tr);
+    }
+  }
   show('over');
 }
 

@@ -27,7 +27,6 @@ const translations = {
     'A name has 3 to 15 characters': 'Ein Name hat 3 bis 15 Zeichen',
     'Waiting for the next question\n': 'Warte auf die nächste Frage\n',
     'Question # ': 'Frage Nr. ',
-    'Please choose another name': 'Bitte wähle einen anderen Namen',
     'Please join the game again': 'Bitte tritt dem Spiel erneut bei',
     ' of ': ' von ',
     'Next': 'Nächste',
@@ -62,6 +61,13 @@ const translations = {
     'Rejoining the game': 'Du kehrst ins Spiel zurück',
     'Sorry, this game is full': 'Leider ist dieses Spiel voll',
     'The name %1 is taken in this game': 'Der Name %1 ist in diesem Spiel schon vergeben',
+    'Sorry, this game is over': 'Leider ist dieses Spiel vorbei',
+    'A name has 3 to 15 characters. Please choose another name.': 'Ein Name hat 3 bis 15 Zeichen. Bitte wähle einen anderen Namen.',
+    'A name cannot hold * or /. Please choose another name.': 'Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.',
+    'This name holds a character that cannot be used. Please choose another name.': 'Dieser Name enthält ein Zeichen, das nicht erlaubt ist. Bitte wähle einen anderen Namen.',
+    'This name cannot be used. Please choose another name.': 'Dieser Name ist nicht erlaubt. Bitte wähle einen anderen Namen.',
+    'Your rank: %1 of %2': 'Dein Platz: %1 von %2',
+    'Total Points: %1': 'Gesamtpunkte: %1',
   },
   es: {
     'Please enter your name': 'Escribe tu nombre, por favor',
@@ -85,7 +91,6 @@ const translations = {
     'A name has 3 to 15 characters': 'Un nombre tiene de 3 a 15 caracteres',
     'Waiting for the next question\n': 'Esperando la siguiente pregunta\n',
     'Question # ': 'Pregunta n.º ',
-    'Please choose another name': 'Elige otro nombre, por favor',
     'Please join the game again': 'Vuelve a unirte a la partida, por favor',
     ' of ': ' de ',
     'Next': 'Siguiente',
@@ -120,6 +125,13 @@ const translations = {
     'Rejoining the game': 'Volviendo a la partida',
     'Sorry, this game is full': 'Lo siento, esta partida está llena',
     'The name %1 is taken in this game': 'El nombre %1 ya está en uso en esta partida',
+    'Sorry, this game is over': 'Lo siento, esta partida ha terminado',
+    'A name has 3 to 15 characters. Please choose another name.': 'Un nombre tiene de 3 a 15 caracteres. Elige otro nombre, por favor.',
+    'A name cannot hold * or /. Please choose another name.': 'Un nombre no puede contener * ni /. Elige otro nombre, por favor.',
+    'This name holds a character that cannot be used. Please choose another name.': 'Este nombre contiene un carácter que no se puede usar. Elige otro nombre, por favor.',
+    'This name cannot be used. Please choose another name.': 'Este nombre no se puede usar. Elige otro nombre, por favor.',
+    'Your rank: %1 of %2': 'Tu puesto: %1 de %2',
+    'Total Points: %1': 'Puntos totales: %1',
   },
 };
 
@@ -139,11 +151,21 @@ function tx(text, disambiguation) {
   return Object.prototype.hasOwnProperty.call(table, key) ? table[key] : text;
 }
 
-// The master turns a player away with these English texts; they keep their
-// bytes on the wire and are shown here in the page's language. Any other
-// text the teacher sends is shown as it came.
+// The master turns a player away with these English texts (a full or ended
+// game, a taken or refused name); they keep their bytes on the wire and are
+// shown here in the page's language. Any other text the teacher sends is
+// shown as it came.
+const turnAwayTexts = new Set([
+  'Sorry, this game is full',
+  'Sorry, this game is over',
+  'A name has 3 to 15 characters. Please choose another name.',
+  'A name cannot hold * or /. Please choose another name.',
+  'This name holds a character that cannot be used. Please choose another name.',
+  'This name cannot be used. Please choose another name.',
+]);
+
 function shownText(text) {
-  if (text === 'Sorry, this game is full') return tx(text);
+  if (turnAwayTexts.has(text)) return tx(text);
   const taken = /^The name ([\s\S]*) is taken in this game$/.exec(text);
   if (taken) return tx('The name %1 is taken in this game').replace('%1', () => taken[1]);
   return text;

@@ -95,6 +95,7 @@ private slots:
     void linksFromCommonfilesLeadNowhere_data();
     void linksFromCommonfilesLeadNowhere();
     void classFilesReadOnceAndBounded();
+    void emptyingFollowsNoLink();
 };
 
 void TestCollector::checkvalid_data()
@@ -557,4 +558,27 @@ void TestCollector::classFilesReadOnceAndBounded()
 }
 
 QTEST_GUILESS_MAIN(TestCollector)
+// A class file the teacher may not delete is emptied in place; a link a
+// student put there leads the emptying nowhere.
+void TestCollector::emptyingFollowsNoLink()
+{
+#ifndef Q_OS_UNIX
+    QSKIP("Class files are emptied only where Linux rights keep them to their students");
+#else
+    QTemporaryDir dir;
+    const QByteArray bytes = classFile("PLANTS", {"Q1"});
+    const QString own = dir.filePath("123456.que");
+    const QString other = dir.filePath("other.que");
+    QVERIFY(AnsiText::saveAtomically(own, bytes) && AnsiText::saveAtomically(other, bytes));
+    QVERIFY(Collector::emptyClassFile(own));
+    QCOMPARE(QFileInfo(own).size(), 0);
+    const QString link = dir.filePath("654321.que");
+    QVERIFY(QFile::link(other, link));
+    QVERIFY(!Collector::emptyClassFile(link));
+    QCOMPARE(QFileInfo(other).size(), bytes.size());
+    QVERIFY(QDir(dir.path()).mkdir("111111.que"));
+    QVERIFY(!Collector::emptyClassFile(dir.filePath("111111.que")));
+#endif
+}
+
 #include "tst_collector.moc"

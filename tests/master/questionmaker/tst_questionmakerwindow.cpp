@@ -625,7 +625,7 @@ void TestQuestionMakerWindow::fromTheToolsMenu()
     dialogs.buttons = {QMessageBox::Yes};
     QTest::mouseClick(preview->Command2, Qt::LeftButton);
     QCOMPARE(dialogs.texts(), (QStringList{"Would you like the answer key printed as well?",
-                                           "Your test has been sent to the Printer", "Answer Key has been printed",
+                                           "Your test has been sent to the Printer",
                                            "Answer Key has been printed"}));
     QCOMPARE(dialogs.shown[0].title, QStringLiteral("Print answers"));
     const QStringList pages = pdfText(pdf).split(u'\f', Qt::SkipEmptyParts);
@@ -643,6 +643,18 @@ void TestQuestionMakerWindow::fromTheToolsMenu()
     QVERIFY(key.contains(QRegularExpression("Friday\\s+Unit Test\\s+Answer Key")));
     for (int q = 0; q < 6; ++q)
         QVERIFY(key.contains(QString::number(q + 1) + ")   " + test[q].question + " .... " + test[q].keyLetter()));
+
+    // A key that cannot be printed (a folder stands where its file goes) is
+    // reported instead of being said to be printed.
+    QVERIFY(QFile::remove(out.filePath("test-key.pdf")));
+    QVERIFY(QDir(out.path()).mkdir("test-key.pdf"));
+    dialogs.shown.clear();
+    dialogs.buttons = {QMessageBox::Yes};
+    QTest::mouseClick(preview->Command2, Qt::LeftButton);
+    QCOMPARE(dialogs.texts(), (QStringList{"Would you like the answer key printed as well?",
+                                           "Your test has been sent to the Printer",
+                                           "The printer could not print the answer key"}));
+    QCOMPARE(dialogs.shown.last().icon, QMessageBox::Critical);
 
     // Cancel on the preview brings the print controls back; Esc closes them.
     QTest::mouseClick(preview->Command4, Qt::LeftButton);

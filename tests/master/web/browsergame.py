@@ -2,7 +2,8 @@
 """Two browser players in headless Chromium play a whole game at URL.
 
 Nora plays on a 360x640 phone and reloads her page in the middle of
-question 3; Ivan plays at 1280x800 (768x1024 during question 1 and
+question 3, and again right after typing 5 into the last question's wager
+box (she answers right before it and wrong in it); Ivan plays at 1280x800 (768x1024 during question 1 and
 1920x1080 during question 2 for the screenshots). Each clicks or keys an
 answer in every question. Writes what each page saw as JSON to OUT and
 screenshots into SHOTS. Exit code 0 when both pages reached the end."""
@@ -13,7 +14,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
 
 url, out, shots = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -28,12 +29,37 @@ def browser(width, height, mobile):
         options.add_argument(flag)
     driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     size(driver, width, height, mobile)
+    if mobile:
+        # A touch screen and no keyboard, as on a phone.
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
     return driver
 
 
 def size(driver, width, height, mobile=False):
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                            {'width': width, 'height': height, 'deviceScaleFactor': 1, 'mobile': mobile})
+
+
+WATCH_WAGER = """
+const form = document.getElementById('lastquestion'), box = document.getElementById('wagerbox');
+const look = () => {
+  if (form.hidden || box.disabled) return;
+  if (sessionStorage.getItem('test.wagered')) {
+    if (!sessionStorage.getItem('test.shown')) sessionStorage.setItem('test.shown', box.value);
+    return;
+  }
+  sessionStorage.setItem('test.wagered', '1');
+  box.value = '5';
+  box.dispatchEvent(new Event('input'));
+  setTimeout(() => location.reload(), 50);
+};
+if (!window.wagerWatch) {
+  window.wagerWatch = new MutationObserver(look);
+  window.wagerWatch.observe(form, { attributes: true });
+  look();
+}
+return sessionStorage.getItem('test.wagered');
+"""
 
 
 class Player:
@@ -43,6 +69,8 @@ class Player:
         self.total_before_reload = None
         self.total_after_reload = None
         self.reloaded = False
+        self.wagered = False
+        self.wager_after_reload = None
         self.done = False
         self.standings = []
 
@@ -70,6 +98,10 @@ class Player:
                       "s.getBoundingClientRect().height < 48).length")
         if low:
             self.problems.append(label + ': an answer is lower than 48 px')
+        # The key hint only where there is a keyboard.
+        hint = self.js("return getComputedStyle(document.getElementById('hideinfo')).display !== 'none'")
+        if hint != (self.name != 'Nora'):
+            self.problems.append(label + (': the key hint shows on a phone' if hint else ': no key hint'))
 
     def step(self):
         if self.done:
@@ -78,7 +110,18 @@ class Player:
             self.done = True
             self.standings = self.js("return [...document.querySelectorAll('#standrows tr')]"
                                      ".map(r => [...r.cells].map(c => c.textContent.trim()))")
+            # The end screen keeps the final standings and the player's own rank and total.
+            time.sleep(0.5)
+            final = self.js("return [...document.querySelectorAll('#finalrows tr')].length")
+            rank = self.js("return document.getElementById('yourrank').textContent")
+            if final != 3 or 'Your rank: ' not in rank or 'Total Points: ' not in rank:
+                self.problems.append('the end screen shows %s rows and "%s"' % (final, rank))
             return
+        if self.name == 'Nora':
+            # The wager box is open for less than a second at the test's pace:
+            # the page itself types 5 the moment it opens and reloads at once.
+            self.wagered = self.js(WATCH_WAGER) == '1'
+            self.wager_after_reload = self.js("return sessionStorage.getItem('test.shown')")
         n = self.question()
         if n and n not in self.questions:
             self.questions.append(n)
@@ -101,6 +144,9 @@ class Player:
             return
         if self.keys:
             self.driver.find_element(By.TAG_NAME, 'body').send_keys(str(strips))
+        elif self.name == 'Nora' and n != 5:
+            # The right answer (the game's is the second), so that she has points to wager.
+            self.driver.find_element(By.CSS_SELECTOR, '#picbox2:not([hidden])').click()
         else:
             self.driver.find_element(By.CSS_SELECTOR, '.strip:not([hidden])').click()
         self.answered.add(n)
@@ -110,8 +156,22 @@ class Player:
 nora = Player('Nora', browser(360, 640, True), keys=False)
 ivan = Player('Ivan', browser(1280, 800, False), keys=True)
 players = [nora, ivan]
-for p in players:
-    p.join()
+nora.join()
+# A second page asks for Nora's name: told so on the join screen, not "removed".
+ivan.driver.get(url)
+ivan.driver.find_element(By.ID, 'name').send_keys('nora')
+ivan.driver.find_element(By.ID, 'joinbutton').click()
+refusal = ''
+for _ in range(200):
+    refusal = ivan.js("return document.getElementById('joinnote').textContent")
+    if refusal:
+        break
+    time.sleep(0.05)
+ivan.driver.save_screenshot('%s/laptop-name-taken.png' % shots)
+if refusal != 'The name nora is taken in this game' or ivan.js(
+        "return !document.getElementById('rcvmessage').hidden || document.getElementById('join').hidden"):
+    ivan.problems.append('a taken name reads "%s"' % refusal)
+ivan.join()
 nora.driver.save_screenshot('%s/phone-360x640-waiting.png' % shots)
 
 shot_plan = {1: (768, 1024, 'tablet-768x1024'), 2: (1920, 1080, 'desktop-1920x1080')}
@@ -123,6 +183,8 @@ while time.time() < deadline and not all(p.done for p in players):
             p.step()
         except StaleElementReferenceException:
             pass  # the page redrew its answers meanwhile: the next round sees them
+        except WebDriverException:
+            pass  # the page reloaded itself (the wager) meanwhile: the next round sees it
     if 'standings' not in taken and nora.js("return !document.getElementById('standbox').hidden && "
                                              "document.querySelectorAll('#standrows tr').length > 1"):
         nora.driver.save_screenshot('%s/phone-360x640-standings.png' % shots)
@@ -132,6 +194,11 @@ while time.time() < deadline and not all(p.done for p in players):
             "'Ready', 'Set', 'Go', 'Super', 'Countdown', 'Round', 'DO OR DIE!'].includes(go1.textContent)"):
         nora.driver.save_screenshot('%s/phone-360x640-announcement.png' % shots)
         taken.add('effect')
+    if 'wager' not in taken and ivan.js("return !document.getElementById('lastquestion').hidden"):
+        ivan.driver.save_screenshot('%s/laptop-wager.png' % shots)
+        if ivan.js("return document.getElementById('pospoints').textContent"):
+            ivan.problems.append('the wager screen shows the last question\'s Possible Points')
+        taken.add('wager')
     n = ivan.question()
     if n in shot_plan and n not in taken and ivan.driver.find_elements(By.CSS_SELECTOR, '.strip'):
         width, height, label = shot_plan[n]
@@ -151,6 +218,7 @@ for p in players:
 result = {p.name: {'questions': p.questions, 'done': p.done, 'problems': p.problems,
                    'total': p.js("return document.getElementById('Point_Total').textContent"),
                    'before_reload': p.total_before_reload, 'after_reload': p.total_after_reload,
+                   'wagered': p.wagered, 'wager_after_reload': p.wager_after_reload,
                    'standings': p.standings} for p in players}
 with open(out, 'w') as f:
     json.dump(result, f)

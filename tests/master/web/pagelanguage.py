@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The page in headless Chromium started with --lang=LANG at URL: reads its
-fixed texts, tries a name that is too short and then one that is taken,
+fixed texts, tries a name that is too short, one that is taken and one that
+the name rule refuses (the page shows the master's reason under the name box),
 and writes what the page showed as JSON to OUT, with a screenshot SHOT.
 Exit code 0 when the page could be read."""
 import json
@@ -42,11 +43,20 @@ try:
     name.clear()
     name.send_keys('Sam')
     driver.find_element(By.ID, 'joinbutton').click()
+    # Turned away at the join: the page asks for a name again, with the
+    # master's reason under the name box.
     end = time.time() + 20
-    while time.time() < end and not driver.execute_script(
-            "return !document.getElementById('rcvmessage').hidden"):
+    while time.time() < end and text('joinnote') in ('', page['short']):
         time.sleep(0.05)
-    page['taken'] = text('txtthemessage')
+    page['taken'] = text('joinnote')
+    # A name the master's name rule refuses: its English reason, translated.
+    name.clear()
+    name.send_keys('Ann/Bee')
+    driver.find_element(By.ID, 'joinbutton').click()
+    end = time.time() + 20
+    while time.time() < end and text('joinnote') in ('', page['taken']):
+        time.sleep(0.05)
+    page['refused'] = text('joinnote')
     driver.save_screenshot(shot)
 finally:
     driver.quit()

@@ -146,6 +146,19 @@ void TestBrowserGame::wholeGame()
     const QByteArray text = csvFile.readAll();
     for (const char *name : {"Nora", "Ivan", "Sam"})
         QVERIFY2(text.contains(name), name);
+
+    // Nora typed 5 as her wager and reloaded at once: 5 is what she played
+    // (she answers the last question wrong), and a page back within the
+    // wager showed it.
+    QVERIFY(nora[QStringLiteral("wagered")].toBool());
+    const QJsonValue shown = nora[QStringLiteral("wager_after_reload")];
+    QVERIFY2(shown.isNull() || shown.toString() == QStringLiteral("5"), qPrintable(shown.toString()));
+    QString noraRow;
+    for (const QByteArray &line : text.split('\n'))
+        if (line.contains("Nora"))
+            noraRow = QString::fromLatin1(line).trimmed();
+    QVERIFY(!noraRow.isEmpty());
+    QCOMPARE(noraRow.split(u',').last(), QStringLiteral("-5"));
 }
 
 void TestBrowserGame::pageSpeaksTheBrowsersLanguage_data()
@@ -155,20 +168,24 @@ void TestBrowserGame::pageSpeaksTheBrowsersLanguage_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("shortName");
     QTest::addColumn<QString>("taken");
+    QTest::addColumn<QString>("refused");
     QTest::newRow("de") << "de" << QStringLiteral("Bitte gib deinen Namen ein") << QStringLiteral("Mitspielen")
                         << QStringLiteral("Ein Name hat 3 bis 15 Zeichen")
-                        << QStringLiteral("Der Name Sam ist in diesem Spiel schon vergeben\nDu wirst aus dem Spiel entfernt");
+                        << QStringLiteral("Der Name Sam ist in diesem Spiel schon vergeben")
+                        << QStringLiteral("Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.");
     QTest::newRow("es") << "es" << QStringLiteral("Escribe tu nombre, por favor")
                         << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres")
-                        << QStringLiteral("El nombre Sam ya está en uso en esta partida\nTe están quitando de la partida");
+                        << QStringLiteral("El nombre Sam ya está en uso en esta partida")
+                        << QStringLiteral("Un nombre no puede contener * ni /. Elige otro nombre, por favor.");
     QTest::newRow("en") << "en-US" << QStringLiteral("Please enter your name") << QStringLiteral("Join the game")
                         << QStringLiteral("A name has 3 to 15 characters")
-                        << QStringLiteral("The name Sam is taken in this game\nYou are being removed from the game");
+                        << QStringLiteral("The name Sam is taken in this game")
+                        << QStringLiteral("A name cannot hold * or /. Please choose another name.");
 }
 
 // Chromium started in German or Spanish shows the page in that language:
-// its own texts, its messages, and the master's English text for a taken
-// name, which crosses the wire in English.
+// its own texts, its messages, and the master's English texts for a taken
+// and a refused name, which cross the wire in English.
 void TestBrowserGame::pageSpeaksTheBrowsersLanguage()
 {
     const QString missing = missingBrowser();
@@ -179,6 +196,7 @@ void TestBrowserGame::pageSpeaksTheBrowsersLanguage()
     QFETCH(QString, button);
     QFETCH(QString, shortName);
     QFETCH(QString, taken);
+    QFETCH(QString, refused);
 
     GameServer server;
     WebGame game(server.players());
@@ -209,6 +227,7 @@ void TestBrowserGame::pageSpeaksTheBrowsersLanguage()
     QCOMPARE(page[QStringLiteral("joinbutton")].toString(), button);
     QCOMPARE(page[QStringLiteral("short")].toString(), shortName);
     QCOMPARE(page[QStringLiteral("taken")].toString(), taken);
+    QCOMPARE(page[QStringLiteral("refused")].toString(), refused);
 }
 
 QTEST_MAIN(TestBrowserGame)

@@ -1,4 +1,6 @@
+#include "../tst_serverstudent.h"
 #include "gameclock.h"
+#include "gameresults.h"
 #include "gameserver.h"
 #include "playlist.h"
 #include "protocol.h"
@@ -76,13 +78,25 @@ private slots:
     void servesOnlyItsOwnFiles();
     void takesTheNextFreePort();
     void boundsOpenAndIdleConnections();
+    void pageStaysPastTheIdleBound();
+    void answersTheHttpWay();
+    void refusesBigRequestsEarly_data();
+    void refusesBigRequestsEarly();
+    void lobbyShowsWhoIsThere();
+    void lobbyFloodLeavesFewNames();
     void joinsUnderTheNameRules();
+    void noJoinAfterTheEnd();
     void scoresOnTheMaster_data();
     void scoresOnTheMaster();
     void scoresAtTheCounterOnArrival_data();
     void scoresAtTheCounterOnArrival();
     void wagerOnTheLastQuestion_data();
     void wagerOnTheLastQuestion();
+    void wagerSurvivesADroppedPage_data();
+    void wagerSurvivesADroppedPage();
+    void awayPlayerHasZeroInTheResults();
+    void answerOfAPageAwayCountsWhenItIsBack();
+    void standingsCountPlayersNotAnsweredYet();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
     void badMessagesCloseTheConnection_data();
@@ -95,6 +109,9 @@ private:
     std::unique_ptr<Page> joined(const QString &name);
     // Sends question n to every player and waits until the page has it open.
     QJsonObject openQuestion(Page &page, int n);
+    // A page that comes back as the player of token.
+    std::unique_ptr<Page> rejoined(const QString &token);
+    static QString tokenOf(const Page &page) { return page.received.first()[QStringLiteral("token")].toString(); }
 
     std::unique_ptr<GameServer> server;
     std::unique_ptr<WebGame> game;
@@ -200,6 +217,17 @@ std::unique_ptr<Page> TestWeb::joined(const QString &name)
     return page;
 }
 
+std::unique_ptr<Page> TestWeb::rejoined(const QString &token)
+{
+    auto page = std::make_unique<Page>(web->port());
+    if (!page->waitOpen())
+        return nullptr;
+    page->say({{"t", "rejoin"}, {"token", token}});
+    if (page->next(QStringLiteral("joined")).isEmpty())
+        return nullptr;
+    return page;
+}
+
 QJsonObject TestWeb::openQuestion(Page &page, int n)
 {
     server->players().sendQuestion(n);
@@ -242,6 +270,229 @@ void TestWeb::boundsOpenAndIdleConnections()
     QVERIFY(talking.readAll().startsWith("HTTP/1.1 200"));
 }
 
+// The idle bound is for plain HTTP: a page on its WebSocket stays joined
+// however long it is quiet (it answers the pings), and a page that closed
+// gives its place back.
+void TestWeb::pageStaysPastTheIdleBound()
+{
+    WebServer bounded(*game);
+    constexpr int idleMs = 300;
+    bounded.setConnectionLimits(2, idleMs);
+    const quint16 port = bounded.listenFrom(QHostAddress::LocalHost, web->port() + 1);
+    QVERIFY(port != 0);
+    Page ann(port);
+    QVERIFY(ann.waitOpen());
+    ann.say({{"t", "join"}, {"name", "Ann"}});
+    QVERIFY(!ann.next(QStringLiteral("joined")).isEmpty());
+    QTest::qWait(5 * idleMs);
+    QVERIFY(!ann.closed);
+    QVERIFY(server->players().isConnected(1));
+    QVERIFY(server->players().sendTo(1, Protocol::playerMessage(QStringLiteral("Still here"), false)));
+    QCOMPARE(ann.next(QStringLiteral("message"))[QStringLiteral("text")].toString(), QStringLiteral("Still here"));
+
+    // Pages that closed free their places: three one after another on a bound of two.
+    ann.socket.close();
+    QVERIFY(QTest::qWaitFor([&] { return ann.closed; }));
+    for (int i = 0; i < 3; ++i) {
+        Page page(port);
+        QVERIFY2(page.waitOpen(), qPrintable(QString::number(i)));
+        page.socket.close();
+        QVERIFY(QTest::qWaitFor([&] { return page.closed; }));
+        QTest::qWait(50);
+    }
+}
+
+namespace {
+
+// Sends request on a connection of its own and reads until the server closes it.
+QByteArray exchange(quint16 port, const QByteArray &request, int timeoutMs = 5000)
+{
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    if (!socket.waitForConnected(5000))
+        return {};
+    socket.write(request);
+    QByteArray answer;
+    QObject::connect(&socket, &QTcpSocket::readyRead, [&] { answer += socket.readAll(); });
+    (void)QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::UnconnectedState; }, timeoutMs);
+    answer += socket.readAll();
+    return socket.state() == QAbstractSocket::UnconnectedState ? answer : QByteArray("still open");
+}
+
+qint64 residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return -1;
+}
+
+}  // namespace
+
+// HEAD answers the headers alone; "Connection: close" ends the connection
+// with the answer, not when the idle bound runs out.
+void TestWeb::answersTheHttpWay()
+{
+    const QByteArray head =
+        exchange(web->port(), "HEAD / HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QVERIFY2(head.startsWith("HTTP/1.1 200"), head.constData());
+    QVERIFY2(head.endsWith("\r\n\r\n"), head.constData());
+    const qsizetype length = head.toLower().indexOf("content-length:");
+    QVERIFY(length > 0);
+    QVERIFY(head.mid(length + 15, head.indexOf('\r', length) - length - 15).trimmed().toInt() > 1000);
+    QVERIFY(head.toLower().contains("content-security-policy: default-src 'self'"));
+
+    const QByteArray get = exchange(web->port(), "GET /style.css HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    QVERIFY2(get.startsWith("HTTP/1.1 200"), get.left(200).constData());
+    QVERIFY(get.contains("#game"));
+
+    // A request that arrives in pieces is read as one.
+    QTcpSocket split;
+    split.connectToHost(QHostAddress::LocalHost, web->port());
+    QVERIFY(split.waitForConnected(5000));
+    split.write("GET /app.js HTTP/1.1\r\nHo");
+    QTest::qWait(100);
+    split.write("st: 127.0.0.1\r\n");
+    QTest::qWait(100);
+    split.write("\r\nGET /style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray both;
+    QVERIFY(QTest::qWaitFor([&] {
+        both += split.readAll();
+        return both.count("HTTP/1.1 200") == 2;
+    }));
+    QCOMPARE(split.state(), QAbstractSocket::ConnectedState);
+}
+
+void TestWeb::refusesBigRequestsEarly_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<qint64>("sent");   // body bytes the client goes on sending
+    QTest::addColumn<QByteArray>("status");
+    QTest::newRow("announced") << QByteArray("GET / HTTP/1.1\r\nHost: a\r\nContent-Length: 100000000\r\n\r\n")
+                               << qint64(100'000'000) << QByteArray("413");
+    QTest::newRow("chunked") << QByteArray("GET / HTTP/1.1\r\nHost: a\r\nTransfer-Encoding: chunked\r\n\r\n")
+                             << qint64(100'000'000) << QByteArray("413");
+    QTest::newRow("endless head") << QByteArray("GET / HTTP/1.1\r\nHost: a\r\nX: ") << qint64(100'000'000)
+                                  << QByteArray("413");
+    QTest::newRow("a post") << QByteArray("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 100000000\r\n\r\n")
+                            << qint64(100'000'000) << QByteArray("405");
+    QTest::newRow("small post") << QByteArray("POST / HTTP/1.1\r\nHost: a\r\nContent-Length: 5\r\n\r\nhello")
+                                << qint64(0) << QByteArray("405");
+}
+
+// The answer comes as soon as the head says enough, and what the client goes
+// on sending is not kept: the master does not grow with it.
+void TestWeb::refusesBigRequestsEarly()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(qint64, sent);
+    QFETCH(QByteArray, status);
+    const qint64 before = residentKb();
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, web->port());
+    QVERIFY(client.waitForConnected(5000));
+    client.write(head);
+    QByteArray answer;
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 written = 0;
+    QElapsedTimer clock;
+    clock.start();
+    // Sent as fast as the master takes it, until it answers and closes.
+    while (client.state() == QAbstractSocket::ConnectedState && clock.elapsed() < 20000) {
+        answer += client.readAll();
+        if (written < sent && client.bytesToWrite() < 256 * 1024) {
+            client.write(chunk);
+            written += chunk.size();
+        }
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (written >= sent && answer.contains("\r\n\r\n"))
+            QTest::qWait(50);
+    }
+    answer += client.readAll();
+    QVERIFY2(answer.startsWith("HTTP/1.1 " + status), answer.left(100).constData());
+    QVERIFY(client.state() != QAbstractSocket::ConnectedState);
+    QVERIFY2(written < 20'000'000, qPrintable(QStringLiteral("%1 bytes went before the answer").arg(written)));
+    if (before > 0) {
+        const qint64 grown = residentKb() - before;
+        QVERIFY2(grown < 20 * 1024, qPrintable(QStringLiteral("the master grew by %1 KB").arg(grown)));
+    }
+    // The server goes on serving.
+    QVERIFY(exchange(web->port(), "GET / HTTP/1.1\r\nHost: a\r\nConnection: close\r\n\r\n").startsWith("HTTP/1.1 200"));
+}
+
+// Before the start the player list shows the pages that are there: one that
+// closed and stays away past the grace, or that broke the rules, leaves it
+// and frees its name; one back within the grace keeps its place.
+void TestWeb::lobbyShowsWhoIsThere()
+{
+    constexpr int graceMs = 400;
+    game->setLobbyGraceMs(graceMs);
+    QStringList list;
+    QObject context;  // the list goes with the test
+    connect(server.get(), &GameServer::listLineAdded, &context, [&](const QString &line) { list.append(line); });
+    connect(server.get(), &GameServer::listReplaced, &context, [&](const QStringList &lines) { list = lines; });
+    auto ann = joined(QStringLiteral("Ann"));
+    auto bob = joined(QStringLiteral("Bob"));
+    auto cyd = joined(QStringLiteral("Cyd"));
+    QVERIFY(ann && bob && cyd);
+    const QString annToken = tokenOf(*ann);
+    const QString bobToken = tokenOf(*bob);
+
+    // Ann's phone locks for a moment; Bob's page is gone; Cyd breaks the rules.
+    ann.reset();
+    bob.reset();
+    cyd->socket.sendTextMessage(QStringLiteral("Answer/Cyd/5000/1000/"));
+    QVERIFY(QTest::qWaitFor([&] { return list.size() == 2; }));
+    QCOMPARE(list, (QStringList{QStringLiteral("Ann has joined the game"), QStringLiteral("Bob has joined the game")}));
+    QTest::qWait(graceMs / 4);
+    ann = rejoined(annToken);
+    QVERIFY(ann);
+    QTest::qWait(graceMs * 2);
+    QCOMPARE(list, QStringList{QStringLiteral("Ann has joined the game")});
+    // Bob's token is spent and his name free, as is Cyd's; Ann's is not.
+    Page bobBack(web->port());
+    QVERIFY(bobBack.waitOpen());
+    bobBack.say({{"t", "rejoin"}, {"token", bobToken}});
+    QVERIFY(!bobBack.next(QStringLiteral("refused")).isEmpty());
+    QVERIFY(joined(QStringLiteral("Bob")));
+    QVERIFY(joined(QStringLiteral("Cyd")));
+    Page annAgain(web->port());
+    QVERIFY(annAgain.waitOpen());
+    annAgain.say({{"t", "join"}, {"name", "Ann"}});
+    QCOMPARE(annAgain.next(QStringLiteral("message"))[QStringLiteral("text")].toString(),
+             QStringLiteral("The name Ann is taken in this game"));
+
+    // Once the game runs, a page away keeps its player however long.
+    game->start(playList(10), 2000);
+    ann.reset();
+    QTest::qWait(graceMs * 2);
+    QVERIFY(rejoined(annToken));
+}
+
+// Pages from one address that join and close at once leave no more names
+// taken, or lines in the list, than one address may keep away.
+void TestWeb::lobbyFloodLeavesFewNames()
+{
+    QStringList list;
+    QObject context;  // the list goes with the test
+    connect(server.get(), &GameServer::listLineAdded, &context, [&](const QString &line) { list.append(line); });
+    connect(server.get(), &GameServer::listReplaced, &context, [&](const QStringList &lines) { list = lines; });
+    constexpr int flood = 40;
+    for (int i = 0; i < flood; ++i) {
+        auto page = joined(QStringLiteral("Flood%1").arg(i));
+        QVERIFY(page);
+        page->socket.abort();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return list.size() == WebGame::maxAwayPerAddress; }));
+    // The latest stay, for their grace; the others' names are free.
+    QCOMPARE(list.first(), QStringLiteral("Flood%1 has joined the game").arg(flood - WebGame::maxAwayPerAddress));
+    QVERIFY(joined(QStringLiteral("Flood0")));
+    QVERIFY(joined(QStringLiteral("Flood%1").arg(flood - WebGame::maxAwayPerAddress - 1)));
+}
+
 void TestWeb::joinsUnderTheNameRules()
 {
     QSignalSpy lines(&server->players(), &PlayerServer::listLineAdded);
@@ -251,11 +502,15 @@ void TestWeb::joinsUnderTheNameRules()
     QCOMPARE(lines.at(0).at(0).toString(), QStringLiteral("Ann has joined the game"));
     QCOMPARE(ann->received.first()[QStringLiteral("token")].toString().size(), 32);
 
-    // The student's name filter: "Potter" holds "pot".
+    // The student's name rule: "Pot Head" holds "pot" as a word, and the
+    // page is told why without the word.
     Page potter(web->port());
     QVERIFY(potter.waitOpen());
-    potter.say({{"t", "join"}, {"name", "Potter"}});
-    QCOMPARE(potter.next(QStringLiteral("refused"))[QStringLiteral("why")].toString(), QStringLiteral("name"));
+    potter.say({{"t", "join"}, {"name", "Pot Head"}});
+    const QJsonObject refusal = potter.next(QStringLiteral("refused"));
+    QCOMPARE(refusal[QStringLiteral("why")].toString(), QStringLiteral("name"));
+    QCOMPARE(refusal[QStringLiteral("text")].toString(),
+             QStringLiteral("This name cannot be used. Please choose another name."));
     QVERIFY(QTest::qWaitFor([&] { return potter.closed; }));
 
     // A taken name gets the desktop's message and is turned away.
@@ -264,6 +519,22 @@ void TestWeb::joinsUnderTheNameRules()
     second.say({{"t", "join"}, {"name", "ann"}});
     const QJsonObject message = second.next(QStringLiteral("message"));
     QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("The name ann is taken in this game"));
+    QVERIFY(message[QStringLiteral("removed")].toBool());
+    QCOMPARE(server->players().joinCount(), 1);
+}
+
+// An ended game takes nobody more: a page that joins while the master still
+// shows the results is told so, as a desktop student is.
+void TestWeb::noJoinAfterTheEnd()
+{
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    server->endGame();
+    Page late(web->port());
+    QVERIFY(late.waitOpen());
+    late.say({{"t", "join"}, {"name", "Late"}});
+    const QJsonObject message = late.next(QStringLiteral("message"));
+    QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("Sorry, this game is over"));
     QVERIFY(message[QStringLiteral("removed")].toBool());
     QCOMPARE(server->players().joinCount(), 1);
 }
@@ -385,6 +656,153 @@ void TestWeb::wagerOnTheLastQuestion()
     QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000 + points; }));
 }
 
+void TestWeb::wagerSurvivesADroppedPage_data()
+{
+    QTest::addColumn<bool>("backInTheWager");
+    QTest::newRow("back during the wager") << true;
+    QTest::newRow("back after the wager") << false;
+}
+
+// The wager reaches the master as it is typed; a page that drops and comes
+// back is shown what the master holds, and the master plays it.
+void TestWeb::wagerSurvivesADroppedPage()
+{
+    QFETCH(bool, backInTheWager);
+    game->start(playList(3), 1500);
+    server->players().setQuestionCount(3);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString token = tokenOf(*ann);
+    QVERIFY(!openQuestion(*ann, 1).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000; }));
+    server->standingsStep();
+
+    server->players().sendQuestion(3);
+    const QJsonObject question = ann->next(QStringLiteral("question"));
+    QCOMPARE(question[QStringLiteral("wagerLeft")].toInt(), GameClock::scaled(WebGame::wagerMs));
+    QVERIFY(!question.contains(QStringLiteral("wager")));
+    ann->say({{"t", "wager"}, {"entry", 50}});
+    ann->say({{"t", "wager"}, {"entry", 5}});  // typed on: "5" after "50" was taken back
+    QTest::qWait(100);
+    ann->socket.abort();
+    ann.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(1); }));
+    if (backInTheWager) {
+        auto back = rejoined(token);
+        QVERIFY(back);
+        const QJsonObject again = back->next(QStringLiteral("question"));
+        QCOMPARE(again[QStringLiteral("wager")].toInt(), 5);
+        const int left = again[QStringLiteral("wagerLeft")].toInt();
+        QVERIFY2(left > 0 && left < GameClock::scaled(WebGame::wagerMs), qPrintable(QString::number(left)));
+        QCOMPARE(back->next(QStringLiteral("open"), 30000)[QStringLiteral("start")].toInt(), 5);
+        return;
+    }
+    QTest::qWait(int(Scoring::answersAppearMs(Scoring::Kind::Last, 1500) * GameClock::timeScale()) + 200);
+    auto back = rejoined(token);
+    QVERIFY(back);
+    QCOMPARE(back->next(QStringLiteral("open"))[QStringLiteral("start")].toInt(), 5);
+    back->say({{"t", "choose"}, {"p", 1}});
+    QCOMPARE(back->next(QStringLiteral("reveal"), 30000)[QStringLiteral("points")].toInt(), -5);
+}
+
+// A browser player away at a standings step is still in the game: 0 for
+// that question in the results, not the empty cell of a player not yet joined.
+void TestWeb::awayPlayerHasZeroInTheResults()
+{
+    game->start(playList(10), 2000);
+    server->start(playList(10).questions, 39, 9);
+    auto ann = joined(QStringLiteral("Ann"));
+    auto bob = joined(QStringLiteral("Bob"));
+    QVERIFY(ann && bob);
+    const QString bobToken = tokenOf(*bob);
+    bob.reset();
+    QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(2); }));
+    // Question 1 without Bob, to its standings step.
+    server->clock().tick();
+    QVERIFY(!ann->next(QStringLiteral("open")).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }, 20000));
+    for (int second = 2; second <= 39; ++second)
+        server->clock().tick();
+    QCOMPARE(server->results().questionsPlayed(), QList<int>{1});
+    // Question 2 with Bob back.
+    bob = rejoined(bobToken);
+    QVERIFY(bob);
+    server->clock().tick();
+    QVERIFY(!bob->next(QStringLiteral("open")).isEmpty());
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1) && server->players().hasAnswered(2); },
+                            20000));
+    for (int second = 2; second <= 29; ++second)
+        server->clock().tick();
+    QCOMPARE(server->results().questionsPlayed(), (QList<int>{1, 2}));
+    const QList<QStringList> table = server->results().table(server->standings().entries());
+    QCOMPARE(table.size(), 3);
+    const auto bobRow = std::find_if(table.begin(), table.end(),
+                                     [](const QStringList &row) { return row.value(1) == QStringLiteral("Bob"); });
+    QVERIFY(bobRow != table.end());
+    QCOMPARE(bobRow->value(3), QStringLiteral("0"));
+}
+
+// Players whose first answer comes after the standings step are in the
+// game: the page is sent them too (it counts "( 3 players)", not "( 1
+// players)"), with no points yet, as the master lists them.
+void TestWeb::standingsCountPlayersNotAnsweredYet()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    Student sam(server->players().serverPort(), QStringLiteral("Sam"));
+    Student sue(server->players().serverPort(), QStringLiteral("Sue"));
+    sam.late = sue.late = true;
+    for (Student *student : {&sam, &sue}) {
+        QVERIFY(student->socket.waitForConnected(5000));
+        student->join();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 3; }));
+    QVERIFY(!openQuestion(*ann, 1).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }, 20000));
+    server->standingsStep();
+    const QJsonArray records = ann->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0].toArray()[0].toString(), QStringLiteral("Ann"));
+    QCOMPARE(records[1].toArray(), (QJsonArray{QStringLiteral("Sam"), 0, 0, 2}));
+    QVERIFY(QTest::qWaitFor([&] { return sam.lastStandings.size() == 3; }));
+
+    // Their late answers count from the next step on.
+    sam.answer(1);
+    sue.answer(1);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(2) && server->players().hasAnswered(3); }));
+    QCOMPARE(server->players().answerRecord(2), QStringLiteral("Sam/0/0/2/"));
+}
+
+// The page chose, then its line dropped before the answer was due: the
+// answer goes in when the page is back within the question, not lost.
+void TestWeb::answerOfAPageAwayCountsWhenItIsBack()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    const QString token = tokenOf(*ann);
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});
+    QVERIFY(!ann->next(QStringLiteral("chosen")).isEmpty());
+    ann->socket.abort();
+    ann.reset();
+    // Well past the reveal and the answer's moment.
+    QTest::qWait(int((Scoring::answersAppearMs(Scoring::Kind::SecondHalf, 2000) + 14000 + 3000)
+                     * GameClock::timeScale()) + 300);
+    QVERIFY(!server->players().hasAnswered(1));
+    ann = rejoined(token);
+    QVERIFY(ann);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }));
+    QCOMPARE(server->players().heldTotal(1), 1000);
+}
+
 void TestWeb::rejoinNeedsTheToken()
 {
     game->start(playList(10), 2000);
@@ -456,8 +874,18 @@ void TestWeb::removalEndsThePlayer()
     QVERIFY(back.waitOpen());
     back.say({{"t", "rejoin"}, {"token", token}});
     QVERIFY(!back.next(QStringLiteral("refused")).isEmpty());
-    // Its name is free again.
-    QVERIFY(joined(QStringLiteral("Ann")));
+    // Nor under its name, which stays taken for the game; a new name may
+    // join, and the teacher may remove that one too.
+    Page again(web->port());
+    QVERIFY(again.waitOpen());
+    again.say({{"t", "join"}, {"name", "ann"}});
+    QCOMPARE(again.next(QStringLiteral("message"))[QStringLiteral("text")].toString(),
+             QStringLiteral("The name ann is taken in this game"));
+    QSignalSpy annaJoins(&server->players(), &PlayerServer::joined);
+    auto anna = joined(QStringLiteral("Anna"));
+    QVERIFY(anna);
+    QVERIFY(server->sendthemessage(annaJoins.at(0).at(0).toInt(), QStringLiteral("Bye"), true, 1));
+    QVERIFY(anna->next(QStringLiteral("message"))[QStringLiteral("removed")].toBool());
 
     // A player removed while its page is away does not come back either.
     QSignalSpy joins(&server->players(), &PlayerServer::joined);
@@ -472,7 +900,7 @@ void TestWeb::removalEndsThePlayer()
     QVERIFY(bobBack.waitOpen());
     bobBack.say({{"t", "rejoin"}, {"token", bobToken}});
     QVERIFY(!bobBack.next(QStringLiteral("refused")).isEmpty());
-    QVERIFY(joined(QStringLiteral("Bob")));
+    QVERIFY(!joined(QStringLiteral("Bob")));
 }
 
 void TestWeb::badMessagesCloseTheConnection_data()

@@ -176,10 +176,13 @@ void theprintform::printtest()
     dialogs.message(this, QMessageBox::Information, untitled, tr("Your test has been sent to the Printer"));
     if (!m_wantkey)
         return;
-    dialogs.message(this, QMessageBox::Information, untitled, tr("Answer Key has been printed"));
     keyFileFor(printer);
-    if (!printPages(printer, {TestLayout::answerKey(m_date, m_title, m_testquestions)}))
-        return failed();
+    // Said once, when the key's job has gone to the printer.
+    if (!printPages(printer, {TestLayout::answerKey(m_date, m_title, m_testquestions)})) {
+        dialogs.message(this, QMessageBox::Critical, untitled,
+                        tr("The printer could not print the answer key"));
+        return;
+    }
     dialogs.message(this, QMessageBox::Information, untitled, tr("Answer Key has been printed"));
 }
 
