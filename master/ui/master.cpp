@@ -29,6 +29,7 @@
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
+#include "spreadpanel.h"
 #include "standings.h"
 #include "teachercheck.h"
 
@@ -186,6 +187,8 @@ void Master::buildControls()
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(stage);
     ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
+    m_spreadPanel = new SpreadPanel(stage, m_options.settings);
+    ControlKit::place(m_spreadPanel, QStringLiteral("spreadpanel"), {9800, 2700, 5400, 4800});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 
