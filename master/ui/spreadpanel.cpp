@@ -1,7 +1,9 @@
 #include "spreadpanel.h"
 
+#include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
+#include "mastercolour.h"
 #include "questionround.h"
 
 #include <QAccessible>
@@ -24,17 +26,16 @@ const QString hiddenKey = QStringLiteral("gamescreen/spreadHidden");
 const QString hideText = QStringLiteral("Hide (F8)");
 const QString showText = QStringLiteral("Show (F8)");
 const QString hiddenSpoken = QStringLiteral("How the class answered is hidden");
-const QString nothingYet = QStringLiteral("How the class answered each question shows here after its standings.");
+const QString nothingYet = QStringLiteral("How the class answered shows here after each question.");
 
-// The panel's controls within it, in twips at factor 1.
-constexpr double panelWidth = 5400;
-constexpr Twips spreadPlace{120, 60, panelWidth - 240, 600};
-constexpr Twips barPlace{120, 690, panelWidth - 240, 560};
-constexpr Twips choicesPlace{120, 1320, panelWidth - 240, 1280};
-constexpr Twips coversPlace{120, 2620, panelWidth - 240, 520};
-constexpr Twips hardestLabelPlace{120, 3220, panelWidth - 1700, 300};
-constexpr Twips hidePlace{panelWidth - 1500, 3170, 1380, 360};
-constexpr Twips hardestPlace{120, 3560, panelWidth - 240, 1200};
+// The controls within the panel and the hardest box, in twips at factor 1.
+constexpr Twips spreadPlace{120, 40, 5360, 340};
+constexpr Twips barPlace{120, 420, 5360, 440};
+constexpr Twips choicesPlace{120, 920, 3000, 1400};
+constexpr Twips coversPlace{3240, 920, 2240, 1040};
+constexpr Twips hidePlace{3900, 1950, 1580, 360};
+constexpr Twips hardestLabelPlace{60, 20, 5180, 260};
+constexpr Twips hardestPlace{0, 290, 5300, 1210};
 
 // A check mark and a word: the right answer is marked for the eye and for
 // a screen reader alike.
@@ -86,13 +87,15 @@ SpreadPanel::SpreadPanel(QWidget *parent, QSettings *settings)
     setPalette(white);
 
     lblspread = label(this, QStringLiteral("lblspread"), nothingYet, spreadPlace);
-    ControlKit::setPointSize(lblspread, 11, true);
-    lblspread->setWordWrap(true);
-    lblspread->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ControlKit::setPointSize(lblspread, 10, true);
+    // While hidden the panel leaves the screen's own colour, with this line on it.
+    lblhidden = label(this, QStringLiteral("lblhidden"), hiddenSpoken, spreadPlace);
+    ControlKit::setPointSize(lblhidden, 8);
+    ControlKit::setBackground(lblhidden, masterBackground);
     sharebar = new ShareBar(this);
     place(sharebar, QStringLiteral("sharebar"), barPlace);
     sharebar->setCount({});
-    ControlKit::setPointSize(sharebar, 16, true);
+    ControlKit::setPointSize(sharebar, 14, true);
     lblchoices = label(this, QStringLiteral("lblchoices"), {}, choicesPlace);
     ControlKit::setPointSize(lblchoices, 8);
     lblchoices->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -100,15 +103,21 @@ SpreadPanel::SpreadPanel(QWidget *parent, QSettings *settings)
     ControlKit::setPointSize(lblcovers, 7);
     lblcovers->setWordWrap(true);
     lblcovers->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblhardest = label(this, QStringLiteral("lblhardest"),
-                       QStringLiteral("Hardest so far (double-click to see one whole)"), hardestLabelPlace);
-    ControlKit::setPointSize(lblhardest, 8, true);
     cmdhidespread = ControlKit::button(this, QStringLiteral("cmdhidespread"), hideText, hidePlace);
     ControlKit::setPointSize(cmdhidespread, 8);
-    hardestlist = new QListWidget(this);
+
+    hardestbox = new QWidget(parent);
+    hardestbox->setObjectName(QStringLiteral("hardestbox"));
+    hardestbox->setAutoFillBackground(true);
+    hardestbox->setPalette(white);
+    lblhardest = label(hardestbox, QStringLiteral("lblhardest"),
+                       QStringLiteral("Hardest so far (double-click one to see it whole)"), hardestLabelPlace);
+    ControlKit::setPointSize(lblhardest, 8, true);
+    hardestlist = new QListWidget(hardestbox);
     place(hardestlist, QStringLiteral("hardestlist"), hardestPlace);
     ControlKit::setPointSize(hardestlist, 8);
     hardestlist->setAccessibleName(QStringLiteral("Hardest so far"));
+    hardestlist->setFrameShape(QFrame::NoFrame);
     hardestlist->setTextElideMode(Qt::ElideRight);
     hardestlist->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     hardestlist->setWordWrap(false);
@@ -128,6 +137,13 @@ SpreadPanel::SpreadPanel(QWidget *parent, QSettings *settings)
     }
     setSpreadHidden(m_hidden);
     hide();
+    hardestbox->hide();
+}
+
+SpreadPanel::~SpreadPanel()
+{
+    // Made beside the panel: it goes with the panel, unless its parent took it first.
+    delete hardestbox;
 }
 
 void SpreadPanel::startGame()
@@ -135,13 +151,15 @@ void SpreadPanel::startGame()
     m_counted = false;
     m_count = {};
     m_question = {};
-    lblspread->setText(nothingYet);
+    CaptionFit::setText(lblspread, nothingYet);
     sharebar->setCount({});
     lblchoices->clear();
     lblcovers->clear();
     hardestlist->clear();
     spoken(m_hidden ? hiddenSpoken : nothingYet);
+    m_started = true;
     show();
+    hardestbox->setVisible(!m_hidden);
 }
 
 QString SpreadPanel::summary(const GameResults::QuestionCount &count)
@@ -159,7 +177,7 @@ void SpreadPanel::showQuestion(const GameResults &results, int question)
     m_count = results.count(question);
     const PlayListQuestion *played = results.question(question);
     m_question = played ? *played : PlayListQuestion();
-    lblspread->setText(summary(m_count));
+    CaptionFit::setText(lblspread, summary(m_count));
     sharebar->setCount(m_count);
     showChoices();
     showHardest(results);
@@ -172,26 +190,23 @@ void SpreadPanel::showChoices()
         return;
     const int players = m_count.players();
     if (m_count.browserPlayers == 0) {
-        lblchoices->setText(QStringLiteral("Which answer each player chose is known for browser players only; "
-                                           "none played this question."));
         lblchoices->setWordWrap(true);
-        lblcovers->setText(QStringLiteral("Right, wrong and no answer count all %1 players.").arg(players));
+        lblchoices->setText(QStringLiteral("No browser player played this question: which answer a player chose "
+                                           "is known for browser players only."));
+        lblcovers->setText(QStringLiteral("Right, wrong and no answer count every player (%1).").arg(players));
         return;
     }
     lblchoices->setWordWrap(false);
     const QFontMetrics metrics(lblchoices->font());
-    QStringList lines{QStringLiteral("Browser players' choices (%1 of %2 players):")
-                          .arg(m_count.browserPlayers)
-                          .arg(players)};
+    QStringList lines{QStringLiteral("Chosen in a browser:")};
     for (int p = 1; p <= 5; ++p) {
         const QString &answer = m_question.answers[std::size_t(p - 1)];
         if (answer.isEmpty() || QuestionRound::isPlaceholder(answer))
             continue;
         const bool right = p == m_question.correctPosition;
-        const QString number = QString::number(m_count.chose[std::size_t(p - 1)]);
-        const QString end = right ? QStringLiteral("  %1 right answer").arg(rightMark) : QString();
+        const QString start = QStringLiteral("%1:  ").arg(m_count.chose[std::size_t(p - 1)]);
+        const QString end = right ? QStringLiteral("  %1 right").arg(rightMark) : QString();
         // The answer gives way to the number and the mark when the line is too long.
-        const QString start = QStringLiteral("%1:  ").arg(number);
         const int room = lblchoices->width() - metrics.horizontalAdvance(start + end) - metrics.averageCharWidth();
         lines.append(start + metrics.elidedText(answer, Qt::ElideRight, std::max(room, 0)) + end);
     }
@@ -199,8 +214,8 @@ void SpreadPanel::showChoices()
     if (none > 0)
         lines.append(QStringLiteral("%1:  no answer").arg(none));
     lblchoices->setText(lines.join(u'\n'));
-    lblcovers->setText(QStringLiteral("Right, wrong and no answer count all %1 players; the choices count the %2 "
-                                      "browser players only, as desktop students do not send theirs.")
+    lblcovers->setText(QStringLiteral("Right, wrong and no answer count every player (%1). Which answer was chosen "
+                                      "is known for browser players only (%2 here): desktop students do not send it.")
                            .arg(players)
                            .arg(m_count.browserPlayers));
 }
@@ -244,9 +259,11 @@ void SpreadPanel::setSpreadHidden(bool hidden)
             user.setValue(hiddenKey, hidden);
         }
     }
-    for (QWidget *part : std::initializer_list<QWidget *>{lblspread, sharebar, lblchoices, lblcovers, lblhardest,
-                                                          hardestlist})
+    for (QWidget *part : std::initializer_list<QWidget *>{lblspread, sharebar, lblchoices, lblcovers})
         part->setVisible(!hidden);
+    lblhidden->setVisible(hidden);
+    setAutoFillBackground(!hidden);
+    hardestbox->setVisible(m_started && !hidden);
     cmdhidespread->setText(hidden ? showText : hideText);
     cmdhidespread->setToolTip(hidden ? QStringLiteral("Show how the class answered")
                                      : QStringLiteral("Hide how the class answered"));

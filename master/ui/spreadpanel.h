@@ -2,6 +2,7 @@
 
 #include "gameresults.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -19,6 +20,10 @@ class ShareBar;
 // hardestFirst, as the results window's view by question); it counts nothing
 // itself. The teacher may hide the spread (the button or F8); the choice is
 // kept in the settings and the students see nothing of it either way.
+//
+// The game screen has no room for all of it in one place: the hardest-so-far
+// list stands in a box of its own (hardestbox), made beside the panel in the
+// same parent, which the screen places and the panel shows and hides.
 class SpreadPanel : public QWidget
 {
     Q_OBJECT
@@ -29,6 +34,7 @@ public:
 
     // settings: where the hide choice is kept; nullptr: the user's settings.
     explicit SpreadPanel(QWidget *parent = nullptr, QSettings *settings = nullptr);
+    ~SpreadPanel() override;
 
     // A game starts: nothing counted yet; the panel shows (the spread as the
     // teacher left it, hidden or not).
@@ -47,12 +53,14 @@ public:
     static QString summary(const GameResults::QuestionCount &count);
 
     QLabel *lblspread;
+    QLabel *lblhidden;  // in the spread's place while it is hidden
     ShareBar *sharebar;
     QLabel *lblchoices;
     QLabel *lblcovers;
+    QPushButton *cmdhidespread;  // "Hide (F8)" / "Show (F8)"
+    QPointer<QWidget> hardestbox;
     QLabel *lblhardest;
     QListWidget *hardestlist;
-    QPushButton *cmdhidespread;  // "Hide (F8)" / "Show (F8)"
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -65,6 +73,7 @@ private:
 
     QSettings *m_settings;
     bool m_hidden = false;
+    bool m_started = false;  // a game started: the panel and the hardest box are on the screen
     bool m_counted = false;
     QString m_spoken;
     // The choices as counted, redrawn when the panel's width changes.

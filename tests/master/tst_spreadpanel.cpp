@@ -138,7 +138,7 @@ void TestSpreadPanel::showsWhatTheResultsCount()
 {
     ScriptedDialogs dialogs;
     SpreadPanel panel(nullptr, m_settings.get());
-    panel.resize(ScreenScale::designPx(5400), ScreenScale::designPx(4800));
+    panel.resize(ScreenScale::designPx(5600), ScreenScale::designPx(2350));
     panel.startGame();
     QVERIFY(panel.isVisible());
     QCOMPARE(accessibleText(&panel, QAccessible::Name), panel.spokenText());
@@ -156,13 +156,11 @@ void TestSpreadPanel::showsWhatTheResultsCount()
 
     // The choices cover the browser players, and say so; the right one is marked.
     const QStringList choices = panel.lblchoices->text().split(u'\n');
-    QCOMPARE(choices.value(0), QStringLiteral("Browser players' choices (4 of 30 players):"));
-    QCOMPARE(choices.size(), 5);  // Lima, Paris, Oslo, Rome; no placeholder
-    QVERIFY2(choices.value(2).startsWith(QStringLiteral("3:  Paris")) && choices.value(2).endsWith(QStringLiteral("right answer")),
-             qPrintable(choices.value(2)));
-    QVERIFY(choices.value(3).startsWith(QStringLiteral("1:  Oslo")) && !choices.value(3).contains(QStringLiteral("right")));
-    QVERIFY(panel.lblcovers->text().contains(QStringLiteral("all 30 players")));
-    QVERIFY(panel.lblcovers->text().contains(QStringLiteral("4 browser players only")));
+    QCOMPARE(choices, (QStringList{"Chosen in a browser:", "0:  Lima", "3:  Paris  \u2714 right", "1:  Oslo",
+                                   "0:  Rome"}));  // no placeholder
+    QVERIFY(panel.lblcovers->text().contains(QStringLiteral("every player (30)")));
+    QVERIFY(panel.lblcovers->text().contains(QStringLiteral("browser players only (4 here)")));
+    QVERIFY(panel.lblcovers->text().contains(QStringLiteral("desktop students do not send it")));
 
     // Hardest first, as the view by question orders them.
     QCOMPARE(panel.hardestlist->count(), 3);
@@ -189,6 +187,7 @@ void TestSpreadPanel::hidingIsOneClickOrKeyAndKept()
     for (QWidget *part : std::initializer_list<QWidget *>{panel->lblspread, panel->sharebar, panel->lblchoices,
                                                           panel->lblcovers, panel->hardestlist})
         QVERIFY2(!part->isVisible(), qPrintable(part->objectName()));
+    QVERIFY(!panel->hardestbox->isVisible());
     QVERIFY(panel->cmdhidespread->isVisible());
     QCOMPARE(panel->cmdhidespread->text(), QStringLiteral("Show (F8)"));
     QCOMPARE(accessibleText(panel.get(), QAccessible::Name), QStringLiteral("How the class answered is hidden"));
@@ -202,7 +201,7 @@ void TestSpreadPanel::hidingIsOneClickOrKeyAndKept()
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     QVERIFY(panel->isSpreadHidden() && !panel->lblspread->isVisible());
     QTest::keyClick(panel.get(), Qt::Key_F8);
-    QVERIFY(!panel->isSpreadHidden() && panel->lblspread->isVisible());
+    QVERIFY(!panel->isSpreadHidden() && panel->lblspread->isVisible() && panel->hardestbox->isVisible());
     QCOMPARE(accessibleText(panel.get(), QAccessible::Name), QStringLiteral("Question 2: 22 right, 3 wrong, 5 no answer"));
     QCOMPARE(m_settings->value(QStringLiteral("gamescreen/spreadHidden")).toBool(), false);
 }
@@ -234,25 +233,33 @@ void TestSpreadPanel::fitsTheGameScreen()
     master.spreadPanel().showQuestion(classOfThirty(), 3);
     verifyFillsScreen(&master, screen, screen.width() > 1024);
 
-    // In the way of nothing else on the game screen.
+    // In the way of nothing else on the game screen: the preview's picture
+    // and the logo included, which show at times.
     SpreadPanel &panel = master.spreadPanel();
-    QVERIFY(panel.isVisible());
-    const QRect placed(panel.mapTo(&master, QPoint(0, 0)), panel.size());
-    for (const QWidget *other : master.findChildren<QWidget *>()) {
-        if (!other->isVisible() || other == &panel || panel.isAncestorOf(other) || other->isAncestorOf(&panel)
-            || other->objectName().isEmpty() || other->objectName() == QStringLiteral("clockpanel"))
-            continue;
-        const QRect shown(other->mapTo(&master, QPoint(0, 0)), other->size());
-        QVERIFY2(!placed.intersects(shown), qPrintable(other->objectName()));
+    for (QWidget *part : {static_cast<QWidget *>(&panel), panel.hardestbox.data()}) {
+        QVERIFY(part->isVisible());
+        const QRect placed(part->mapTo(&master, QPoint(0, 0)), part->size());
+        for (const QWidget *other : master.findChildren<QWidget *>()) {
+            const bool atTimes = other->objectName() == QStringLiteral("imgpic")
+                || other->objectName() == QStringLiteral("Image1");
+            if ((!other->isVisible() && !atTimes) || other == part || part->isAncestorOf(other)
+                || other->isAncestorOf(part) || other->objectName().isEmpty()
+                || other->objectName() == QStringLiteral("clockpanel"))
+                continue;
+            const QRect shown(other->mapTo(&master, QPoint(0, 0)), other->size());
+            QVERIFY2(!placed.intersects(shown), qPrintable(part->objectName() + " covers " + other->objectName()));
+        }
     }
     // Its lines show whole: the summary on its label, the choices in theirs.
     const QFontMetrics summary(panel.lblspread->font());
     QVERIFY(summary.boundingRect(panel.lblspread->rect(), Qt::TextWordWrap, panel.lblspread->text()).height()
             <= panel.lblspread->height());
     QVERIFY(panel.lblchoices->sizeHint().height() <= panel.lblchoices->height());
+    // Five questions in the list without a scroll bar.
+    QVERIFY(panel.hardestlist->sizeHintForRow(0) * SpreadPanel::hardestShown <= panel.hardestlist->viewport()->height());
     QVERIFY(panel.lblcovers->heightForWidth(panel.lblcovers->width()) <= panel.lblcovers->height());
     // A wide screen grows it with the rest of the game screen.
-    QCOMPARE(panel.width(), ScreenScale::px(5400));
+    QCOMPARE(panel.width(), ScreenScale::px(5600));
     keepScreenshot(&master, QStringLiteral("spread-%1x%2").arg(screen.width()).arg(screen.height()));
 }
 
@@ -319,8 +326,8 @@ void TestSpreadPanel::wholeGameWithABrowserPlayer()
     QCOMPARE(spoken.value(1), QStringLiteral("Question 1: 2 right, 1 wrong, 0 no answer"));
     QCOMPARE(spoken.value(3), QStringLiteral("Question 3: 1 right, 1 wrong, 1 no answer"));
     // Cyd's choices, the right answer ("b", position 2) marked.
-    QCOMPARE(choices.value(1).split(u'\n').value(0), QStringLiteral("Browser players' choices (1 of 3 players):"));
-    QCOMPARE(choices.value(1).split(u'\n').value(2), QStringLiteral("1:  b  \u2714 right answer"));
+    QCOMPARE(choices.value(1).split(u'\n').value(0), QStringLiteral("Chosen in a browser:"));
+    QCOMPARE(choices.value(1).split(u'\n').value(2), QStringLiteral("1:  b  \u2714 right"));
     QCOMPARE(choices.value(2).split(u'\n').value(3), QStringLiteral("1:  c"));
     QCOMPARE(choices.value(3).split(u'\n').last(), QStringLiteral("1:  no answer"));
     master->resultsWindow()->Command3->click();
