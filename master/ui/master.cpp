@@ -30,6 +30,7 @@
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
+#include "spreadpanel.h"
 #include "standings.h"
 #include "teachercheck.h"
 
@@ -187,6 +188,11 @@ void Master::buildControls()
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(stage);
     ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
+    // How the class answered: under the preview's picture and the logo, and
+    // the hardest questions under the player list.
+    m_spreadPanel = new SpreadPanel(stage, m_options.settings);
+    ControlKit::place(m_spreadPanel, QStringLiteral("spreadpanel"), {9700, 5300, 5600, 2350});
+    ControlKit::place(m_spreadPanel->hardestbox, QStringLiteral("hardestbox"), {120, 9700, 5300, 1500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
 
