@@ -182,6 +182,8 @@ void Master::buildControls()
     standlist = new QListWidget(stage);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
+    standlist->setAccessibleName(QStringLiteral("Player List"));
+    standlist->setAccessibleDescription(QStringLiteral("Double Click to delete"));
     currentnumplayers = label(stage, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(stage);

@@ -33,6 +33,29 @@ function show(screen) {
     $(id).hidden = id !== screen;
 }
 
+// Words for a screen reader: the live region reads them once, whole, however
+// the screen draws them (letter by letter, fading).
+function say(words) {
+  const region = $('saywords');
+  region.textContent = '';
+  setTimeout(() => { region.textContent = words; }, 50);
+}
+
+// An overlay takes the focus while it is shown and gives it back after.
+const focusBefore = new Map();
+function openOverlay(id, focusTarget) {
+  if ($(id).hidden) focusBefore.set(id, document.activeElement);
+  $(id).hidden = false;
+  (focusTarget || $(id).querySelector('[role=dialog], [role=alertdialog]')).focus();
+}
+function closeOverlay(id) {
+  if ($(id).hidden) return;
+  $(id).hidden = true;
+  const back = focusBefore.get(id);
+  focusBefore.delete(id);
+  if (back && back.isConnected && back !== document.body && !back.closest('[hidden]')) back.focus();
+}
+
 // ---- the connection ----
 
 function connect(first) {
@@ -167,6 +190,7 @@ async function countdown(mine, words) {
     await sleep((t - tick) * 100);
     tick = t;
     if (mine !== generation) return;
+    if (t === 1) label(words.filter((w) => w).join(' '));
     drawBox([{ text: word, x: 'c', y: 'c', size: 1, color: '#fff' }]);
   }
   await sleep((22 - tick) * 100);
@@ -175,6 +199,7 @@ async function countdown(mine, words) {
 
 // The last question: the banner for a second, then nine seconds to wager.
 async function doOrDie(mine) {
+  label('DO OR DIE!');
   drawBox([{ text: 'DO OR DIE!', x: 'c', y: 'c', size: .75, color: '#fff' }]);
   await sleep(1000);
   if (mine !== generation) return;
@@ -185,17 +210,28 @@ async function doOrDie(mine) {
   box.value = String(total);
   $('Label2').textContent = enough ? 'Enter Your Wager' : 'You do not have enough points';
   $('lasttimeleft').textContent = '';
-  $('lastquestion').hidden = false;
-  if (enough) { box.focus(); box.select(); }
+  openOverlay('lastquestion', enough ? box : null);
+  if (enough) box.select();
+  // Enter in the box takes the wager at once.
+  const entered = new Promise((resolve) => { wagerEntered = resolve; });
   for (let tick = 1; tick <= 6; ++tick) {
-    await sleep(1500);
+    if (await Promise.race([sleep(1500).then(() => false), entered])) break;
     if (mine !== generation) break;
     $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
   }
-  $('lastquestion').hidden = true;
+  wagerEntered = null;
+  closeOverlay('lastquestion');
   const entry = parseInt(box.value, 10);
   send({ t: 'wager', entry: Number.isFinite(entry) ? Math.max(-1e12, Math.min(1e12, entry)) : 0 });
 }
+
+let wagerEntered = null;
+$('wagerbox').addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && wagerEntered) {
+    event.preventDefault();
+    wagerEntered(true);
+  }
+});
 
 $('wagerbox').addEventListener('input', () => {
   const box = $('wagerbox');
@@ -205,7 +241,7 @@ $('wagerbox').addEventListener('input', () => {
 function openAnswers(m) {
   if (!q) return;
   $('go1').hidden = true;
-  $('lastquestion').hidden = true;
+  closeOverlay('lastquestion');
   if (!$('imgpic').hidden) $('imgpic').className = 'small';
   $('Questionbox').textContent = q.text || '';
   $('Questionbox').hidden = false;
@@ -230,6 +266,7 @@ function openAnswers(m) {
     ++shownCount;
   });
   if (m.chosen) choiceTaken({ p: m.chosen, points: m.points });
+  say((q.text || '') + ' ' + q.answers.map((a, i) => (a ? (i + 1) + ', ' + a + '.' : '')).filter((a) => a).join(' '));
   counter = { start: m.start, step: m.step, tickMs: m.tickMs, openedAt: performance.now() - m.elapsed,
               super: q.kind === 'super' };
   counter.timer = setInterval(showCounter, Math.min(100, m.tickMs));
@@ -280,6 +317,9 @@ function reveal(m) {
   else if (!hideAnswer) $('youranswer').textContent = '0';
   total = m.total;
   $('Point_Total').textContent = String(total);
+  if (q && q.answers[m.correct - 1])
+    say((m.result === 'right' || m.result === 'wrong' ? $('status').textContent : 'No answer') + '. Correct answer: ' +
+        m.correct + ', ' + q.answers[m.correct - 1] + '. Total Points: ' + total);
   const mine = generation;
   sleep(2000).then(() => {
     if (mine === generation) hideQuestion();
@@ -331,6 +371,8 @@ async function announce(mine, ranked) {
   } else {
     effect = [sameLeaderA, sameLeaderB, sameLeaderC][pick(3) - 1](first || 'Oswin Hale');
   }
+  label(effect.words);
+  say(effect.words);
   // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
   const start = performance.now();
   try {
@@ -370,6 +412,11 @@ function growBox() {
   });
 }
 
+// The announcement box's words as a whole: what a screen reader reads for it.
+function label(words) {
+  $('go1').setAttribute('aria-label', words);
+}
+
 // Items: text at x ('c': centred, or a fraction of the width), y ('c' or
 // 'top'), a size relative to the box's font and a colour.
 function drawBox(items) {
@@ -399,7 +446,7 @@ function newLeaderA(previous, first) {
   previous = previous || first;
   const xs = [];
   for (let x = 10 / 5415; xs.length < 19; x += Math.floor(Math.random() * 350) / 5415) xs.push(x);
-  return { end: 66, frame: (t) => {
+  return { end: 66, words: 'The New Leader ' + first + ' Takes the Lead!', frame: (t) => {
     if (t <= 9) return [{ text: 'The New Leader', x: 1000 / 5415, y: .3, size: 1, color: yellow }];
     if (t >= 11 && t <= 29) return xs[t - 11] < 1 - 100 / 5415 ? [{ text: previous, x: xs[t - 11], y: 'top', size: 1, color: yellow }] : [];
     if (t >= 31 && t <= 34) return [onTop(previous, yellow)];
@@ -411,7 +458,7 @@ function newLeaderA(previous, first) {
 
 function newLeaderB(previous, first) {
   const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
-  return { end: 56, big: true, clears: true, frame: (t) => {
+  return { end: 56, big: true, clears: true, words: first + ' Takes The Lead', frame: (t) => {
     if (t === 1) return [];
     if (t <= 9) return previous ? [centred(previous, white)] : [];
     if (t === 10 || t === 30 || t === 44) return [];
@@ -424,7 +471,7 @@ function newLeaderB(previous, first) {
 
 function newLeaderC(previous, first) {
   previous = previous || 'Tamsin Reed';
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: first + ' Takes The Lead', frame: (t) => {
     if (t === 1 || t === 20 || t === 21) return [];
     if (t <= 19) return [centred(previous, grey(255 - 12 * (t - 2)))];
     if (t <= 40) return [centred(first, grey(39 + 12 * (t - 22)))];
@@ -435,7 +482,7 @@ function newLeaderC(previous, first) {
 function sameLeaderA(first) {
   const parts = [[1, 'The', 100], [12, 'Leader', 100 + 4 * 180], [21, 'is', 100 + 10 * 180],
                  [31, '.', 100 + 13 * 180], [32, '.', 100 + 14 * 180], [33, '.', 100 + 15 * 180]];
-  return { end: 65, frame: (t) => {
+  return { end: 65, words: 'The Leader is ' + first, frame: (t) => {
     if (t >= 44) return [centred(first, yellow)];
     return parts.filter(([from]) => t >= from).map(([, text, x]) => ({ text, x: x / 5415, y: 'c', size: 1, color: yellow }));
   } };
@@ -453,7 +500,7 @@ function sameLeaderB(first) {
       if (letters[j + 1].home < letters[j].home) [letters[j], letters[j + 1]] = [letters[j + 1], letters[j]];
     frames.push(letters.map((l) => l.c).join(''));
   }
-  return { end: 56, clears: true, frame: (t) => {
+  return { end: 56, clears: true, words: first + ' Is The Leader', frame: (t) => {
     if (t >= 46) return [onTop('Is The Leader', yellow)];
     const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
     return [centred(frames[pass], white)];
@@ -462,7 +509,7 @@ function sameLeaderB(first) {
 
 function sameLeaderC(first) {
   const size = (t) => (t <= 3 ? null : t <= 11 ? 14 + (t - 3) : t <= 19 ? 22 - (t - 11) : t === 20 ? 14 : t <= 36 ? 14 + (t - 20) : 30);
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: first + ' Is The Leader', frame: (t) => {
     if (t >= 45) return [onTop('Is The Leader', yellow, .75)];
     const s = size(t);
     return s ? [centred(first, yellow, s / 24)] : [];
@@ -470,7 +517,7 @@ function sameLeaderC(first) {
 }
 
 function winnerEffect(winner) {
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: 'The Winner is ' + winner, frame: (t) => {
     if (t < 16) return [centred('The Winner is', white)];
     const c = 15 * (Math.min(t, 29) - 15);
     return [centred(winner, `rgb(${c},${c},${255 - c})`)];
@@ -487,6 +534,10 @@ async function standbox(mine, ranked) {
   body.replaceChildren();
   $('standbox').hidden = false;
   previousLeader = ranked.length ? ranked[0].name : '';
+  const rank = ranked.findIndex((r) => r.name === playerName) + 1;
+  say($('standtitle').textContent.replace(/\s+/g, ' ') + '. ' + (rank
+    ? 'You are number ' + rank + ' of ' + count + ' with ' + total + ' points.'
+    : 'Your total: ' + total + ' points.'));
   for (let i = 0; i < rows; ++i) {
     const r = ranked[i];
     const tr = document.createElement('tr');
@@ -507,19 +558,19 @@ async function standbox(mine, ranked) {
 function playerMessage(text, removed) {
   $('messagecaption').textContent = playerName || 'Tessarin';
   $('txtthemessage').textContent = removed ? text + '\nYou are being removed from the game' : text;
-  $('rcvmessage').hidden = false;
+  openOverlay('rcvmessage');
   if (removed) {
     sessionStorage.removeItem(TOKEN_KEY);
     if (!playerName) {
       // Turned away at the join (a taken name, a full game): try again.
       ended = true;
-      setTimeout(() => { $('rcvmessage').hidden = true; ended = false; refused({ why: 'turned' }); $('joinnote').textContent = text; }, ms(3000));
+      setTimeout(() => { closeOverlay('rcvmessage'); ended = false; refused({ why: 'turned' }); $('joinnote').textContent = text; }, ms(3000));
       return;
     }
     ended = true;
   }
   setTimeout(() => {
-    $('rcvmessage').hidden = true;
+    closeOverlay('rcvmessage');
     if (removed) endOfGame('You have been removed from the game');
   }, ms(3000));
 }
@@ -530,7 +581,7 @@ function endOfGame(text) {
   stopCounter();
   sessionStorage.removeItem(TOKEN_KEY);
   if (socket) socket.close();
-  $('lastquestion').hidden = true;
+  closeOverlay('lastquestion');
   $('overtext').textContent = text;
   show('over');
 }
