@@ -210,7 +210,7 @@ def audit(axe_path):
         handle({'t': 'open', 'hidden': [], 'start': 1000, 'step': 200, 'tickMs': 2000, 'elapsed': 0})
         wait_for(driver, "return document.querySelectorAll('.strip').length === 3")
         run_axe(driver, axe_source, 'question', findings)
-        said = driver.execute_script("return document.getElementById('saywords').textContent")
+        said = driver.execute_script("const r = document.getElementById('saywords'); return r ? r.textContent : ''")
         if 'Which is the capital of France?' not in said or '2, Paris.' not in said:
             findings['problems'].append('the question was not put in the live region: ' + said)
         driver.save_screenshot('%s/audit-question.png' % shots)
@@ -227,7 +227,7 @@ def audit(axe_path):
                                 "document.querySelectorAll('#standrows tr').length === 3", 20):
             findings['problems'].append('the standings were not shown')
         run_axe(driver, axe_source, 'standings', findings)
-        said = driver.execute_script("return document.getElementById('saywords').textContent")
+        said = driver.execute_script("const r = document.getElementById('saywords'); return r ? r.textContent : ''")
         if 'You are number 1 of 3' not in said:
             findings['problems'].append('the standings summary was not put in the live region: ' + said)
         handle({'t': 'question', 'n': 5, 'count': 5, 'kind': 'last', 'topic': 'Rocks', 'total': 900,
@@ -249,17 +249,20 @@ def audit(axe_path):
         handle({'t': 'end'})
         run_axe(driver, axe_source, 'end', findings)
 
-        # 200 % zoom: the page in half the CSS pixels at twice the density.
+        # 200 % zoom: the page in half the CSS pixels at twice the density,
+        # on a 360x640 phone and at 1280x800.
         driver.execute_script('sessionStorage.clear()')
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                               {'width': 640, 'height': 400, 'deviceScaleFactor': 2, 'mobile': False})
-        driver.get(url)
-        wait_for(driver, "return !document.getElementById('join').hidden")
-        driver.save_screenshot('%s/audit-join-200.png' % shots)
-        if not one_line(driver, '#join .brand'):
-            findings['problems'].append('200 %: "Tessarin" is split')
-        if driver.execute_script('return document.documentElement.scrollWidth > document.documentElement.clientWidth'):
-            findings['problems'].append('200 %: the join form scrolls sideways')
+        for width, height, mobile in ((180, 320, True), (640, 400, False)):
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                   {'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': mobile})
+            driver.get(url)
+            wait_for(driver, "return !document.getElementById('join').hidden")
+            driver.save_screenshot('%s/audit-join-200-%d.png' % (shots, width * 2))
+            if not one_line(driver, '#join .brand'):
+                findings['problems'].append('200 %% at %d px: "Tessarin" is split' % (width * 2))
+            if driver.execute_script('return document.documentElement.scrollWidth > '
+                                     'document.documentElement.clientWidth'):
+                findings['problems'].append('200 %% at %d px: the join form scrolls sideways' % (width * 2))
         handle({'t': 'joined', 'name': 'Ada', 'token': 'audit', 'scale': 1, 'total': 500})
         handle({'t': 'question', 'n': 2, 'count': 5, 'kind': 'normal', 'topic': 'Rocks', 'total': 500,
                 'text': 'Which is the capital of France?', 'answers': ['Rome', 'Paris', 'Bern', '', ''],
@@ -279,6 +282,14 @@ def audit(axe_path):
             ".map(el => el.id || el.className)")
         if split:
             findings['problems'].append('200 %: a word is split in ' + ', '.join(split))
+        # On a 360x640 phone the first answer shows without scrolling past the question.
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 360, 'height': 640, 'deviceScaleFactor': 1, 'mobile': True})
+        time.sleep(0.2)
+        driver.save_screenshot('%s/audit-question-360.png' % shots)
+        if not driver.execute_script("const s = document.querySelector('.strip');"
+                                     "return s && s.getBoundingClientRect().bottom <= window.innerHeight"):
+            findings['problems'].append('360x640: the first answer is below the screen')
     finally:
         driver.quit()
     return findings
