@@ -190,6 +190,12 @@ void Master::buildControls()
     ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
+    // Enter on a line opens it too, for the keyboard.
+    auto *openLine = new QShortcut(QKeySequence(Qt::Key_Return), standlist, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(openLine, &QShortcut::activated, this, [this] {
+        if (standlist->currentItem())
+            emit playerLineOpened(standlist->currentRow());
+    });
 
     menubutton[0]->hide();
     shadow[0]->hide();
