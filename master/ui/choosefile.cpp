@@ -50,7 +50,7 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     place(numquests, QStringLiteral("numquests"), {7260, 2760, 1620, 330});
     numquests->setReadOnly(true);
     // Names for a screen reader: the lists and boxes have no caption of their own.
-    Label1->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Question Categories"));
     List2->setAccessibleName(QStringLiteral("All questions"));
     questions->setAccessibleName(QStringLiteral("Sample questions"));
     thefilename->setAccessibleName(QStringLiteral("File name"));

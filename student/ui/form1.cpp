@@ -115,7 +115,7 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     numquests->setText(QStringLiteral("Number of Questions"));
     begin_button = new QPushButton(QStringLiteral("&Begin"), this);
     begin_button->setObjectName(QStringLiteral("begin_button"));
-    lbltopic->setBuddy(List1);
+    List1->setAccessibleName(QStringLiteral("Topic"));
     questions->setAccessibleName(QStringLiteral("Sample questions"));
     for (QWidget *w : std::initializer_list<QWidget *>{List1, lbltopic, lblsample, questions, numquests, begin_button})
         w->hide();

@@ -114,6 +114,7 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
         AnswerBox[i]->setFocusPolicy(Qt::NoFocus);
         AnswerBox[i]->setGeometry(tw(720), tw(top), tw(10935), tw(615));
         AnswerBox[i]->setFont(font);
+        AnswerBox[i]->setAccessibleName(QStringLiteral("Correct answer"));
     }
 
     imgpic = new QLabel(stage);

@@ -124,7 +124,7 @@ void mainform::buildControls()
     List2->setToolTip(QStringLiteral("Double Click to Remove a question"));
     place(List2, QStringLiteral("List2"), {6580, 540, 4800, 5520});
     List1->setAccessibleName(QStringLiteral("Questions"));
-    lblnewfile->setBuddy(List2);
+    List2->setAccessibleName(QStringLiteral("New File"));
     for (QListWidget *list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->installEventFilter(this);
