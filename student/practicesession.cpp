@@ -146,7 +146,9 @@ void PracticeSession::practicegamesecondhalf()
     }
     m_view.totalPoints = QString::number(m_totalPoints);
     changed();
-    const qint64 points = chosen == correct ? m_round.questionPoints() : chosen == QuestionRound::none ? 0 : -Scoring::wrongPenalty;
+    const qint64 points = chosen == correct                ? m_round.questionPoints()
+                          : chosen == QuestionRound::none ? 0
+                                                          : -Scoring::wrongPenalty;
     emit spoken(m_view.status + QStringLiteral(". ") + resultWords(points) + QStringLiteral(" Total Points: ") +
                 m_view.totalPoints);
     enter(State::Revealing);

@@ -19,7 +19,8 @@ DrawBox::DrawBox(const QColor &background, const FontMeasure &measure, QWidget *
 
 void DrawBox::apply(const DrawOps &ops)
 {
-    const QStringList before = lines();
+    // A listed box tells a screen reader when its lines change.
+    const QStringList before = m_listed ? lines() : QStringList();
     for (const DrawOp &op : ops) {
         fitPicture();
         switch (op.kind) {

@@ -43,7 +43,9 @@ bool makeInstallation(const TestInstallation &inst)
                                QStringLiteral("blank_picture"),
                                3});
     return inst.isValid() &&
-           inst.startGame(1, {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"), QStringLiteral("  Created by Teacher")},
+           inst.startGame(1,
+                          {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"),
+                           QStringLiteral("  Created by Teacher")},
                           1500, list);
 }
 
@@ -316,8 +318,6 @@ void TestScreenReader::keyboardOnlyGame()
     QVERIFY(tabTo(screen->picbox[2]));
     QTest::keyClick(screen->picbox[2], Qt::Key_Space);
     const QString second = screen->pospoints->text();
-    const qint64 total = 2 * first.toLongLong();
-    Q_UNUSED(total);
     const QByteArray answer2 = master.takeAnswer();
     QVERIFY2(answer2.startsWith("Answer/Ann/"), answer2.constData());
     const qint64 afterTwo = answer2.split('/').value(2).toLongLong();
@@ -368,9 +368,11 @@ QList<QJsonObject> TestScreenReader::readTree(const QStringList &extra)
 // tst_screenreader_atspi); skipped elsewhere.
 void TestScreenReader::atspiTree()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+        qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         QSKIP("needs an X display and a D-Bus session (tst_screenreader_atspi runs it under Xvfb)");
-    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
+    if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                          {QStringLiteral("-c"), QStringLiteral("import pyatspi")}) != 0)
         QSKIP("python3-pyatspi is not installed (scripts/deps.sh installs it)");
 
     TestInstallation dir;
@@ -386,8 +388,8 @@ void TestScreenReader::atspiTree()
 
     const auto named = [](const QList<QJsonObject> &tree, const QString &role, const QString &name) {
         return std::find_if(tree.begin(), tree.end(), [&](const QJsonObject &o) {
-                   return o[QStringLiteral("role")].toString() == role && o[QStringLiteral("name")].toString() == name &&
-                          o[QStringLiteral("showing")].toBool();
+                   return o[QStringLiteral("role")].toString() == role &&
+                          o[QStringLiteral("name")].toString() == name && o[QStringLiteral("showing")].toBool();
                }) != tree.end();
     };
     const auto focused = [](const QList<QJsonObject> &tree) {
@@ -425,8 +427,10 @@ void TestScreenReader::atspiTree()
                                  QStringLiteral("4, Kite")})
         QVERIFY2(named(tree, QStringLiteral("push button"), strip), qPrintable(strip));
     for (const QJsonObject &o : tree)
-        QVERIFY2(!(o[QStringLiteral("showing")].toBool() && o[QStringLiteral("role")].toString() == QLatin1String("filler") &&
-                   o[QStringLiteral("name")].toString().isEmpty() && o[QStringLiteral("children")].toArray().isEmpty()),
+        QVERIFY2(!(o[QStringLiteral("showing")].toBool() &&
+                   o[QStringLiteral("role")].toString() == QLatin1String("filler") &&
+                   o[QStringLiteral("name")].toString().isEmpty() &&
+                   o[QStringLiteral("children")].toArray().isEmpty()),
                  "a painted box without words");
     QCOMPARE(focused(tree), QStringLiteral("Bird question 1? 1, Owl. 2, Wren. 3, Robin. 4, Kite."));
     // The screen reader's default action answers.
@@ -440,7 +444,8 @@ void TestScreenReader::atspiTree()
 
     // The announcement while it plays, then the standings.
     master.send(QStringLiteral("StandsAnswerAnn/%1/%1/1/*Bob/0/0/2/*done").arg(points).toLatin1());
-    QTRY_VERIFY_WITH_TIMEOUT(form.game()->phase() == NetworkGame::Phase::Announcing && screen->go1->isVisible(), patience);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        form.game()->phase() == NetworkGame::Phase::Announcing && screen->go1->isVisible(), patience);
     screen->tickTimer->stop();
     tree = readTree();
     const QString words = form.game()->effect()->words();

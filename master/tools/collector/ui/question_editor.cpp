@@ -33,7 +33,8 @@ Question_Editor::Question_Editor(const QString &category, int question, const Qu
     questnumber = label(this, QStringLiteral("questnumber"),
                         QStringLiteral("Question Number ") + Numbers::blankSigned(question), {240, 540, 4000, 300});
 
-    QLabel *questionLabel = label(this, QStringLiteral("questionlabel"), QStringLiteral("Question"), {240, 960, 4000, 270});
+    QLabel *questionLabel =
+        label(this, QStringLiteral("questionlabel"), QStringLiteral("Question"), {240, 960, 4000, 270});
     Question_Box = new QLineEdit(record.question, this);
     questionLabel->setBuddy(Question_Box);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 1230, 7200, 360});
