@@ -220,6 +220,7 @@ def audit(axe_path):
         if not wait_for(driver, "return !document.getElementById('go1').hidden"):
             findings['problems'].append('no announcement was shown')
         run_axe(driver, axe_source, 'announcement', findings)
+        driver.save_screenshot('%s/audit-announcement.png' % shots)
         label = driver.execute_script("return document.getElementById('go1').getAttribute('aria-label')")
         if not label or 'Ada' not in label:
             findings['problems'].append('the announcement has no words for a screen reader: %r' % label)
@@ -235,6 +236,7 @@ def audit(axe_path):
         if not wait_for(driver, "return !document.getElementById('lastquestion').hidden"):
             findings['problems'].append('the wager was not asked')
         run_axe(driver, axe_source, 'wager', findings)
+        driver.save_screenshot('%s/audit-wager.png' % shots)
         if driver.execute_script('return document.activeElement.id') != 'wagerbox':
             findings['problems'].append('the wager box does not have the focus')
         driver.switch_to.active_element.send_keys(Keys.ENTER)
@@ -242,6 +244,7 @@ def audit(axe_path):
             findings['problems'].append('Enter did not take the wager')
         handle({'t': 'message', 'text': 'Well done, Ada', 'removed': False})
         run_axe(driver, axe_source, 'message', findings)
+        driver.save_screenshot('%s/audit-message.png' % shots)
         if driver.execute_script("return document.activeElement.getAttribute('role')") != 'alertdialog':
             findings['problems'].append('the message does not have the focus')
         if not wait_for(driver, "return document.getElementById('rcvmessage').hidden", 6):
