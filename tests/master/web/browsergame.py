@@ -21,7 +21,7 @@ import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
-from selenium.common.exceptions import StaleElementReferenceException
+from selenium.common.exceptions import ElementNotInteractableException, StaleElementReferenceException
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
@@ -130,8 +130,8 @@ while time.time() < deadline and not all(p.done for p in players):
     for p in players:
         try:
             p.step()
-        except StaleElementReferenceException:
-            pass  # the page redrew its answers meanwhile: the next round sees them
+        except (StaleElementReferenceException, ElementNotInteractableException):
+            pass  # the page redrew or hid its answers meanwhile: the next round sees them
     if 'standings' not in taken and nora.js("return !document.getElementById('standbox').hidden && "
                                              "document.querySelectorAll('#standrows tr').length > 1"):
         nora.driver.save_screenshot('%s/phone-360x640-standings.png' % shots)
