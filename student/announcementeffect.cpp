@@ -66,6 +66,34 @@ AnnouncementEffect::AnnouncementEffect(Kind kind)
     }
 }
 
+QString AnnouncementEffect::words() const
+{
+    switch (m_kind) {
+    case Kind::NewLeaderA:
+        return QStringLiteral("The New Leader ") + m_leader + QStringLiteral(" Takes the Lead!");
+    case Kind::NewLeaderB:
+    case Kind::NewLeaderC:
+        return m_leader + QStringLiteral(" Takes The Lead");
+    case Kind::SameLeaderA:
+        return QStringLiteral("The Leader is ") + m_leader;
+    case Kind::SameLeaderB:
+    case Kind::SameLeaderC:
+        return m_leader + QStringLiteral(" Is The Leader");
+    case Kind::Winner:
+        return QStringLiteral("The Winner is ") + m_winner;
+    case Kind::Countdown: {
+        QStringList shown;
+        for (const QString &word : m_words)
+            if (!word.isEmpty())
+                shown << word;
+        return shown.join(QLatin1Char(' '));
+    }
+    case Kind::DoOrDie:
+        return QStringLiteral("DO OR DIE!");
+    }
+    return {};
+}
+
 AnnouncementEffect::Kind AnnouncementEffect::newLeaderKind(int pick)
 {
     return pick == 1 ? Kind::NewLeaderA : pick == 2 ? Kind::NewLeaderB : Kind::NewLeaderC;

@@ -67,6 +67,7 @@ void GameScreenEngine::syncRound()
     for (int p = 1; p <= 5; ++p) {
         m_view.stripVisible[std::size_t(p - 1)] = m_round.isVisible(p);
         m_view.stripText[std::size_t(p - 1)] = m_round.stripText(p);
+        m_view.stripName[std::size_t(p - 1)] = QString::number(p) + QStringLiteral(", ") + m_round.answer(p);
     }
     m_view.counter = m_round.counterText();
     changed();
@@ -104,4 +105,23 @@ QString GameScreenEngine::wrongWord()
     static const QString words[] = {QStringLiteral("Not this time"), QStringLiteral("Incorrect"),
                                     QStringLiteral("Ooops")};
     return words[m_random.pick(3) - 1];
+}
+
+QString GameScreenEngine::questionWords(const QString &question) const
+{
+    QString words = question;
+    for (int p = 1; p <= 5; ++p) {
+        const QString answer = m_round.answer(p);
+        if (!answer.isEmpty() && !QuestionRound::isPlaceholder(answer))
+            words += QStringLiteral(" ") + QString::number(p) + QStringLiteral(", ") + answer + QStringLiteral(".");
+    }
+    return words;
+}
+
+QString GameScreenEngine::resultWords(qint64 points) const
+{
+    const int correct = m_round.correctPosition();
+    return QStringLiteral("Correct answer: ") + QString::number(correct) + QStringLiteral(", ") +
+           m_round.answer(correct) + QStringLiteral(". You got ") + QString::number(points) +
+           QStringLiteral(" points.");
 }

@@ -200,6 +200,9 @@ void NetworkGame::startquestion(int question)
                 : countdownWords(pick));
         enter(Phase::Countdown);
     }
+    m_view.announcement = m_effect->words();
+    changed();
+    emit spoken(m_view.topic + QStringLiteral(". ") + m_view.announcement);
 }
 
 void NetworkGame::playEffect()
@@ -228,6 +231,7 @@ void NetworkGame::effectEnded()
         m_view.standingsVisible = true;
         changed();
         emit standboxDrawn(StandingsBox::heading(int(m_ranked.size()), m_measure));
+        emit spoken(standingsWords());
         m_rowsDrawn = 0;
         enter(Phase::Rows);
         drawNextRow();
@@ -271,6 +275,7 @@ void NetworkGame::startAnswering()
         m_view.picture = GameView::Picture::Small;
     m_round.start(NetworkRound::setup(q, kind, counter));
     emit keysWanted();
+    emit spoken(questionWords(q.question));
 }
 
 void NetworkGame::reveal()
@@ -294,6 +299,8 @@ void NetworkGame::reveal()
     m_totalPoints += m_questionPoints;
     m_view.totalPoints = QString::number(m_totalPoints);
     changed();
+    emit spoken((chosen == QuestionRound::none ? QStringLiteral("No answer") : m_view.status) + QStringLiteral(". ") +
+                resultWords(m_questionPoints) + QStringLiteral(" Total Points: ") + m_view.totalPoints);
     m_wait = Scoring::revealMs * ticksPerSecond / 1000 + int(ticksPerSecond * m_random.next());
 }
 
@@ -323,6 +330,9 @@ void NetworkGame::announce()
         kind = AnnouncementEffect::sameLeaderKind(m_random.pick(3));
     }
     m_effect = AnnouncementEffect::leader(kind, first, m_previousLeader, winner, m_random);
+    m_view.announcement = m_effect->words();
+    changed();
+    emit spoken(m_view.announcement);
     m_animTick = 0;
     enter(Phase::Announcing);
 }
@@ -338,4 +348,16 @@ void NetworkGame::drawNextRow()
     if (!m_ranked.isEmpty())
         m_previousLeader = m_ranked.first().name;
     enter(Phase::WaitingForQuestion);
+}
+
+QString NetworkGame::standingsWords() const
+{
+    const int count = int(m_ranked.size());
+    QString words = StandingsBox::title(count).simplified() + QStringLiteral(".");
+    for (int i = 0; i < count; ++i)
+        if (m_ranked[i].name == m_playerName)
+            return words + QStringLiteral(" You are number ") + QString::number(i + 1) + QStringLiteral(" of ") +
+                   QString::number(count) + QStringLiteral(" with ") + QString::number(m_totalPoints) +
+                   QStringLiteral(" points.");
+    return words + QStringLiteral(" Your total: ") + QString::number(m_totalPoints) + QStringLiteral(" points.");
 }

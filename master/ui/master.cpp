@@ -184,6 +184,8 @@ void Master::buildControls()
     standlist = new QListWidget(stage);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
+    standlist->setAccessibleName(QStringLiteral("Player List"));
+    standlist->setAccessibleDescription(QStringLiteral("Double Click to delete"));
     currentnumplayers = label(stage, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(stage);
@@ -195,6 +197,12 @@ void Master::buildControls()
     ControlKit::place(m_spreadPanel->hardestbox, QStringLiteral("hardestbox"), {120, 9700, 5300, 1500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
+    // Enter on a line opens it too, for the keyboard.
+    auto *openLine = new QShortcut(QKeySequence(Qt::Key_Return), standlist, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(openLine, &QShortcut::activated, this, [this] {
+        if (standlist->currentItem())
+            emit playerLineOpened(standlist->currentRow());
+    });
 
     menubutton[0]->hide();
     shadow[0]->hide();

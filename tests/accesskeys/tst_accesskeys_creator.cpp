@@ -1,7 +1,9 @@
 #include "accesskeycheck.h"
 #include "frmabout.h"
+#include "frmdocument.h"
 #include "frmmain.h"
 #include "frmsplash.h"
+#include "questiondocument.h"
 #include "savetype.h"
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
@@ -30,11 +32,18 @@ void TestCreatorAccessKeys::noSharedAccessKeys()
     savetype saving(&main);
     frmSplash splash;
     showtessfiles list(showtessfiles::Copy::Creator, folder.filePath("questions"), &main);
+    QuestionDocument document(folder.path());
+    frmDocument editor(document);
     main.show();
     QStringList clashes;
-    for (QWidget *window : std::initializer_list<QWidget *>{&main, &about, &saving, &splash, &list})
+    QStringList unnamed;
+    for (QWidget *window : std::initializer_list<QWidget *>{&main, &about, &saving, &splash, &list, &editor}) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 QTEST_MAIN(TestCreatorAccessKeys)

@@ -55,10 +55,15 @@ void TestMasterAccessKeys::noSharedAccessKeys()
     master.show();
     maker.show();
     QStringList clashes;
+    QStringList unnamed;
     for (QWidget *window : std::initializer_list<QWidget *>{&master, &chooser, &setup, &message, &results, &help,
-                                                             &maker, &controls, &preview, &list, &collector, &editor})
+                                                             &maker, &controls, &preview, &list, &collector, &editor}) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 QTEST_MAIN(TestMasterAccessKeys)

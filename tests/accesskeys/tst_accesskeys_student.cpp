@@ -52,9 +52,14 @@ void TestStudentAccessKeys::noSharedAccessKeys()
 
     join.show();
     QStringList clashes;
-    for (QWidget *window : std::initializer_list<QWidget *>{&join, &screen, &wager, &message, &practice})
+    QStringList unnamed;
+    for (QWidget *window : std::initializer_list<QWidget *>{&join, &screen, &wager, &message, &practice}) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 QTEST_MAIN(TestStudentAccessKeys)

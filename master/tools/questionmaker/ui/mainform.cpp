@@ -123,6 +123,8 @@ void mainform::buildControls()
     List2 = new QListWidget(central);
     List2->setToolTip(QStringLiteral("Double Click to Remove a question"));
     place(List2, QStringLiteral("List2"), {6580, 540, 4800, 5520});
+    List1->setAccessibleName(QStringLiteral("Questions"));
+    List2->setAccessibleName(QStringLiteral("New File"));
     for (QListWidget *list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->installEventFilter(this);

@@ -42,6 +42,8 @@ preprint::preprint(const QList<QuestionRecord> &newFile, RandomSource &random, Q
     Text2 = new QLineEdit(this);
     place(Text2, QStringLiteral("Text2"), {2760, 1120, 2400, 400});
     Text3 = new QLineEdit(this);
+    Text2->setAccessibleName(QStringLiteral("Today's Date"));
+    Text3->setAccessibleName(QStringLiteral("Custom Date"));
     place(Text3, QStringLiteral("Text3"), {2760, 1120, 2400, 400});
 
     chkrandom = new QCheckBox(QStringLiteral("Randomly scramble the questions"), this);
