@@ -14,18 +14,24 @@ void GameResults::start(const QList<PlayListQuestion> &questions)
 {
     m_questions = questions;
     m_steps.clear();
+    m_choices.clear();
 }
 
 void GameResults::record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int)> &answered)
 {
     const bool wager = question == m_questions.size();
+    const QHash<int, int> choices = m_choices.value(question);
     Step step{question, {}};
     for (const PlayerEntry &entry : entries) {
         Answer answer;
         answer.total = entry.total;
+        const auto choice = choices.constFind(entry.socket);
+        answer.browser = choice != choices.cend();
         if (answered(entry.socket)) {
             answer.points = entry.points;
             answer.outcome = outcome(entry.points, entry.total, wager);
+            if (answer.browser)
+                answer.choice = choice.value();
         }
         step.bySocket.insert(entry.socket, answer);
     }
@@ -34,6 +40,11 @@ void GameResults::record(int question, const QList<PlayerEntry> &entries, const 
         *same = step;
     else
         m_steps.append(step);
+}
+
+void GameResults::noteChoice(int question, int socket, int position)
+{
+    m_choices[question].insert(socket, position >= 1 && position <= 5 ? position : 0);
 }
 
 GameResults::Outcome GameResults::outcome(qint64 points, qint64 total, bool wagerQuestion)
@@ -65,30 +76,48 @@ const GameResults::Answer *GameResults::answer(int question, int socket) const
     return nullptr;
 }
 
+const PlayListQuestion *GameResults::question(int n) const
+{
+    return n >= 1 && n <= m_questions.size() ? &m_questions[n - 1] : nullptr;
+}
+
+GameResults::QuestionCount GameResults::count(int question) const
+{
+    QuestionCount count;
+    count.question = question;
+    if (const PlayListQuestion *played = this->question(question))
+        count.text = played->question;
+    const auto step = std::find_if(m_steps.cbegin(), m_steps.cend(),
+                                   [question](const Step &s) { return s.question == question; });
+    if (step == m_steps.cend())
+        return count;
+    for (const Answer &answer : step->bySocket) {
+        switch (answer.outcome) {
+        case Outcome::Right:
+            ++count.right;
+            break;
+        case Outcome::Wrong:
+            ++count.wrong;
+            break;
+        case Outcome::NoAnswer:
+            ++count.noAnswer;
+            break;
+        }
+        if (answer.browser) {
+            ++count.browserPlayers;
+            if (answer.choice >= 1 && answer.choice <= 5)
+                ++count.chose[std::size_t(answer.choice - 1)];
+        }
+    }
+    return count;
+}
+
 QList<GameResults::QuestionCount> GameResults::hardestFirst() const
 {
     QList<QuestionCount> counts;
     counts.reserve(m_steps.size());
-    for (const Step &step : m_steps) {
-        QuestionCount count;
-        count.question = step.question;
-        if (step.question >= 1 && step.question <= m_questions.size())
-            count.text = m_questions[step.question - 1].question;
-        for (const Answer &answer : step.bySocket) {
-            switch (answer.outcome) {
-            case Outcome::Right:
-                ++count.right;
-                break;
-            case Outcome::Wrong:
-                ++count.wrong;
-                break;
-            case Outcome::NoAnswer:
-                ++count.noAnswer;
-                break;
-            }
-        }
-        counts.append(count);
-    }
+    for (const Step &step : m_steps)
+        counts.append(count(step.question));
     // right / players compared without division; a question nobody was listed for counts as share 0.
     std::stable_sort(counts.begin(), counts.end(), [](const QuestionCount &a, const QuestionCount &b) {
         const qint64 left = qint64(a.right) * std::max(1, b.players());

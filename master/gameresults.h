@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 
 // The results of one game as the teacher keeps them: at every standings step
@@ -25,6 +26,10 @@
 // an answer (total 0 after it, points above 0) counts as wrong. With a total
 // of exactly 0 before the wager question, a wrong answer and no answer both
 // report 0 points and cannot be told apart: they count as no answer.
+//
+// A browser player's page tells the master which answer it chose, which a
+// desktop student's answer message does not: for browser players the count
+// of a question also says how many chose each answer.
 class GameResults
 {
 public:
@@ -34,6 +39,8 @@ public:
         qint64 points = 0;  // 0 when no answer arrived
         qint64 total = 0;
         Outcome outcome = Outcome::NoAnswer;
+        bool browser = false;  // a browser player, whose choice is known
+        int choice = 0;        // its answer's position (1 to 5) when it arrived; 0 for none
     };
 
     struct QuestionCount {
@@ -42,8 +49,14 @@ public:
         int right = 0;
         int wrong = 0;
         int noAnswer = 0;
+        // The browser players among them, and how many of those chose each
+        // answer (by its position, 1 to 5); the others chose none in time.
+        int browserPlayers = 0;
+        std::array<int, 5> chose{};
 
         int players() const { return right + wrong + noAnswer; }
+        // The share right in whole percent, rounded; 0 when nobody was listed.
+        int percentRight() const { return players() > 0 ? (200 * right + players()) / (2 * players()) : 0; }
         bool operator==(const QuestionCount &other) const = default;
     };
 
@@ -55,12 +68,24 @@ public:
     // step of the same question replaces the first.
     void record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int socket)> &answered);
 
+    // A browser player's choice for a question (position 1 to 5, 0 for
+    // none), known when its answer is revealed. It counts at the standings
+    // step when the player is listed and its answer arrived in time.
+    void noteChoice(int question, int socket, int position);
+
     static Outcome outcome(qint64 points, qint64 total, bool wagerQuestion);
 
     // The questions that had a standings step, in the order played.
     QList<int> questionsPlayed() const;
     // The player on this socket at the step of this question, if listed then.
     const Answer *answer(int question, int socket) const;
+    // Question n of the game as played (its answers in their positions), or
+    // nullptr.
+    const PlayListQuestion *question(int n) const;
+    // How the players listed at the step of this question answered it; a
+    // question without a step counts nobody. The view by question, the
+    // printout and the live spread on the game screen all count by it.
+    QuestionCount count(int question) const;
     // One count a question played, hardest first: the smallest share of
     // right answers first; equal shares, more wrong answers first; then in
     // the order of play.
@@ -93,4 +118,5 @@ private:
 
     QList<PlayListQuestion> m_questions;
     QList<Step> m_steps;  // one a question, in the order played
+    QHash<int, QHash<int, int>> m_choices;  // question -> browser socket -> position
 };

@@ -97,6 +97,12 @@ void GameServer::standingsStep()
                      [this](int socket) { return m_players.hasAnswered(socket); });
     emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
+    emit questionCounted(m_clock.currentQuestion());
+}
+
+void GameServer::noteChoice(int question, int socket, int position)
+{
+    m_results.noteChoice(question, socket, position);
 }
 
 bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)

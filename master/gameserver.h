@@ -59,11 +59,18 @@ public:
     // longer connected (the message could not be sent).
     bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
 
+    // A browser player's choice of a question, which its page told the web
+    // layer (0 for none); it counts at the question's standings step.
+    void noteChoice(int question, int socket, int position);
+
 signals:
     void statusChanged(const QString &status);
     // The player list: one line added, or all lines replaced.
     void listLineAdded(const QString &line);
     void listReplaced(const QStringList &lines);
+    // The standings step of this question has counted its answers in
+    // results(): how the class answered it can be shown.
+    void questionCounted(int question);
     void gameOver();
 
 private:

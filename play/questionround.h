@@ -54,6 +54,8 @@ public:
     bool isVisible(int position) const { return m_visible[std::size_t(position - 1)]; }
     // "p  answer" as printed on strip p - 1.
     QString stripText(int position) const;
+    // The answer at position 1..5 as the question file gives it.
+    QString answer(int position) const { return m_setup.answers[std::size_t(position - 1)]; }
     int correctPosition() const { return m_setup.correctPosition; }
     int chosen() const { return m_chosen; }
     qint64 questionPoints() const { return m_questionPoints; }

@@ -37,6 +37,14 @@ void Wager::tick(const QString &entry)
         emit done(wagerFor(entry));
 }
 
+void Wager::confirm(const QString &entry)
+{
+    if (isDone())
+        return;
+    m_tickCount = ticks;
+    emit done(wagerFor(entry));
+}
+
 QString Wager::timeLeft() const
 {
     return m_tickCount == 0 ? QString() : QString::number(ticks - m_tickCount);

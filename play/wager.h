@@ -25,6 +25,8 @@ public:
 
     // Every 1.5 s with the entry as it stands; after the sixth the wager is taken.
     void tick(const QString &entry);
+    // Enter in the entry: the wager is taken now, as it stands.
+    void confirm(const QString &entry);
     // 5, 4, 3, 2, 1; empty before the first tick.
     QString timeLeft() const;
     bool isDone() const { return m_tickCount >= ticks; }

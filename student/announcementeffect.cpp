@@ -68,6 +68,34 @@ AnnouncementEffect::AnnouncementEffect(Kind kind)
     }
 }
 
+QString AnnouncementEffect::words() const
+{
+    switch (m_kind) {
+    case Kind::NewLeaderA:
+        return QCoreApplication::translate("AnnouncementEffect", "The New Leader %1 Takes the Lead!").arg(m_leader);
+    case Kind::NewLeaderB:
+    case Kind::NewLeaderC:
+        return QCoreApplication::translate("AnnouncementEffect", "%1 Takes The Lead").arg(m_leader);
+    case Kind::SameLeaderA:
+        return QCoreApplication::translate("AnnouncementEffect", "The Leader is %1").arg(m_leader);
+    case Kind::SameLeaderB:
+    case Kind::SameLeaderC:
+        return QCoreApplication::translate("AnnouncementEffect", "%1 Is The Leader").arg(m_leader);
+    case Kind::Winner:
+        return QCoreApplication::translate("AnnouncementEffect", "The Winner is %1").arg(m_winner);
+    case Kind::Countdown: {
+        QStringList shown;
+        for (const QString &word : m_words)
+            if (!word.isEmpty())
+                shown << word;
+        return shown.join(QLatin1Char(' '));
+    }
+    case Kind::DoOrDie:
+        return QCoreApplication::translate("AnnouncementEffect", "DO OR DIE!");
+    }
+    return {};
+}
+
 AnnouncementEffect::Kind AnnouncementEffect::newLeaderKind(int pick)
 {
     return pick == 1 ? Kind::NewLeaderA : pick == 2 ? Kind::NewLeaderB : Kind::NewLeaderC;

@@ -55,6 +55,9 @@ public:
     QString winnerName() const { return m_winner; }
 
     DrawOps frame(int tick, const TextMeasure &measure) const;
+    // The announcement's words as a whole, in the order the frames draw them,
+    // for a screen reader that cannot follow moving letters and fades.
+    QString words() const;
 
     // The new-leader effect for a pick of 1..3, the same-leader one likewise.
     static Kind newLeaderKind(int pick);

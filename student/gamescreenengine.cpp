@@ -67,6 +67,7 @@ void GameScreenEngine::syncRound()
     for (int p = 1; p <= 5; ++p) {
         m_view.stripVisible[std::size_t(p - 1)] = m_round.isVisible(p);
         m_view.stripText[std::size_t(p - 1)] = m_round.stripText(p);
+        m_view.stripName[std::size_t(p - 1)] = QString::number(p) + QStringLiteral(", ") + m_round.answer(p);
     }
     m_view.counter = m_round.counterText();
     changed();
@@ -104,4 +105,23 @@ QString GameScreenEngine::wrongWord()
     const QString words[] = {tr("Not this time"), tr("Incorrect"),
                                     tr("Ooops")};
     return words[m_random.pick(3) - 1];
+}
+
+QString GameScreenEngine::questionWords(const QString &question) const
+{
+    QString words = question;
+    for (int p = 1; p <= 5; ++p) {
+        const QString answer = m_round.answer(p);
+        if (!answer.isEmpty() && !QuestionRound::isPlaceholder(answer))
+            words += QStringLiteral(" ") + QString::number(p) + QStringLiteral(", ") + answer + QStringLiteral(".");
+    }
+    return words;
+}
+
+QString GameScreenEngine::resultWords(qint64 points) const
+{
+    const int correct = m_round.correctPosition();
+    // One pass over the places: an answer holding "%3" stays as it is.
+    return tr("Correct answer: %1, %2. You got %3 points.")
+        .arg(QString::number(correct), m_round.answer(correct), QString::number(points));
 }

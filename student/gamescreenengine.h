@@ -44,6 +44,10 @@ signals:
     void standboxDrawn(const DrawOps &ops);
     // The answer keys need the focus (Command2).
     void keysWanted();
+    // Words a screen reader announces now: a new question with its answers,
+    // the result, a leader announcement, the standings summary. Sent once
+    // per change, never on the counter's ticks.
+    void spoken(const QString &words);
 
 protected:
     // The game's own step of a tick.
@@ -61,6 +65,10 @@ protected:
     // The status after a wrong answer: "Not this time", "Incorrect" or
     // "Ooops", with equal chance.
     QString wrongWord();
+    // The question and the answers of the round, as a screen reader reads them.
+    QString questionWords(const QString &question) const;
+    // "Correct answer: 2, Children. You got 400 points."
+    QString resultWords(qint64 points) const;
 
     RandomSource &m_random;
     const TextMeasure &m_measure;

@@ -19,6 +19,8 @@ struct GameView {
     QString questionText;
     std::array<bool, 5> stripVisible{};
     std::array<QString, 5> stripText;
+    // What a screen reader says for each strip: its number and answer, "2, Children".
+    std::array<QString, 5> stripName;
     int pressedStrip = -1;      // 0..4 while a strip shows its press
     // AnswerBox(0..4): the practice reveal shows the correct one in green.
     std::array<bool, 5> answerBoxVisible{};
@@ -27,6 +29,9 @@ struct GameView {
     Picture picture = Picture::None;
     QString picturePath;
     bool standingsVisible = false;
+    // The whole words of the announcement playing in go1, for a screen reader
+    // that cannot follow the letters and fades as they are drawn.
+    QString announcement;
     QString counter;         // points, under "Point Counter"
     QString possiblePoints;  // pospoints
     QString yourAnswer;      // youranswer

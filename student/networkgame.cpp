@@ -201,6 +201,9 @@ void NetworkGame::startquestion(int question)
                 : countdownWords(pick));
         enter(Phase::Countdown);
     }
+    m_view.announcement = m_effect->words();
+    changed();
+    emit spoken(m_view.topic + QStringLiteral(". ") + m_view.announcement);
 }
 
 void NetworkGame::playEffect()
@@ -229,6 +232,7 @@ void NetworkGame::effectEnded()
         m_view.standingsVisible = true;
         changed();
         emit standboxDrawn(StandingsBox::heading(int(m_ranked.size()), m_measure));
+        emit spoken(standingsWords());
         m_rowsDrawn = 0;
         enter(Phase::Rows);
         drawNextRow();
@@ -272,6 +276,7 @@ void NetworkGame::startAnswering()
         m_view.picture = GameView::Picture::Small;
     m_round.start(NetworkRound::setup(q, kind, counter));
     emit keysWanted();
+    emit spoken(questionWords(q.question));
 }
 
 void NetworkGame::reveal()
@@ -295,6 +300,9 @@ void NetworkGame::reveal()
     m_totalPoints += m_questionPoints;
     m_view.totalPoints = QString::number(m_totalPoints);
     changed();
+    emit spoken((chosen == QuestionRound::none ? GameScreenEngine::tr("No answer") : m_view.status) +
+                QStringLiteral(". ") + resultWords(m_questionPoints) + QLatin1Char(' ') +
+                GameScreenEngine::tr("Total Points: %1").arg(m_view.totalPoints));
     m_wait = Scoring::revealMs * ticksPerSecond / 1000 + int(ticksPerSecond * m_random.next());
 }
 
@@ -324,6 +332,9 @@ void NetworkGame::announce()
         kind = AnnouncementEffect::sameLeaderKind(m_random.pick(3));
     }
     m_effect = AnnouncementEffect::leader(kind, first, m_previousLeader, winner, m_random);
+    m_view.announcement = m_effect->words();
+    changed();
+    emit spoken(m_view.announcement);
     m_animTick = 0;
     enter(Phase::Announcing);
 }
@@ -339,4 +350,18 @@ void NetworkGame::drawNextRow()
     if (!m_ranked.isEmpty())
         m_previousLeader = m_ranked.first().name;
     enter(Phase::WaitingForQuestion);
+}
+
+QString NetworkGame::standingsWords() const
+{
+    const int count = int(m_ranked.size());
+    QString words = StandingsBox::title(count).simplified() + QStringLiteral(".");
+    for (int i = 0; i < count; ++i)
+        if (m_ranked[i].name == m_playerName)
+            return words + QLatin1Char(' ') +
+                   GameScreenEngine::tr("You are number %1 of %2 with %3 points.")
+                       .arg(i + 1)
+                       .arg(count)
+                       .arg(m_totalPoints);
+    return words + QLatin1Char(' ') + GameScreenEngine::tr("Your total: %1 points.").arg(m_totalPoints);
 }

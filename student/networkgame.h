@@ -81,6 +81,8 @@ private:
     void sendAnswer();
     void announce();
     void drawNextRow();
+    // The standings' summary for a screen reader: the player's rank and total.
+    QString standingsWords() const;
     void playEffect();
     void effectEnded();
     const PlayListQuestion &current() const { return m_playList.questions[m_question - 1]; }

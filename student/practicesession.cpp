@@ -119,6 +119,7 @@ void PracticeSession::showAnswers()
     setup.markEmptyShown = true;
     m_round.start(setup);
     emit keysWanted();
+    emit spoken(m_view.status + QStringLiteral(". ") + questionWords(q.question));
 }
 
 void PracticeSession::practicegamesecondhalf()
@@ -147,6 +148,11 @@ void PracticeSession::practicegamesecondhalf()
     }
     m_view.totalPoints = QString::number(m_totalPoints);
     changed();
+    const qint64 points = chosen == correct                ? m_round.questionPoints()
+                          : chosen == QuestionRound::none ? 0
+                                                          : -Scoring::wrongPenalty;
+    emit spoken(m_view.status + QStringLiteral(". ") + resultWords(points) + QLatin1Char(' ') +
+                GameScreenEngine::tr("Total Points: %1").arg(m_view.totalPoints));
     enter(State::Revealing);
 }
 

@@ -62,6 +62,26 @@
         <source>DO OR DIE!</source>
         <translation>ALLES ODER NICHTS!</translation>
     </message>
+    <message>
+        <source>The New Leader %1 Takes the Lead!</source>
+        <translation>Neu in Führung: %1 geht in Führung!</translation>
+    </message>
+    <message>
+        <source>%1 Takes The Lead</source>
+        <translation>%1 geht in Führung</translation>
+    </message>
+    <message>
+        <source>The Leader is %1</source>
+        <translation>An der Spitze ist %1</translation>
+    </message>
+    <message>
+        <source>%1 Is The Leader</source>
+        <translation>%1 ist vorne</translation>
+    </message>
+    <message>
+        <source>The Winner is %1</source>
+        <translation>Gewonnen hat %1</translation>
+    </message>
 </context>
 <context>
     <name>AnsiText</name>
@@ -213,6 +233,22 @@
     <message>
         <source> is already in the questions folder as </source>
         <translation> ist schon im Fragenordner als </translation>
+    </message>
+    <message>
+        <source>All questions</source>
+        <translation>Alle Fragen</translation>
+    </message>
+    <message>
+        <source>Sample questions</source>
+        <translation>Beispielfragen</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Anzahl der Fragen</translation>
     </message>
 </context>
 <context>
@@ -823,6 +859,14 @@ im Ordner </translation>
         <source>The game &quot;%1&quot; is over.</source>
         <translation>Das Spiel &quot;%1&quot; ist vorbei.</translation>
     </message>
+    <message>
+        <source>Sample questions</source>
+        <translation>Beispielfragen</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Nachricht: </translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -863,6 +907,26 @@ im Ordner </translation>
     <message>
         <source>Ooops</source>
         <translation>Hoppla</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1, %2. You got %3 points.</source>
+        <translation>Richtige Antwort: %1, %2. Du bekommst %3 Punkte.</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Keine Antwort</translation>
+    </message>
+    <message>
+        <source>Total Points: %1</source>
+        <translation>Gesamtpunkte: %1</translation>
+    </message>
+    <message>
+        <source>You are number %1 of %2 with %3 points.</source>
+        <translation>Du bist auf Platz %1 von %2 mit %3 Punkten.</translation>
+    </message>
+    <message>
+        <source>Your total: %1 points.</source>
+        <translation>Deine Punkte: %1.</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2182,10 @@ Wie viele möchtest du verwenden?</translation>
         <source>Some of these characters cannot be kept in a question file. Please replace them.</source>
         <translation>Einige dieser Zeichen können nicht in einer Fragendatei stehen. Bitte ersetzen Sie sie.</translation>
     </message>
+    <message>
+        <source>Other Answer %1</source>
+        <translation>Andere Antwort %1</translation>
+    </message>
 </context>
 <context>
     <name>Reception</name>
@@ -2234,6 +2302,14 @@ Wie viele möchtest du verwenden?</translation>
         <source>The results have been sent to the printer</source>
         <translation>Die Ergebnisse wurden an den Drucker gesendet</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Results by question</source>
+        <translation>Ergebnisse nach Frage</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -2306,6 +2382,17 @@ Wie viele möchtest du verwenden?</translation>
     </message>
 </context>
 <context>
+    <name>ShareBar</name>
+    <message>
+        <source>%1% right</source>
+        <translation>%1 % richtig</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Anteil richtig</translation>
+    </message>
+</context>
+<context>
     <name>SlotBoard</name>
     <message>
         <source>There is no game in progress</source>
@@ -2331,6 +2418,89 @@ Wie viele möchtest du verwenden?</translation>
 </source>
         <translation>    Laufende Spiele
 </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPanel</name>
+    <message>
+        <source>Hide (F8)</source>
+        <translation>Ausblenden (F8)</translation>
+    </message>
+    <message>
+        <source>Show (F8)</source>
+        <translation>Zeigen (F8)</translation>
+    </message>
+    <message>
+        <source>How the class answered is hidden</source>
+        <translation>Wie die Klasse geantwortet hat, ist ausgeblendet</translation>
+    </message>
+    <message>
+        <source>How the class answered shows here after each question.</source>
+        <translation>Wie die Klasse geantwortet hat, steht hier nach jeder Frage.</translation>
+    </message>
+    <message>
+        <source>Hardest so far (double-click one to see it whole)</source>
+        <translation>Bisher am schwersten (Doppelklick: ganze Frage)</translation>
+    </message>
+    <message>
+        <source>Hardest so far</source>
+        <translation>Bisher am schwersten</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 right, %3 wrong, %4 no answer</source>
+        <translation>Frage %1: %2 richtig, %3 falsch, %4 ohne Antwort</translation>
+    </message>
+    <message>
+        <source>No browser player played this question: which answer a player chose is known for browser players only.</source>
+        <translation>Kein Spieler im Browser hat diese Frage gespielt: Welche Antwort jemand gewählt hat, ist nur bei Spielern im Browser bekannt.</translation>
+    </message>
+    <message>
+        <source>Right, wrong and no answer count every player (%1).</source>
+        <translation>Richtig, falsch und ohne Antwort zählen alle Spieler (%1).</translation>
+    </message>
+    <message>
+        <source>Chosen in a browser:</source>
+        <translation>Im Browser gewählt:</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 richtig</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>ohne Antwort</translation>
+    </message>
+    <message>
+        <source>Right, wrong and no answer count every player (%1). Which answer was chosen is known for browser players only (%2 here): desktop students do not send it.</source>
+        <translation>Richtig, falsch und ohne Antwort zählen alle Spieler (%1). Welche Antwort gewählt wurde, ist nur bei Spielern im Browser bekannt (hier %2): Das Schülerprogramm sendet sie nicht.</translation>
+    </message>
+    <message>
+        <source>%1.  %2% right  %3</source>
+        <translation>%1.  %2 % richtig  %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+Right answer: %2
+
+%3</source>
+        <translation>%1
+
+Richtige Antwort: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Frage %1</translation>
+    </message>
+    <message>
+        <source>Show how the class answered</source>
+        <translation>Zeigen, wie die Klasse geantwortet hat</translation>
+    </message>
+    <message>
+        <source>Hide how the class answered</source>
+        <translation>Ausblenden, wie die Klasse geantwortet hat</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2695,10 @@ Wie viele möchtest du verwenden?</translation>
     <message>
         <source> is not a picture that can be shown. Choose a BMP, JPEG, PNG, GIF or ICO picture.</source>
         <translation> ist kein Bild, das angezeigt werden kann. Wähle ein BMP-, JPEG-, PNG-, GIF- oder ICO-Bild.</translation>
+    </message>
+    <message>
+        <source>Incorrect Answer %1</source>
+        <translation>Falsche Antwort %1</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2989,10 @@ Deine Fragen sind noch da. Speichere sie erneut als &quot;Teil einer Klassendate
         <source>Do - OR - Die</source>
         <translation>Alles - ODER - Nichts</translation>
     </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2991,6 +3169,10 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
         <source>Would you like to save this file before exiting?</source>
         <translation>Möchten Sie diese Datei vor dem Beenden speichern?</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Fragen</translation>
+    </message>
 </context>
 <context>
     <name>preprint</name>
@@ -3029,6 +3211,17 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     <message>
         <source>You need to enter a title for these questions</source>
         <translation>Sie müssen diesen Fragen einen Titel geben</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Heutiges Datum</translation>
+    </message>
+</context>
+<context>
+    <name>rcvmessage</name>
+    <message>
+        <source>Message</source>
+        <translation>Nachricht</translation>
     </message>
 </context>
 <context>
@@ -3096,6 +3289,10 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
         <source>Choose a location for questions files</source>
         <translation>Wählen Sie einen Ort für Fragendateien</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
 </context>
 <context>
     <name>student</name>
@@ -3122,6 +3319,18 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     <message>
         <source>Do you really want to quit?</source>
         <translation>Willst du wirklich aufhören?</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Richtige Antwort</translation>
+    </message>
+    <message>
+        <source>Game keys</source>
+        <translation>Spieltasten</translation>
+    </message>
+    <message>
+        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
+        <translation>Drücke 1 bis 5 zum Antworten, Tab, um zu den Antworten zu gehen, H, um deine Antwort aus- oder einzublenden, Escape zum Beenden.</translation>
     </message>
 </context>
 <context>

@@ -62,6 +62,26 @@
         <source>DO OR DIE!</source>
         <translation>¡TODO O NADA!</translation>
     </message>
+    <message>
+        <source>The New Leader %1 Takes the Lead!</source>
+        <translation>Nuevo líder: ¡%1 pasa a liderar!</translation>
+    </message>
+    <message>
+        <source>%1 Takes The Lead</source>
+        <translation>%1 pasa a liderar</translation>
+    </message>
+    <message>
+        <source>The Leader is %1</source>
+        <translation>El líder es %1</translation>
+    </message>
+    <message>
+        <source>%1 Is The Leader</source>
+        <translation>%1 es el líder</translation>
+    </message>
+    <message>
+        <source>The Winner is %1</source>
+        <translation>El ganador es %1</translation>
+    </message>
 </context>
 <context>
     <name>AnsiText</name>
@@ -213,6 +233,22 @@
     <message>
         <source> is already in the questions folder as </source>
         <translation> ya está en la carpeta de preguntas como </translation>
+    </message>
+    <message>
+        <source>All questions</source>
+        <translation>Todas las preguntas</translation>
+    </message>
+    <message>
+        <source>Sample questions</source>
+        <translation>Preguntas de ejemplo</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
+    <message>
+        <source>Number of Questions</source>
+        <translation>Número de preguntas</translation>
     </message>
 </context>
 <context>
@@ -823,6 +859,14 @@ que está en </translation>
         <source>The game &quot;%1&quot; is over.</source>
         <translation>La partida &quot;%1&quot; ha terminado.</translation>
     </message>
+    <message>
+        <source>Sample questions</source>
+        <translation>Preguntas de ejemplo</translation>
+    </message>
+    <message>
+        <source>Message: </source>
+        <translation>Mensaje: </translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -863,6 +907,26 @@ que está en </translation>
     <message>
         <source>Ooops</source>
         <translation>Uy</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1, %2. You got %3 points.</source>
+        <translation>Respuesta correcta: %1, %2. Has conseguido %3 puntos.</translation>
+    </message>
+    <message>
+        <source>No answer</source>
+        <translation>Sin respuesta</translation>
+    </message>
+    <message>
+        <source>Total Points: %1</source>
+        <translation>Puntos totales: %1</translation>
+    </message>
+    <message>
+        <source>You are number %1 of %2 with %3 points.</source>
+        <translation>Vas en el puesto %1 de %2 con %3 puntos.</translation>
+    </message>
+    <message>
+        <source>Your total: %1 points.</source>
+        <translation>Tu total: %1 puntos.</translation>
     </message>
 </context>
 <context>
@@ -2118,6 +2182,10 @@ How many would you like to use</source>
         <source>Some of these characters cannot be kept in a question file. Please replace them.</source>
         <translation>Algunos de estos caracteres no se pueden guardar en un archivo de preguntas. Sustitúyalos.</translation>
     </message>
+    <message>
+        <source>Other Answer %1</source>
+        <translation>Otra respuesta %1</translation>
+    </message>
 </context>
 <context>
     <name>Reception</name>
@@ -2234,6 +2302,14 @@ How many would you like to use</source>
         <source>The results have been sent to the printer</source>
         <translation>Los resultados se han enviado a la impresora</translation>
     </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Results by question</source>
+        <translation>Resultados por pregunta</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>
@@ -2306,6 +2382,17 @@ How many would you like to use</source>
     </message>
 </context>
 <context>
+    <name>ShareBar</name>
+    <message>
+        <source>%1% right</source>
+        <translation>%1 % de aciertos</translation>
+    </message>
+    <message>
+        <source>Share right</source>
+        <translation>Porcentaje de aciertos</translation>
+    </message>
+</context>
+<context>
     <name>SlotBoard</name>
     <message>
         <source>There is no game in progress</source>
@@ -2331,6 +2418,89 @@ How many would you like to use</source>
 </source>
         <translation>    Partidas en curso
 </translation>
+    </message>
+</context>
+<context>
+    <name>SpreadPanel</name>
+    <message>
+        <source>Hide (F8)</source>
+        <translation>Ocultar (F8)</translation>
+    </message>
+    <message>
+        <source>Show (F8)</source>
+        <translation>Mostrar (F8)</translation>
+    </message>
+    <message>
+        <source>How the class answered is hidden</source>
+        <translation>Las respuestas de la clase están ocultas</translation>
+    </message>
+    <message>
+        <source>How the class answered shows here after each question.</source>
+        <translation>Aquí aparece cómo respondió la clase después de cada pregunta.</translation>
+    </message>
+    <message>
+        <source>Hardest so far (double-click one to see it whole)</source>
+        <translation>Las más difíciles (doble clic para verla entera)</translation>
+    </message>
+    <message>
+        <source>Hardest so far</source>
+        <translation>Las más difíciles hasta ahora</translation>
+    </message>
+    <message>
+        <source>Question %1: %2 right, %3 wrong, %4 no answer</source>
+        <translation>Pregunta %1: %2 aciertos, %3 fallos, %4 sin respuesta</translation>
+    </message>
+    <message>
+        <source>No browser player played this question: which answer a player chose is known for browser players only.</source>
+        <translation>Ningún jugador del navegador jugó esta pregunta: qué respuesta eligió cada jugador solo se sabe de los jugadores del navegador.</translation>
+    </message>
+    <message>
+        <source>Right, wrong and no answer count every player (%1).</source>
+        <translation>Aciertos, fallos y sin respuesta cuentan a todos los jugadores (%1).</translation>
+    </message>
+    <message>
+        <source>Chosen in a browser:</source>
+        <translation>Elegidas en el navegador:</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 correcta</translation>
+    </message>
+    <message>
+        <source>no answer</source>
+        <translation>sin respuesta</translation>
+    </message>
+    <message>
+        <source>Right, wrong and no answer count every player (%1). Which answer was chosen is known for browser players only (%2 here): desktop students do not send it.</source>
+        <translation>Aciertos, fallos y sin respuesta cuentan a todos los jugadores (%1). Qué respuesta se eligió solo se sabe de los jugadores del navegador (%2 aquí): el programa del alumno no la envía.</translation>
+    </message>
+    <message>
+        <source>%1.  %2% right  %3</source>
+        <translation>%1.  %2 % de aciertos  %3</translation>
+    </message>
+    <message>
+        <source>%1
+
+Right answer: %2
+
+%3</source>
+        <translation>%1
+
+Respuesta correcta: %2
+
+%3</translation>
+    </message>
+    <message>
+        <source>Question %1</source>
+        <translation>Pregunta %1</translation>
+    </message>
+    <message>
+        <source>Show how the class answered</source>
+        <translation>Mostrar cómo respondió la clase</translation>
+    </message>
+    <message>
+        <source>Hide how the class answered</source>
+        <translation>Ocultar cómo respondió la clase</translation>
     </message>
 </context>
 <context>
@@ -2525,6 +2695,10 @@ How many would you like to use</source>
     <message>
         <source> is not a picture that can be shown. Choose a BMP, JPEG, PNG, GIF or ICO picture.</source>
         <translation> no es una imagen que se pueda mostrar. Elige una imagen BMP, JPEG, PNG, GIF o ICO.</translation>
+    </message>
+    <message>
+        <source>Incorrect Answer %1</source>
+        <translation>Respuesta incorrecta %1</translation>
     </message>
 </context>
 <context>
@@ -2815,6 +2989,10 @@ Tus preguntas siguen aquí. Vuelve a guardarlas como &quot;Parte de un archivo d
         <source>Do - OR - Die</source>
         <translation>Todo - O - Nada</translation>
     </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Quedan %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -2991,6 +3169,10 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
         <source>Would you like to save this file before exiting?</source>
         <translation>¿Desea guardar este archivo antes de salir?</translation>
     </message>
+    <message>
+        <source>Questions</source>
+        <translation>Preguntas</translation>
+    </message>
 </context>
 <context>
     <name>preprint</name>
@@ -3029,6 +3211,17 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     <message>
         <source>You need to enter a title for these questions</source>
         <translation>Tiene que escribir un título para estas preguntas</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Date</source>
+        <translation>Fecha de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>rcvmessage</name>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
     </message>
 </context>
 <context>
@@ -3096,6 +3289,10 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
         <source>Choose a location for questions files</source>
         <translation>Elija un lugar para los archivos de preguntas</translation>
     </message>
+    <message>
+        <source>File name</source>
+        <translation>Nombre del archivo</translation>
+    </message>
 </context>
 <context>
     <name>student</name>
@@ -3122,6 +3319,18 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     <message>
         <source>Do you really want to quit?</source>
         <translation>¿De verdad quieres salir?</translation>
+    </message>
+    <message>
+        <source>Correct answer</source>
+        <translation>Respuesta correcta</translation>
+    </message>
+    <message>
+        <source>Game keys</source>
+        <translation>Teclas del juego</translation>
+    </message>
+    <message>
+        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
+        <translation>Pulsa de 1 a 5 para responder, Tab para ir a las respuestas, H para ocultar o mostrar tu respuesta, Escape para salir.</translation>
     </message>
 </context>
 <context>

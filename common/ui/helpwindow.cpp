@@ -31,6 +31,7 @@ HelpWindow::HelpWindow(const QString &caption, const QString &heading, const QSt
 
     helptext = new QPlainTextEdit(this);
     helptext->setObjectName(QStringLiteral("helptext"));
+    helptext->setAccessibleName(heading);
     helptext->setReadOnly(true);
     helptext->setPlainText(lines.join(QLatin1Char('\n')));
     helptext->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -67,6 +67,7 @@ showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *pare
 
     List1 = new QListWidget(this);
     place(List1, QStringLiteral("List1"), {240, 540, 5340, 2820});
+    List1->setAccessibleName(Label1->text());
     List1->installEventFilter(this);
 
     if (copy == Copy::Creator) {
@@ -74,6 +75,7 @@ showtessfiles::showtessfiles(Copy copy, const QString &listFolder, QWidget *pare
         // It only shows the selected entry's file name; typing changes nothing.
         txtfilename->setReadOnly(true);
         place(txtfilename, QStringLiteral("txtfilename"), {240, 3420, 5340, 330});
+        txtfilename->setAccessibleName(tr("File name"));
         connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
             txtfilename->setText(row >= 0 && row < m_entries.size() ? m_entries[row].fileName : QString());
         });

@@ -120,6 +120,11 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     }
     Label2 = boldLabel(stage, QStringLiteral("Label2"), tr("Correct Answer"), 240, 2040, 6000);
     Label3 = boldLabel(stage, QStringLiteral("Label3"), tr("Incorrect Answers"), 240, 2580, 6000);
+    // The captions under the boxes name them for a screen reader.
+    Label1->setBuddy(Question_Box);
+    Label2->setBuddy(Answerbox[0]);
+    for (int i = 1; i < 5; ++i)
+        Answerbox[i]->setAccessibleName(tr("Incorrect Answer %1").arg(i));
 
     firstbutton = button(stage, QStringLiteral("firstbutton"), tr("Fi&rst"), 240, 1200);
     HScroll1 = new QScrollBar(Qt::Horizontal, stage);

@@ -1,5 +1,6 @@
 #include "choosefile.h"
 
+#include "accessibleroles.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "gamesetup.h"
@@ -48,6 +49,13 @@ Choosefile::Choosefile(const QString &programFolder, const GameSlot &slot, QWidg
     numquests = new QLineEdit(this);
     place(numquests, QStringLiteral("numquests"), {7260, 2760, 1620, 330});
     numquests->setReadOnly(true);
+    // Names for a screen reader: the lists and boxes have no caption of their own.
+    List1->setAccessibleName(tr("Question Categories"));
+    List2->setAccessibleName(tr("All questions"));
+    questions->setAccessibleName(tr("Sample questions"));
+    thefilename->setAccessibleName(tr("File name"));
+    numquests->setAccessibleName(tr("Number of Questions"));
+    AccessibleRoles::markDialog(this);
 
     filechoser = button(this, QStringLiteral("filechoser"), tr("&Choose this file"),
                         {4620, 3240, 2040, 400});

@@ -8,6 +8,7 @@
 #include "master.h"
 #include "networksettings.h"
 #include "playercomm.h"
+#include "spreadpanel.h"
 
 #include <QAction>
 #include <QDir>
@@ -15,8 +16,8 @@
 GameServerView::GameServerView(Master &master, QObject *parent)
     : QObject(parent)
     , m_master(master)
-    , m_sendquestion(1000)
-    , m_chktcpconnections(1000)
+    , m_sendquestion(1000, this)
+    , m_chktcpconnections(1000, this)
 {
     setObjectName(QStringLiteral("gameserverview"));
     m_sendquestion.setObjectName(QStringLiteral("sendquestion"));
@@ -35,6 +36,11 @@ GameServerView::GameServerView(Master &master, QObject *parent)
     connect(&m_server, &GameServer::listReplaced, &master, &Master::replacePlayerLines);
     connect(&m_server.players(), &PlayerServer::connectedCountChanged, &master,
             [&master](int, const QString &text) { master.showPlayerCount(text); });
+    // How the class answered: counted by the results at each standings step,
+    // with the browser players' choices, which only the web layer sees.
+    connect(&m_webGame, &WebGame::choiceRevealed, &m_server, &GameServer::noteChoice);
+    connect(&m_server, &GameServer::questionCounted, &master,
+            [this](int question) { m_master.spreadPanel().showQuestion(m_server.results(), question); });
     // The end of game shows boxes: it runs after the clock's tick has returned.
     connect(&m_server, &GameServer::gameOver, this, &GameServerView::endofgame, Qt::QueuedConnection);
 
@@ -101,6 +107,7 @@ void GameServerView::startGame(const PlayList &playList, int cycleLength, int sp
     m_web.setPictureFolder(
         Paths::pictureFolder(Paths::questionsFolder(m_master.state().programFolder), playList.fileName));
     m_webGame.start(playList, GameSetup::speedValue(m_master.state().answerTime));
+    m_master.spreadPanel().startGame();
     m_sendquestion.start();
 }
 

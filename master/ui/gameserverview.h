@@ -62,6 +62,7 @@ private:
     GameServer m_server;
     WebGame m_webGame{m_server.players()};
     WebServer m_web{m_webGame};
+    // Children of the view under their names, so a test may stop them and tick by hand.
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;
     QPointer<Playercomm> m_playercomm;

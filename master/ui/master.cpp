@@ -30,6 +30,7 @@
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
+#include "spreadpanel.h"
 #include "standings.h"
 #include "teachercheck.h"
 
@@ -184,12 +185,25 @@ void Master::buildControls()
     standlist = new QListWidget(stage);
     ControlKit::place(standlist, QStringLiteral("standlist"), {120, 3080, 5300, 6200});
     standlist->setItemDelegate(new PlayerListDelegate(standlist));
+    standlist->setAccessibleName(tr("Player List"));
+    standlist->setAccessibleDescription(tr("Double Click to delete"));
     currentnumplayers = label(stage, QStringLiteral("currentnumplayers"), {}, {120, 9360, 5300, 300});
     // Beside the player list and below the clock panel: in the way of neither.
     m_joinPanel = new JoinPanel(stage);
     ControlKit::place(m_joinPanel, QStringLiteral("joinpanel"), {5700, 7700, 8000, 3500});
+    // How the class answered: under the preview's picture and the logo, and
+    // the hardest questions under the player list.
+    m_spreadPanel = new SpreadPanel(stage, m_options.settings);
+    ControlKit::place(m_spreadPanel, QStringLiteral("spreadpanel"), {9700, 5300, 5600, 2350});
+    ControlKit::place(m_spreadPanel->hardestbox, QStringLiteral("hardestbox"), {120, 9700, 5300, 1500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { emit playerLineOpened(standlist->row(item)); });
+    // Enter on a line opens it too, for the keyboard.
+    auto *openLine = new QShortcut(QKeySequence(Qt::Key_Return), standlist, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(openLine, &QShortcut::activated, this, [this] {
+        if (standlist->currentItem())
+            emit playerLineOpened(standlist->currentRow());
+    });
 
     menubutton[0]->hide();
     shadow[0]->hide();

@@ -25,6 +25,7 @@ class QMenu;
 class QSettings;
 class ResultsPrintForm;
 class Setup;
+class SpreadPanel;
 
 // What the game server hands the main screen at the end of a game.
 struct GameEnd {
@@ -39,7 +40,8 @@ struct GameEnd {
 struct MasterOptions {
     // The installation folder; tests give a temporary one.
     QString programFolder = Paths::programFolder();
-    // Where the drive-H: password hash is kept; nullptr: the user's settings.
+    // Where the drive-H: password hash and the game screen's choices are
+    // kept; nullptr: the user's settings.
     QSettings *settings = nullptr;
 };
 
@@ -115,6 +117,8 @@ public:
     ClockPanel &clockPanel() { return *m_clockPanel; }
     // Where browser students join (the web layer's address and code).
     JoinPanel &joinPanel() { return *m_joinPanel; }
+    // How the class answered each question, during the game.
+    SpreadPanel &spreadPanel() { return *m_spreadPanel; }
     void showGamePlayMenus(const QuestionClock::Menus &menus);
     void addPlayerLine(const QString &line);
     void replacePlayerLines(const QStringList &lines);
@@ -192,6 +196,7 @@ private:
     QLabel *Image1;
     ClockPanel *m_clockPanel;
     JoinPanel *m_joinPanel;
+    SpreadPanel *m_spreadPanel;
 
     MasterOptions m_options;
     MasterState m_state;

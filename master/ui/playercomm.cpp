@@ -1,5 +1,6 @@
 #include "playercomm.h"
 
+#include "accessibleroles.h"
 #include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
@@ -32,8 +33,11 @@ Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::funct
     socketnum = label(this, QStringLiteral("socketnum"), QString::number(player.socket), {1440, 840, 1200, 300});
     chkremoveply = new QCheckBox(tr("Remove Player from the game"), this);
     ControlKit::place(chkremoveply, QStringLiteral("chkremoveply"), {360, 1320, 4680, 360});
-    label(this, QStringLiteral("messageLabel"), tr("Send a message"), {360, 1860, 4680, 300});
+    QLabel *messageLabel =
+        label(this, QStringLiteral("messageLabel"), tr("Send a message"), {360, 1860, 4680, 300});
     txtmessage = new QLineEdit(this);
+    messageLabel->setBuddy(txtmessage);
+    AccessibleRoles::markDialog(this);
     ControlKit::place(txtmessage, QStringLiteral("txtmessage"), {360, 2220, 4680, 405});
     cmdOK = ControlKit::button(this, QStringLiteral("cmdOK"), tr("&Ok"), {840, 3000, 1560, 495});
     cmdcancel = ControlKit::button(this, QStringLiteral("cmdcancel"), tr("&Cancel"), {3000, 3000, 1560, 495});

@@ -56,6 +56,8 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     place(results, QStringLiteral("results"), resultsPlace);
     questiontable = new QTableWidget(this);
     place(questiontable, QStringLiteral("questiontable"), resultsPlace);
+    results->setAccessibleName(tr("Results"));
+    questiontable->setAccessibleName(tr("Results by question"));
     lblsaved = label(this, QStringLiteral("lblsaved"), {}, {120, 7380, 9360, 720});
     chkprintquestions = new QCheckBox(tr("Print the questions on a second page"), this);
     place(chkprintquestions, QStringLiteral("chkprintquestions"), {2400, 6960, 4800, 360});

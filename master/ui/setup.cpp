@@ -1,5 +1,6 @@
 #include "setup.h"
 
+#include "accessibleroles.h"
 #include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
@@ -29,6 +30,8 @@ Setup::Setup(QWidget *parent)
     setnumquests = new QLineEdit(this);
     place(setnumquests, QStringLiteral("setnumquests"), {2880, 680, 1200, 380});
     setnumquests->setAlignment(Qt::AlignCenter);
+    Label1->setBuddy(setnumquests);
+    AccessibleRoles::markDialog(this);
 
     Frame1 = new QGroupBox(tr("Answer Time"), this);
     place(Frame1, QStringLiteral("Frame1"), {360, 1200, 4080, 900});

@@ -463,6 +463,7 @@ void WebGame::reveal(int socket, Player &player)
                                     {QStringLiteral("points"), player.points},
                                     {QStringLiteral("total"), player.total}}));
     player.round.reset();
+    emit choiceRevealed(m_question, socket, chosen);
 }
 
 void WebGame::report(int socket, Player &player)

@@ -74,6 +74,12 @@ public:
     // Tests use a short grace.
     void setLobbyGraceMs(int ms) { m_lobbyGraceMs = ms; }
 
+signals:
+    // A browser player's answer to question was revealed: the position it
+    // chose (1 to 5), or 0 for none. The game server's results count it with
+    // the player's answer; the wire to desktop students carries no choice.
+    void choiceRevealed(int question, int socket, int position);
+
 private:
     struct Player {
         QString token;

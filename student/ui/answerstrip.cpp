@@ -1,7 +1,10 @@
 #include "answerstrip.h"
 
+#include "paintedaccessible.h"
 #include "screenscale.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,8 +12,11 @@
 AnswerStrip::AnswerStrip(QWidget *parent)
     : QWidget(parent)
 {
+    PaintedAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab; a click does not take the focus from the answer keys.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void AnswerStrip::setText(const QString &text)
@@ -19,6 +25,15 @@ void AnswerStrip::setText(const QString &text)
         return;
     m_text = text;
     update();
+}
+
+void AnswerStrip::setSpokenName(const QString &name)
+{
+    if (name == m_spokenName)
+        return;
+    m_spokenName = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
 void AnswerStrip::paintEvent(QPaintEvent *)
@@ -33,10 +48,43 @@ void AnswerStrip::paintEvent(QPaintEvent *)
     painter.setPen(QColor(255, 255, 255));
     painter.setFont(font());
     painter.drawText(QPointF(ScreenScale::px(80), ScreenScale::px(120) + fontMetrics().ascent()), m_text);
+    if (hasFocus()) {
+        // The keyboard focus: a yellow frame inside the strip's edge.
+        QPen pen(QColor(255, 255, 0));
+        pen.setWidth(3);
+        painter.setPen(pen);
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
 }
 
 void AnswerStrip::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void AnswerStrip::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat())
+            emit clicked();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void AnswerStrip::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void AnswerStrip::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

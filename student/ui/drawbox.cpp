@@ -1,8 +1,10 @@
 #include "drawbox.h"
 
 #include "fontmeasure.h"
+#include "paintedaccessible.h"
 #include "screenscale.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -11,19 +13,25 @@ DrawBox::DrawBox(const QColor &background, const FontMeasure &measure, QWidget *
     , m_background(background)
     , m_measure(measure)
 {
+    PaintedAccessible::install();
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void DrawBox::apply(const DrawOps &ops)
 {
+    // A listed box tells a screen reader when its lines change.
+    const QStringList before = m_listed ? lines() : QStringList();
     for (const DrawOp &op : ops) {
         fitPicture();
         switch (op.kind) {
         case DrawOp::Kind::Clear:
             m_picture.fill(m_background);
+            m_texts.clear();
             break;
         case DrawOp::Kind::Text:
             drawText(op);
+            if (!op.text.isEmpty())
+                m_texts[op.y][op.x] = op.text;
             break;
         case DrawOp::Kind::Show:
             show();
@@ -40,6 +48,24 @@ void DrawBox::apply(const DrawOps &ops)
         }
     }
     update();
+    if (m_listed && lines() != before) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QStringList DrawBox::lines() const
+{
+    QStringList result;
+    for (const QMap<double, QString> &line : m_texts) {
+        QStringList cells;
+        for (const QString &text : line)
+            if (!text.trimmed().isEmpty())
+                cells << text.simplified();
+        if (!cells.isEmpty())
+            result << cells.join(QStringLiteral(", "));
+    }
+    return result;
 }
 
 void DrawBox::prepareLetters()

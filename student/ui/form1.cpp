@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "captionfit.h"
+#include "clicklabel.h"
 #include "dialogs.h"
 #include "gameclock.h"
 #include "gameconnection.h"
@@ -30,9 +31,11 @@ int tw(double twips)
     return ScreenScale::designPx(twips);
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &style, double pointSize, bool bold = false)
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &style, double pointSize, bool bold = false,
+                  QLabel *label = nullptr)
 {
-    auto *label = new QLabel(parent);
+    if (!label)
+        label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
@@ -76,13 +79,20 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     for (std::size_t i = 0; i < 6; ++i) {
         Label2[i] = makeLabel(this, QStringLiteral("Label2(%1)").arg(i), QStringLiteral("background-color: black;"),
                               13.5);
+        // The choices are buttons for the keyboard and a screen reader; a
+        // game's name is shown as it is, with no access key in it.
+        auto *choice = new ClickLabel(QString(), this);
+        choice->setBuddy(nullptr);
+        connect(choice, &ClickLabel::clicked, this, [this, i] {
+            if (m_stage == Stage::Choosing)
+                choose(int(i));
+        });
         option[i] = makeLabel(this, QStringLiteral("option(%1)").arg(i),
-                              QStringLiteral("color: white; background-color: #000080;"), 13.5);
+                              QStringLiteral("color: white; background-color: #000080;"), 13.5, false, choice);
         const auto [left, top] = choicePlaces[i];
         option[i]->setGeometry(tw(left), tw(top), tw(3000), tw(735));
         Label2[i]->setGeometry(tw(left + 120), tw(top + 120), tw(3000), tw(735));
         option[i]->setCursor(Qt::PointingHandCursor);
-        option[i]->installEventFilter(this);
     }
     option[3]->setText(tr("Practice"));
     option[4]->setText(tr("Create Questions"));
@@ -106,6 +116,8 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     numquests->setText(tr("Number of Questions"));
     begin_button = new QPushButton(tr("&Begin"), this);
     begin_button->setObjectName(QStringLiteral("begin_button"));
+    List1->setAccessibleName(tr("Topic"));
+    questions->setAccessibleName(tr("Sample questions"));
     for (QWidget *w : std::initializer_list<QWidget *>{List1, lbltopic, lblsample, questions, numquests, begin_button})
         w->hide();
 
@@ -130,6 +142,9 @@ void Form1::start()
     // as the rest and standing where the rest stand.
     ScreenScale::scaletoscreen(this);
     move(ScreenScale::stagePoint(this, 800, (ScaleFactor::designHeight - 6680) / 2));
+    // The form itself holds the focus, so Enter joins the first game; Tab
+    // goes to the choices.
+    setFocus();
     show();
     loadSlots();
     Timer1->start();
@@ -198,18 +213,6 @@ void Form1::pollSlots()
                                 tr("The game list cannot be read:\n%1\n\nA game that starts now may not "
                                                "be shown. Ask your teacher to check the game files.")
                                     .arg(problem));
-}
-
-bool Form1::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease && m_stage == Stage::Choosing) {
-        for (std::size_t i = 0; i < option.size(); ++i)
-            if (watched == option[i]) {
-                choose(int(i));
-                return true;
-            }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void Form1::keyPressEvent(QKeyEvent *event)
@@ -424,6 +427,8 @@ void Form1::leaveGame(const QString &title, const QString &text)
 void Form1::playerMessage(const QString &text, bool removed)
 {
     m_message->showMessage(text, m_playerName, removed);
+    if (m_screen)
+        m_screen->announce(tr("Message: ") + text);
     // A removed player (also one turned away because the game is full or
     // the name is taken) hears nothing more: the master's closing the
     // connection must not pull the message away as a lost connection.

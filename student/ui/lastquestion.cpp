@@ -1,5 +1,6 @@
 #include "lastquestion.h"
 
+#include "accessibleroles.h"
 #include "gameclock.h"
 #include "screenscale.h"
 
@@ -31,6 +32,7 @@ lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
 {
     setObjectName(QStringLiteral("lastquestion"));
     setAttribute(Qt::WA_DeleteOnClose);
+    AccessibleRoles::markDialog(this);
     setWindowTitle(tr("                     This is the last Question!"));
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("lastquestion { background-color: #0000c0; } QLabel { color: yellow; }"));
@@ -61,10 +63,15 @@ lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
     lasttimeleft->setGeometry(tw(1680), tw(1920), tw(1200), tw(615));
     setFontSize(lasttimeleft, 24);
 
+    // The prompt names the entry for a screen reader; the seconds left are
+    // its description, and Enter takes the wager at once.
+    Label2->setBuddy(wagerbox);
+    wagerbox->setAccessibleName(Label1->text() + QStringLiteral(": ") + m_wager.promptText());
     wagerbox->setText(m_wager.initialEntry());
     wagerbox->setEnabled(m_wager.entryEnabled());
     wagerbox->selectAll();
     connect(wagerbox, &QLineEdit::textChanged, this, &lastquestion::entryChanged);
+    connect(wagerbox, &QLineEdit::returnPressed, this, [this] { m_wager.confirm(wagerbox->text()); });
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -110,4 +117,6 @@ void lastquestion::tick()
 {
     m_wager.tick(wagerbox->text());
     lasttimeleft->setText(m_wager.timeLeft());
+    if (!m_wager.timeLeft().isEmpty())
+        wagerbox->setAccessibleDescription(tr("%1 seconds left").arg(m_wager.timeLeft()));
 }

@@ -3,6 +3,7 @@
 #include "gameclock.h"
 #include "screenscale.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -18,6 +19,7 @@ rcvmessage::rcvmessage(QWidget *parent)
     txtthemessage = new QPlainTextEdit(this);
     txtthemessage->setObjectName(QStringLiteral("txtthemessage"));
     txtthemessage->setReadOnly(true);
+    txtthemessage->setAccessibleName(tr("Message"));
     txtthemessage->setFocusPolicy(Qt::NoFocus);
     QFont font = txtthemessage->font();
     font.setPointSizeF(12);
@@ -43,6 +45,9 @@ void rcvmessage::showMessage(const QString &text, const QString &playerName, boo
     show();
     raise();
     shownTimer->start();
+    // Shown without the focus: a screen reader is told it is there.
+    QAccessibleEvent alert(txtthemessage, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void rcvmessage::timeUp()

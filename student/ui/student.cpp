@@ -15,6 +15,7 @@
 #include "scalefactor.h"
 #include "screenscale.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -25,6 +26,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -114,12 +117,14 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
         font.setBold(true);
         picbox[i]->setFont(font);
         connect(picbox[i], &AnswerStrip::clicked, this, [this, i] { m_engine.stripClicked(int(i)); });
+        picbox[i]->installEventFilter(this);
         AnswerBox[i] = new QLineEdit(stage);
         AnswerBox[i]->setObjectName(QStringLiteral("AnswerBox(%1)").arg(i));
         AnswerBox[i]->setReadOnly(true);
         AnswerBox[i]->setFocusPolicy(Qt::NoFocus);
         AnswerBox[i]->setGeometry(tw(720), tw(top), tw(10935), tw(615));
         AnswerBox[i]->setFont(font);
+        AnswerBox[i]->setAccessibleName(tr("Correct answer"));
     }
 
     imgpic = new QLabel(stage);
@@ -137,6 +142,7 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     standbox = new DrawBox(band, m_measure, stage);
     standbox->setObjectName(QStringLiteral("standbox"));
     standbox->setGeometry((tw(designWidth) - tw(6615)) / 2, tw(1140), tw(6615), tw(2000));
+    standbox->setListed(true);
 
     bottomcover = makeLabel(this, QStringLiteral("bottomcover"), {0, int(bandTop), int(designWidth), 3240}, 8, false,
                             white, band);
@@ -165,8 +171,14 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
                          Qt::AlignCenter);
 
     // Holds the keyboard focus off screen; its key handler is the keyboard input.
+    // A screen reader hears its name change with every announcement, and its
+    // description says which keys play.
     Command2 = new QPushButton(stage);
     Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setAccessibleName(tr("Game keys"));
+    Command2->setAccessibleDescription(
+        tr("Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, "
+           "Escape to quit."));
     Command2->setGeometry(tw(-1000), 0, tw(300), tw(300));
     Command2->installEventFilter(this);
     Command2->setFocus();
@@ -181,6 +193,7 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     connect(&m_engine, &GameScreenEngine::go1Drawn, go1, &DrawBox::apply);
     connect(&m_engine, &GameScreenEngine::standboxDrawn, standbox, &DrawBox::apply);
     connect(&m_engine, &GameScreenEngine::keysWanted, Command2, [this] { Command2->setFocus(); });
+    connect(&m_engine, &GameScreenEngine::spoken, this, &student::announce);
     if (auto *network = qobject_cast<NetworkGame *>(&m_engine))
         connect(network, &NetworkGame::wagerRequested, this, &student::askWager);
 
@@ -260,6 +273,7 @@ void student::sync()
         const int press = int(i) == view.pressedStrip ? ScreenScale::px(100) : 0;
         picbox[i]->move(ScreenScale::px(720) + press, top + press);
         picbox[i]->setText(view.stripText[i]);
+        picbox[i]->setSpokenName(view.stripName[i]);
         picbox[i]->setVisible(view.stripVisible[i]);
         shadow1[i]->setVisible(view.stripVisible[i]);
         AnswerBox[i]->setText(view.answerBoxText[i]);
@@ -271,6 +285,10 @@ void student::sync()
             AnswerBox[i]->setStyleSheet(look);
     }
     showPicture();
+    if (go1->accessibleName() != view.announcement) {
+        go1->setAccessibleName(view.announcement);
+        go1->setAccessibleDescription(view.announcement);
+    }
     if (!view.standingsVisible)
         standbox->hide();
     points->setText(view.counter);
@@ -364,14 +382,30 @@ void student::askWager(qint64 totalPoints)
 
 bool student::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Command2 && event->type() == QEvent::KeyPress) {
+    const bool strip = std::find(picbox.begin(), picbox.end(), watched) != picbox.end();
+    if ((watched == Command2 || strip) && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Tab moves between the answer keys and the strips; on a strip,
+        // Space and Enter press it. Every other key plays.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        if (strip && (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter))
+            return false;
         keyOnCommand2(key->key(), key->text());
         return true;
     }
     if (watched == Command2 && (event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride))
         return true;
     return QWidget::eventFilter(watched, event);
+}
+
+void student::announce(const QString &words)
+{
+    // The name of the control that holds the focus is what a screen reader
+    // follows: it hears the new name at once.
+    Command2->setAccessibleName(words);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void student::keyOnCommand2(int key, const QString &text)

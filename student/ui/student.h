@@ -32,6 +32,8 @@ public:
 
     // Screen load: shows the screen (scaled when it was made) and starts the tick.
     void start();
+    // Words for a screen reader, announced through the focused answer keys.
+    void announce(const QString &words);
 
     QLabel *blank;
     QLabel *topic;

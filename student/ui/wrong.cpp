@@ -49,6 +49,7 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     Label1 = label(this, "Label1", tr("Your anwsers to these questions were incorrect "), 120, 120,
                    7800, 13.5);
     List1 = control<QListWidget>(this, "List1", 120, 600, 7800, 2880, 12);
+    List1->setAccessibleName(Label1->text().trimmed());
     // Long questions wrap instead of running off to the side.
     List1->setWordWrap(true);
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

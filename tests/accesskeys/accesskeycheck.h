@@ -1,8 +1,16 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMap>
 #include <QMenu>
@@ -105,6 +113,30 @@ inline QStringList clashes(const QWidget *window)
         result += clashesIn(where + QStringLiteral(", menu \"") + menu->title() + QLatin1Char('"'), items, items.size());
     }
     return result;
+}
+
+// The boxes and lists of window (shown or not) that a screen reader finds
+// without a name: a caption tied to them with setBuddy, or their own.
+inline QStringList unnamedBoxes(const QWidget *window)
+{
+    QStringList unnamed;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window)
+            continue;
+        const bool box = qobject_cast<QLineEdit *>(widget) ||
+                         (qobject_cast<QAbstractItemView *>(widget) && !qobject_cast<QHeaderView *>(widget)) ||
+                         qobject_cast<QPlainTextEdit *>(widget) || qobject_cast<QTextEdit *>(widget) ||
+                         qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QComboBox *>(widget);
+        // Boxes inside another control (a spin box's or a combo box's line) are named by it.
+        if (!box || qobject_cast<QAbstractSpinBox *>(widget->parentWidget()) ||
+            qobject_cast<QComboBox *>(widget->parentWidget()))
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        if (!iface || iface->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << window->metaObject()->className() + QStringLiteral(": ") + widget->metaObject()->className() +
+                           QLatin1Char(' ') + widget->objectName();
+    }
+    return unnamed;
 }
 
 }  // namespace AccessKeyCheck

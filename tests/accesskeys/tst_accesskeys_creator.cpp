@@ -4,6 +4,7 @@
 #include "frmdocument.h"
 #include "frmmain.h"
 #include "frmsplash.h"
+#include "questiondocument.h"
 #include "savetype.h"
 #include "scripteddialogs.h"
 #include "showtessfiles.h"
@@ -28,6 +29,8 @@ struct CreatorWindows {
     savetype saving{&main};
     frmSplash splash;
     showtessfiles list{showtessfiles::Copy::Creator, folder.filePath("questions"), &main};
+    QuestionDocument document{folder.path()};
+    frmDocument editor{document};
 
     CreatorWindows()
     {
@@ -35,7 +38,7 @@ struct CreatorWindows {
         main.setGeometry(QRect(0, 0, 1024, 768));
         QCoreApplication::processEvents();
     }
-    QList<QWidget *> all() { return {&main, &about, &saving, &splash, &list}; }
+    QList<QWidget *> all() { return {&main, &about, &saving, &splash, &list, &editor}; }
 };
 
 }  // namespace
@@ -60,9 +63,14 @@ void TestCreatorAccessKeys::noSharedAccessKeys()
     QVERIFY(speaking.ok(language));
     CreatorWindows windows;
     QStringList clashes;
-    for (QWidget *window : windows.all())
+    QStringList unnamed;
+    for (QWidget *window : windows.all()) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 void TestCreatorAccessKeys::captionsWhole()

@@ -13,6 +13,7 @@
 #include "scripteddialogs.h"
 #include "setup.h"
 #include "showtessfiles.h"
+#include "spreadpanel.h"
 #include "testinstallation.h"
 #include "testlanguages.h"
 #include "theprintform.h"
@@ -80,9 +81,14 @@ void TestMasterAccessKeys::noSharedAccessKeys()
     MasterWindows windows;
     QVERIFY(windows.inst.isValid());
     QStringList clashes;
-    for (QWidget *window : windows.all())
+    QStringList unnamed;
+    for (QWidget *window : windows.all()) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 void TestMasterAccessKeys::captionsWhole()
@@ -91,6 +97,8 @@ void TestMasterAccessKeys::captionsWhole()
     const TestLanguages::Use speaking(language);
     QVERIFY(speaking.ok(language));
     MasterWindows windows;
+    // The spread panel and the hardest-so-far box, as a game starts.
+    windows.master.spreadPanel().startGame();
     QStringList cut;
     for (QWidget *window : windows.all())
         cut += CaptionCheck::cut(window);

@@ -71,9 +71,14 @@ void TestStudentAccessKeys::noSharedAccessKeys()
     StudentWindows windows;
     QVERIFY(windows.inst.isValid());
     QStringList clashes;
-    for (QWidget *window : windows.all())
+    QStringList unnamed;
+    for (QWidget *window : windows.all()) {
         clashes += AccessKeyCheck::clashes(window);
+        unnamed += AccessKeyCheck::unnamedBoxes(window);
+    }
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+    // A screen reader finds every box and list by a name.
+    QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u'\n')));
 }
 
 void TestStudentAccessKeys::captionsWhole()

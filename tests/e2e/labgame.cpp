@@ -12,6 +12,7 @@
 #include "resultsprintform.h"
 #include "setup.h"
 #include "simulatedplayer.h"
+#include "spreadpanel.h"
 #include "testfiles.h"
 
 #include <QAction>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
 
@@ -221,6 +223,13 @@ bool LabGame::play(QString *why)
     ResultsPrintForm *resultsWindow = m_master->resultsWindow();
     resultsTitle = resultsWindow->lblstandings->text();
     results = resultsWindow->results->toPlainText().split(QLatin1Char('\n'));
+    const QTableWidget *table = resultsWindow->questiontable;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < table->columnCount(); ++column)
+            cells.append(table->item(row, column) ? table->item(row, column)->text() : QString());
+        byQuestion.append(cells);
+    }
     connect(m_master.get(), &Master::programEnded, this, [this] { programEnded = true; });
     QTest::mouseClick(resultsWindow->Command3, Qt::LeftButton);
     for (const QString &file : {QStringLiteral("game.txt"), QStringLiteral("topic.txt"), QStringLiteral("general.txt")})
@@ -254,6 +263,9 @@ bool LabGame::setUpMaster(QString *why)
     connect(&server.clock(), &QuestionClock::questionDue, this, [this](int question) { questionsSent.append(question); });
     // Connected after the server's own step, so this sees its outcome.
     connect(&server.clock(), &QuestionClock::standingsDue, this, &LabGame::recordStep);
+    // Connected after the view, so the panel already shows the question.
+    connect(&server, &GameServer::questionCounted, this,
+            [this](int question) { spreads[question] = m_master->spreadPanel().lblspread->text(); });
 
     if (!m_master->load()) {
         *why = QStringLiteral("the master did not start: %1").arg(m_dialogs.texts().join(QLatin1Char('|')));

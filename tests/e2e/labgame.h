@@ -97,6 +97,8 @@ public:
     QStringList listAfterRemoval;
     QString resultsTitle;
     QStringList results;                                 // the results window's lines
+    QMap<int, QString> spreads;                          // question -> what the spread panel said after its step
+    QList<QStringList> byQuestion;                       // the results window's view by question, row by row
     bool programEnded = false;
     QMap<QString, QByteArray> slotFiles;                 // after the run: file name -> bytes
     int programExitCode = -1;

@@ -54,6 +54,7 @@ private slots:
     void standingsEqualTheReportedTotals();
     void masterListsTheStandingsAndTheResults();
     void masterKeepsTheResultsFile();
+    void spreadsShownEqualByQuestion();
     void studentScoresWhatThePlayerChose_data();
     void studentScoresWhatThePlayerChose();
     void superCountdownQuestion();
@@ -252,6 +253,21 @@ void TestWholeGame::masterKeepsTheResultsFile()
         }
     }
     QVERIFY(lines.join(u'\n').contains(u'\n' + QStringLiteral("1,") + final.first().name + u','));
+}
+
+void TestWholeGame::spreadsShownEqualByQuestion()
+{
+    // After each question the game screen said how the class answered it;
+    // at the end the results window's view by question says the same, the
+    // player who dropped and the one removed included.
+    QCOMPARE(m_game->spreads.keys(), oneTo(LabGame::questionCount));
+    QCOMPARE(m_game->byQuestion.size(), LabGame::questionCount);
+    for (const QStringList &row : m_game->byQuestion) {
+        QCOMPARE(row.size(), 5);  // number, right, wrong, no answer, text
+        const QString shown = QStringLiteral("Question %1: %2 right, %3 wrong, %4 no answer")
+                                  .arg(row[0], row[1], row[2], row[3]);
+        QCOMPARE(m_game->spreads.value(row[0].toInt()), shown);
+    }
 }
 
 void TestWholeGame::studentScoresWhatThePlayerChose_data()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Outcome = GameResults::Outcome;
@@ -38,6 +40,45 @@ GameResults recordedGame()
 
 const QList<PlayerEntry> finalStandings{{"Ann", 2700, 900, 1}, {"Bob", 0, 250, 2}, {"Cid", 0, -600, 3}};
 
+// A game of four questions (the fourth the wager) as the spread on the game
+// screen counts it. Ann (1) and Bob (2) play on the desktop, Cid (3) and Dee
+// (4) in a browser; Dee joins during question 2; Eve (5, desktop) is removed
+// during question 3. The right answer stands in position 2.
+GameResults spreadGame()
+{
+    QList<PlayListQuestion> list = questions(4);
+    for (PlayListQuestion &q : list) {
+        q.answers = {"Lima", "Paris", "Oslo", "Rome", "*****"};
+        q.correctPosition = 2;
+    }
+    GameResults results;
+    results.start(list);
+    auto answered = [](QSet<int> sockets) { return [sockets](int socket) { return sockets.contains(socket); }; };
+    // 1: Ann and Cid right, Bob wrong, Eve silent.
+    results.noteChoice(1, 3, 2);
+    results.record(1, {{"Ann", 1000, 1000, 1}, {"Cid", 900, 900, 3}, {"Bob", -250, -250, 2}, {"Eve", 0, 0, 5}},
+                   answered({1, 2, 3}));
+    // 2: Dee came while it ran and was not sent it; Cid chose a wrong answer
+    // but his answer came after the step.
+    results.noteChoice(2, 3, 4);
+    results.record(2, {{"Ann", 1800, 800, 1}, {"Cid", 900, -250, 3}, {"Bob", 550, 800, 2}, {"Eve", -250, -250, 5},
+                       {"Dee", 0, 0, 4}},
+                   answered({1, 2, 5}));
+    // 3: Eve answered, then was removed before the step; Dee wrong, Cid
+    // chose nothing, Bob silent, Ann wrong.
+    results.noteChoice(3, 4, 1);
+    results.noteChoice(3, 3, 0);
+    results.record(3, {{"Ann", 1550, -250, 1}, {"Cid", 650, 0, 3}, {"Bob", 550, 0, 2}, {"Dee", -250, -250, 4}},
+                   answered({1, 3, 4}));
+    // 4, the wager: Ann and Dee right (Dee from below zero), Bob wrong, Cid
+    // wrong from a total of exactly 0, which looks like no answer.
+    results.noteChoice(4, 4, 2);
+    results.noteChoice(4, 3, 3);
+    results.record(4, {{"Ann", 3050, 1500, 1}, {"Dee", 750, 1000, 4}, {"Bob", 0, -550, 2}, {"Cid", 0, 0, 3}},
+                   answered({1, 2, 3, 4}));
+    return results;
+}
+
 }  // namespace
 
 class TestGameResults : public QObject
@@ -48,6 +89,8 @@ private slots:
     void outcome_data();
     void outcome();
     void countsHardestFirst();
+    void spreadOfAQuestion_data();
+    void spreadOfAQuestion();
     void tableOneRowAPlayer();
     void fileName_data();
     void fileName();
@@ -100,6 +143,44 @@ void TestGameResults::countsHardestFirst()
     again.record(2, {{"Ann", 1800, 800, 1}}, [](int) { return false; });
     QCOMPARE(again.questionsPlayed(), (QList<int>{1, 2, 3}));
     QCOMPARE(again.hardestFirst().first(), (GameResults::QuestionCount{2, "Q2, really?", 0, 0, 1}));
+}
+
+void TestGameResults::spreadOfAQuestion_data()
+{
+    QTest::addColumn<int>("question");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("wrong");
+    QTest::addColumn<int>("noAnswer");
+    QTest::addColumn<int>("browserPlayers");
+    QTest::addColumn<QList<int>>("chose");  // browser players by answer position
+    QTest::addColumn<int>("percentRight");
+    QTest::newRow("right, wrong, silent; a browser choice") << 1 << 2 << 1 << 1 << 1 << QList<int>{0, 1, 0, 0, 0} << 50;
+    QTest::newRow("joined late; a choice whose answer came too late")
+        << 2 << 2 << 1 << 2 << 1 << QList<int>{0, 0, 0, 0, 0} << 40;
+    QTest::newRow("a removed player; a browser player who chose none")
+        << 3 << 0 << 2 << 2 << 2 << QList<int>{1, 0, 0, 0, 0} << 0;
+    QTest::newRow("the wager, from below zero and from zero") << 4 << 2 << 1 << 1 << 2 << QList<int>{0, 1, 1, 0, 0} << 50;
+    QTest::newRow("not played") << 5 << 0 << 0 << 0 << 0 << QList<int>{0, 0, 0, 0, 0} << 0;
+}
+
+void TestGameResults::spreadOfAQuestion()
+{
+    QFETCH(int, question);
+    const GameResults results = spreadGame();
+    const GameResults::QuestionCount count = results.count(question);
+    QCOMPARE(count.question, question);
+    QTEST(count.right, "right");
+    QTEST(count.wrong, "wrong");
+    QTEST(count.noAnswer, "noAnswer");
+    QTEST(count.browserPlayers, "browserPlayers");
+    QTEST(QList<int>(count.chose.cbegin(), count.chose.cend()), "chose");
+    QTEST(count.percentRight(), "percentRight");
+    // The view by question counts each question played the same way.
+    const QList<GameResults::QuestionCount> all = results.hardestFirst();
+    const auto listed = std::find_if(all.cbegin(), all.cend(),
+                                     [question](const GameResults::QuestionCount &c) { return c.question == question; });
+    if (listed != all.cend())
+        QCOMPARE(*listed, count);
 }
 
 void TestGameResults::tableOneRowAPlayer()

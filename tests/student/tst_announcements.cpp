@@ -50,6 +50,8 @@ class TestAnnouncements : public QObject
 private slots:
     void lengthAndEnd_data();
     void lengthAndEnd();
+    void wordsForAScreenReader_data();
+    void wordsForAScreenReader();
     void newLeaderA();
     void newLeaderAMovingName();
     void placeholders();
@@ -94,6 +96,35 @@ void TestAnnouncements::lengthAndEnd()
     QVERIFY(effect.frame(lastTick + 1, measure).isEmpty());
     // The box is shown on the first tick.
     QVERIFY(has(effect.frame(1, measure), DrawOp::Kind::Show));
+}
+
+void TestAnnouncements::wordsForAScreenReader_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("new leader A") << Kind::NewLeaderA << "The New Leader Ann Takes the Lead!";
+    QTest::newRow("new leader B") << Kind::NewLeaderB << "Ann Takes The Lead";
+    QTest::newRow("new leader C") << Kind::NewLeaderC << "Ann Takes The Lead";
+    QTest::newRow("same leader A") << Kind::SameLeaderA << "The Leader is Ann";
+    QTest::newRow("same leader B") << Kind::SameLeaderB << "Ann Is The Leader";
+    QTest::newRow("same leader C") << Kind::SameLeaderC << "Ann Is The Leader";
+    QTest::newRow("winner") << Kind::Winner << "The Winner is Cyd";
+}
+
+// A screen reader gets an announcement's words whole, and they are the words
+// its frames draw, whatever the letters and fades do on the way.
+void TestAnnouncements::wordsForAScreenReader()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, words);
+    const AnnouncementEffect effect = make(kind, QStringLiteral("Ann"), QStringLiteral("Bob"), QStringLiteral("Cyd"));
+    QCOMPARE(effect.words(), words);
+    QStringList drawn;
+    for (int tick = 1; tick <= effect.lastTick(); ++tick)
+        drawn << texts(effect.frame(tick, measure));
+    for (const QString &word : words.split(QLatin1Char(' ')))
+        QVERIFY2(std::any_of(drawn.begin(), drawn.end(), [&](const QString &text) { return text.contains(word); }),
+                 qPrintable(word));
 }
 
 void TestAnnouncements::newLeaderA()

@@ -106,6 +106,7 @@ private slots:
     void earlyStandingsAreUsed();
     void missingStandingsDoNotHold();
     void unreadableSlot();
+    void spokenWords();
 };
 
 void TestNetworkGame::answerMessage_data()
@@ -336,6 +337,41 @@ void TestNetworkGame::unreadableSlot()
     QString error;
     QVERIFY(!game.load(dir.path(), dir.path() + QStringLiteral("/gamedata/game1"), QStringLiteral("Ann"), &error));
     QVERIFY(error.contains(QStringLiteral("general.txt")));
+}
+
+// What a screen reader is told, once per change: the countdown, the question
+// with its answers, the result, the leader and the standings' summary; the
+// strips carry their number and answer.
+void TestNetworkGame::spokenWords()
+{
+    Table t;
+    QVERIFY(t.setUp(3));
+    QStringList spoken;
+    QObject::connect(t.game.get(), &GameScreenEngine::spoken, [&](const QString &words) { spoken << words; });
+    t.reception.messageArrived(QStringLiteral("Question 1"));
+    t.game->begin();
+    QCOMPARE(spoken.size(), 1);
+    QCOMPARE(spoken.last(), QStringLiteral("BIRDS  1 of  3. ") + t.game->effect()->words());
+    QCOMPARE(t.game->view().announcement, t.game->effect()->words());
+    QVERIFY(t.runTo(Phase::Answering) >= 0);
+    QCOMPARE(spoken.last(), QStringLiteral("Question 1? 1, A. 2, B. 3, C. 4, D. 5, E."));
+    QCOMPARE(t.game->view().stripName[2], QStringLiteral("3, C"));
+    const qsizetype asked = spoken.size();
+    QVERIFY(t.showsCounter(QStringLiteral("800")));
+    QCOMPARE(spoken.size(), asked);  // the counter's steps are not spoken
+    t.game->digitPressed(3);
+    QCOMPARE(t.answer(), QByteArray("Answer/Ann/800/800/"));
+    QVERIFY(spoken.contains(
+        QStringLiteral("You were correct. Correct answer: 3, C. You got 800 points. Total Points: 800")));
+
+    t.reception.messageArrived(QStringLiteral("StandsAnswerBob/200/200/2/*Ann/800/800/1/*done"));
+    QCOMPARE(t.game->phase(), Phase::Announcing);
+    QCOMPARE(spoken.last(), t.game->effect()->words());
+    QVERIFY(spoken.last().contains(QStringLiteral("Ann")));
+    QCOMPARE(t.game->view().announcement, spoken.last());
+    QVERIFY(t.runTo(Phase::WaitingForQuestion) >= 0);
+    QCOMPARE(spoken.last(),
+             QStringLiteral("Standings - Top 20! ( 2 players). You are number 1 of 2 with 800 points."));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkGame)

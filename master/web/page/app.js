@@ -39,6 +39,29 @@ function show(screen) {
     $(id).hidden = id !== screen;
 }
 
+// Words for a screen reader: the live region reads them once, whole, however
+// the screen draws them (letter by letter, fading).
+function say(words) {
+  const region = $('saywords');
+  region.textContent = '';
+  setTimeout(() => { region.textContent = words; }, 50);
+}
+
+// An overlay takes the focus while it is shown and gives it back after.
+const focusBefore = new Map();
+function openOverlay(id, focusTarget) {
+  if ($(id).hidden) focusBefore.set(id, document.activeElement);
+  $(id).hidden = false;
+  (focusTarget || $(id).querySelector('[role=dialog], [role=alertdialog]')).focus();
+}
+function closeOverlay(id) {
+  if ($(id).hidden) return;
+  $(id).hidden = true;
+  const back = focusBefore.get(id);
+  focusBefore.delete(id);
+  if (back && back.isConnected && back !== document.body && !back.closest('[hidden]')) back.focus();
+}
+
 // ---- the connection ----
 
 function connect(first) {
@@ -153,7 +176,7 @@ function question(m) {
   const mine = generation;
   // Back in a question whose answers are already out (a reload): no countdown.
   const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine, m) : countdown(mine,
-    m.kind === 'super' ? ['Super', 'Countdown', 'Round']
+    m.kind === 'super' ? [tx('Super'), tx('Countdown'), tx('Round')]
       : [[tx('Next'), '', tx('Question')], [tx('Get'), '', tx('Ready', 'Get Ready')], [tx('Ready'), tx('Set'), tx('Go')]][pick(3) - 1]);
   intro.then(() => {
     if (mine !== generation || !q)
@@ -177,6 +200,7 @@ async function countdown(mine, words) {
     await sleep((t - tick) * 100);
     tick = t;
     if (mine !== generation) return;
+    if (t === 1) label(words.filter((w) => w).join(' '));
     drawBox([{ text: word, x: 'c', y: 'c', size: 1, color: '#fff' }]);
   }
   await sleep((22 - tick) * 100);
@@ -191,6 +215,7 @@ async function doOrDie(mine, m) {
   const gone = m.wagerLeft >= 0 ? Math.max(0, full - m.wagerLeft / scale) : 0;
   if (gone >= full) return;
   if (gone < 1000) {
+    label(tx('DO OR DIE!'));
     drawBox([{ text: tx('DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
     await sleep(1000 - gone);
     if (mine !== generation) return;
@@ -209,18 +234,21 @@ async function doOrDie(mine, m) {
   $('Label2').textContent = enough ? tx('Enter Your Wager') : tx('You do not have enough points');
   let tick = gone <= 1000 ? 0 : Math.floor((gone - 1000) / 1500);
   $('lasttimeleft').textContent = tick >= 1 && tick < 6 ? String(6 - tick) : '';
-  $('lastquestion').hidden = false;
-  if (enough) { box.focus(); box.select(); }
+  openOverlay('lastquestion', enough ? box : null);
+  if (enough) box.select();
   if (unsent) sendWager();
+  // Enter in the box takes the wager at once.
+  const entered = new Promise((resolve) => { wagerEntered = resolve; });
   let at = Math.max(gone, 1000);
   for (++tick; tick <= 6; ++tick) {
-    await sleep(1000 + tick * 1500 - at);
+    if (await Promise.race([sleep(1000 + tick * 1500 - at).then(() => false), entered])) break;
     at = 1000 + tick * 1500;
     // The page came back meanwhile: the form is the new question message's.
-    if (mine !== generation) return;
+    if (mine !== generation) { wagerEntered = null; return; }
     $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
   }
-  $('lastquestion').hidden = true;
+  wagerEntered = null;
+  closeOverlay('lastquestion');
   sendWager();
 }
 
@@ -236,6 +264,14 @@ function sendWager() {
     wagerSent = box.value;
 }
 
+let wagerEntered = null;
+$('wagerbox').addEventListener('keydown', (event) => {
+  if (event.key === 'Enter' && wagerEntered) {
+    event.preventDefault();
+    wagerEntered(true);
+  }
+});
+
 $('wagerbox').addEventListener('input', () => {
   const box = $('wagerbox');
   if (parseInt(box.value, 10) > total) { box.value = String(total); box.select(); }
@@ -248,7 +284,7 @@ window.addEventListener('pagehide', () => { if (wagerTimer) sendWager(); });
 function openAnswers(m) {
   if (!q) return;
   $('go1').hidden = true;
-  $('lastquestion').hidden = true;
+  closeOverlay('lastquestion');
   if (!$('imgpic').hidden) $('imgpic').className = 'small';
   $('Questionbox').textContent = q.text || '';
   $('Questionbox').hidden = false;
@@ -273,6 +309,7 @@ function openAnswers(m) {
     ++shownCount;
   });
   if (m.chosen) choiceTaken({ p: m.chosen, points: m.points });
+  say((q.text || '') + ' ' + q.answers.map((a, i) => (a ? (i + 1) + ', ' + a + '.' : '')).filter((a) => a).join(' '));
   counter = { start: m.start, step: m.step, tickMs: m.tickMs, openedAt: performance.now() - m.elapsed,
               super: q.kind === 'super' };
   counter.timer = setInterval(showCounter, Math.min(100, m.tickMs));
@@ -323,6 +360,9 @@ function reveal(m) {
   else if (!hideAnswer) $('youranswer').textContent = '0';
   total = m.total;
   $('Point_Total').textContent = String(total);
+  if (q && q.answers[m.correct - 1])
+    say((m.result === 'right' || m.result === 'wrong' ? $('status').textContent : tx('No answer')) + '. ' +
+        txf('Correct answer: %1, %2. Total Points: %3', m.correct, q.answers[m.correct - 1], total));
   const mine = generation;
   sleep(2000).then(() => {
     if (mine === generation) hideQuestion();
@@ -375,6 +415,8 @@ async function announce(mine, ranked) {
   } else {
     effect = [sameLeaderA, sameLeaderB, sameLeaderC][pick(3) - 1](first || 'Oswin Hale');
   }
+  label(effect.words);
+  say(effect.words);
   // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
   const start = performance.now();
   try {
@@ -414,6 +456,11 @@ function growBox() {
   });
 }
 
+// The announcement box's words as a whole: what a screen reader reads for it.
+function label(words) {
+  $('go1').setAttribute('aria-label', words);
+}
+
 // Items: text at x ('c': centred, or a fraction of the width), y ('c' or
 // 'top'), a size relative to the box's font and a colour.
 function drawBox(items) {
@@ -443,7 +490,7 @@ function newLeaderA(previous, first) {
   previous = previous || first;
   const xs = [];
   for (let x = 10 / 5415; xs.length < 19; x += Math.floor(Math.random() * 350) / 5415) xs.push(x);
-  return { end: 66, frame: (t) => {
+  return { end: 66, words: txf('The New Leader %1 Takes the Lead!', first), frame: (t) => {
     if (t <= 9) return [{ text: tx('The New Leader'), x: 1000 / 5415, y: .3, size: 1, color: yellow }];
     if (t >= 11 && t <= 29) return xs[t - 11] < 1 - 100 / 5415 ? [{ text: previous, x: xs[t - 11], y: 'top', size: 1, color: yellow }] : [];
     if (t >= 31 && t <= 34) return [onTop(previous, yellow)];
@@ -455,7 +502,7 @@ function newLeaderA(previous, first) {
 
 function newLeaderB(previous, first) {
   const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
-  return { end: 56, big: true, clears: true, frame: (t) => {
+  return { end: 56, big: true, clears: true, words: txf('%1 Takes The Lead', first), frame: (t) => {
     if (t === 1) return [];
     if (t <= 9) return previous ? [centred(previous, white)] : [];
     if (t === 10 || t === 30 || t === 44) return [];
@@ -468,7 +515,7 @@ function newLeaderB(previous, first) {
 
 function newLeaderC(previous, first) {
   previous = previous || 'Tamsin Reed';
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: txf('%1 Takes The Lead', first), frame: (t) => {
     if (t === 1 || t === 20 || t === 21) return [];
     if (t <= 19) return [centred(previous, grey(255 - 12 * (t - 2)))];
     if (t <= 40) return [centred(first, grey(39 + 12 * (t - 22)))];
@@ -479,7 +526,7 @@ function newLeaderC(previous, first) {
 function sameLeaderA(first) {
   const parts = [[1, tx('The'), 100], [12, tx('Leader'), 100 + 4 * 180], [21, tx('is'), 100 + 10 * 180],
                  [31, '.', 100 + 13 * 180], [32, '.', 100 + 14 * 180], [33, '.', 100 + 15 * 180]];
-  return { end: 65, frame: (t) => {
+  return { end: 65, words: txf('The Leader is %1', first), frame: (t) => {
     if (t >= 44) return [centred(first, yellow)];
     return parts.filter(([from]) => t >= from).map(([, text, x]) => ({ text, x: x / 5415, y: 'c', size: 1, color: yellow }));
   } };
@@ -497,7 +544,7 @@ function sameLeaderB(first) {
       if (letters[j + 1].home < letters[j].home) [letters[j], letters[j + 1]] = [letters[j + 1], letters[j]];
     frames.push(letters.map((l) => l.c).join(''));
   }
-  return { end: 56, clears: true, frame: (t) => {
+  return { end: 56, clears: true, words: txf('%1 Is The Leader', first), frame: (t) => {
     if (t >= 46) return [onTop(tx('Is The Leader'), yellow)];
     const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
     return [centred(frames[pass], white)];
@@ -506,7 +553,7 @@ function sameLeaderB(first) {
 
 function sameLeaderC(first) {
   const size = (t) => (t <= 3 ? null : t <= 11 ? 14 + (t - 3) : t <= 19 ? 22 - (t - 11) : t === 20 ? 14 : t <= 36 ? 14 + (t - 20) : 30);
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: txf('%1 Is The Leader', first), frame: (t) => {
     if (t >= 45) return [onTop(tx('Is The Leader'), yellow, .75)];
     const s = size(t);
     return s ? [centred(first, yellow, s / 24)] : [];
@@ -514,7 +561,7 @@ function sameLeaderC(first) {
 }
 
 function winnerEffect(winner) {
-  return { end: 56, frame: (t) => {
+  return { end: 56, words: txf('The Winner is %1', winner), frame: (t) => {
     if (t < 16) return [centred(tx('The Winner is'), white)];
     const c = 15 * (Math.min(t, 29) - 15);
     return [centred(winner, `rgb(${c},${c},${255 - c})`)];
@@ -531,6 +578,10 @@ async function standbox(mine, ranked) {
   body.replaceChildren();
   $('standbox').hidden = false;
   previousLeader = ranked.length ? ranked[0].name : '';
+  const rank = ranked.findIndex((r) => r.name === playerName) + 1;
+  say($('standtitle').textContent.replace(/\s+/g, ' ') + '. ' + (rank
+    ? txf('You are number %1 of %2 with %3 points.', rank, count, total)
+    : txf('Your total: %1 points.', total)));
   for (let i = 0; i < rows; ++i) {
     const r = ranked[i];
     const tr = document.createElement('tr');
@@ -558,13 +609,13 @@ function playerMessage(text, removed) {
   }
   $('messagecaption').textContent = playerName || 'Tessarin';
   $('txtthemessage').textContent = removed ? shownText(text) + '\n' + tx('You are being removed from the game') : shownText(text);
-  $('rcvmessage').hidden = false;
+  openOverlay('rcvmessage');
   if (removed) {
     sessionStorage.removeItem(TOKEN_KEY);
     ended = true;
   }
   setTimeout(() => {
-    $('rcvmessage').hidden = true;
+    closeOverlay('rcvmessage');
     if (removed) endOfGame(tx('You have been removed from the game'));
   }, ms(3000));
 }
@@ -576,7 +627,7 @@ function endOfGame(text, final) {
   stopCounter();
   sessionStorage.removeItem(TOKEN_KEY);
   if (socket) socket.close();
-  $('lastquestion').hidden = true;
+  closeOverlay('lastquestion');
   $('overtext').textContent = text;
   const rows = $('finalrows');
   rows.replaceChildren();
@@ -586,8 +637,8 @@ function endOfGame(text, final) {
     const own = lastRanked.find((r) => r.name === playerName);
     // Equal totals share a rank.
     const rank = own ? 1 + lastRanked.filter((r) => r.total > own.total).length : 0;
-    $('yourrank').textContent = (rank ? tx('Your rank: %1 of %2').replace('%1', () => rank).replace('%2', () => lastRanked.length) + '\n' : '')
-      + tx('Total Points: %1').replace('%1', () => total);
+    $('yourrank').textContent = (rank ? txf('Your rank: %1 of %2', rank, lastRanked.length) + '\n' : '')
+      + txf('Total Points: %1', total);
   }
   if (final) {
     for (const r of lastRanked.slice(0, 20)) {

@@ -68,6 +68,15 @@ const translations = {
     'This name cannot be used. Please choose another name.': 'Dieser Name ist nicht erlaubt. Bitte wähle einen anderen Namen.',
     'Your rank: %1 of %2': 'Dein Platz: %1 von %2',
     'Total Points: %1': 'Gesamtpunkte: %1',
+    'No answer': 'Keine Antwort',
+    'Correct answer: %1, %2. Total Points: %3': 'Richtige Antwort: %1, %2. Gesamtpunkte: %3',
+    'You are number %1 of %2 with %3 points.': 'Du bist auf Platz %1 von %2 mit %3 Punkten.',
+    'Your total: %1 points.': 'Deine Punkte: %1.',
+    'The New Leader %1 Takes the Lead!': 'Neu in Führung: %1 geht in Führung!',
+    '%1 Takes The Lead': '%1 geht in Führung',
+    'The Leader is %1': 'An der Spitze ist %1',
+    '%1 Is The Leader': '%1 ist vorne',
+    'The Winner is %1': 'Gewonnen hat %1',
   },
   es: {
     'Please enter your name': 'Escribe tu nombre, por favor',
@@ -132,6 +141,15 @@ const translations = {
     'This name cannot be used. Please choose another name.': 'Este nombre no se puede usar. Elige otro nombre, por favor.',
     'Your rank: %1 of %2': 'Tu puesto: %1 de %2',
     'Total Points: %1': 'Puntos totales: %1',
+    'No answer': 'Sin respuesta',
+    'Correct answer: %1, %2. Total Points: %3': 'Respuesta correcta: %1, %2. Puntos totales: %3',
+    'You are number %1 of %2 with %3 points.': 'Vas en el puesto %1 de %2 con %3 puntos.',
+    'Your total: %1 points.': 'Tu total: %1 puntos.',
+    'The New Leader %1 Takes the Lead!': 'Nuevo líder: ¡%1 pasa a liderar!',
+    '%1 Takes The Lead': '%1 pasa a liderar',
+    'The Leader is %1': 'El líder es %1',
+    '%1 Is The Leader': '%1 es el líder',
+    'The Winner is %1': 'El ganador es %1',
   },
 };
 
@@ -149,6 +167,12 @@ const table = translations[pageLanguage] || {};
 function tx(text, disambiguation) {
   const key = disambiguation ? text + ' (' + disambiguation + ')' : text;
   return Object.prototype.hasOwnProperty.call(table, key) ? table[key] : text;
+}
+
+// A text with places %1, %2 ... for names and numbers, which a language may
+// put in another order; filled in one pass, so a name holding "%2" stays as it is.
+function txf(text, ...values) {
+  return tx(text).replace(/%(\d)/g, (place, n) => (n >= 1 && n <= values.length ? String(values[n - 1]) : place));
 }
 
 // The master turns a player away with these English texts (a full or ended
@@ -171,7 +195,8 @@ function shownText(text) {
   return text;
 }
 
-// The page's own fixed texts: every element whose only content is its text.
+// The page's own fixed texts: every element whose only content is its text,
+// and the names a screen reader reads (aria-label).
 function translatePage() {
   document.documentElement.lang = pageLanguage;
   for (const element of document.body.querySelectorAll('*')) {
@@ -179,5 +204,7 @@ function translatePage() {
       const text = element.textContent.trim();
       if (text) element.textContent = tx(text);
     }
+    const name = element.getAttribute('aria-label');
+    if (name) element.setAttribute('aria-label', tx(name));
   }
 }

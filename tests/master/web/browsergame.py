@@ -6,8 +6,16 @@ question 3, and again right after typing 5 into the last question's wager
 box (she answers right before it and wrong in it); Ivan plays at 1280x800 (768x1024 during question 1 and
 1920x1080 during question 2 for the screenshots). Each clicks or keys an
 answer in every question. Writes what each page saw as JSON to OUT and
-screenshots into SHOTS. Exit code 0 when both pages reached the end."""
+screenshots into SHOTS. Exit code 0 when both pages reached the end.
+
+Then, when TESSARIN_AXE names axe-core's axe.min.js, a third page that is
+joined to no game is led through every screen by the page's own message
+handler (the join form, a question, an announcement, the standings, the
+wager, a message, the end) and axe-core checks each, best practice
+included; the page is also read at 200 % zoom. Its findings go under
+"audit" in OUT."""
 import json
+import os
 import sys
 import tempfile
 import time
@@ -16,6 +24,7 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.common.exceptions import StaleElementReferenceException, WebDriverException
 from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 url, out, shots = sys.argv[1], sys.argv[2], sys.argv[3]
 
@@ -215,13 +224,159 @@ while time.time() < deadline and not all(p.done for p in players):
 for p in players:
     if p.js("return !document.getElementById('standbox').hidden") or p.done:
         p.driver.save_screenshot('%s/end-%s.png' % (shots, p.name))
+
+
+def wait_for(driver, script, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if driver.execute_script(script):
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def run_axe(driver, axe_source, screen, findings):
+    if not driver.execute_script('return typeof axe !== "undefined"'):
+        driver.execute_script(axe_source)
+    driver.set_script_timeout(60)
+    violations = driver.execute_async_script(
+        'const done = arguments[arguments.length - 1];'
+        'axe.run(document, {resultTypes: ["violations"]})'
+        '.then(r => done(r.violations.map(v => v.id + " (" + v.impact + "): " + v.help + " at " +'
+        ' v.nodes.map(n => n.target.join(" ")).join(", "))))'
+        '.catch(e => done(["axe failed: " + e]));')
+    findings['screens'].append(screen)
+    findings['violations'] += [screen + ': ' + v for v in violations]
+
+
+def one_line(driver, selector):
+    """True when the element's text stands on one line (no word split)."""
+    return driver.execute_script(
+        'const el = document.querySelector(arguments[0]); const range = document.createRange();'
+        'range.selectNodeContents(el); const tops = new Set([...range.getClientRects()].map(r => Math.round(r.top)));'
+        'return tops.size === 1;', selector)
+
+
+def audit(axe_path):
+    """Every screen of the page through axe-core, and the page at 200 % zoom."""
+    findings = {'screens': [], 'violations': [], 'problems': []}
+    with open(axe_path, encoding='utf-8') as f:
+        axe_source = f.read()
+    driver = browser(1280, 800, False)
+    try:
+        driver.get(url)
+        wait_for(driver, "return !document.getElementById('join').hidden")
+        run_axe(driver, axe_source, 'join form', findings)
+        # Joined to no game: the page's handler is fed the master's messages.
+        handle = lambda message: driver.execute_script('handle(arguments[0])', message)
+        handle({'t': 'joined', 'name': 'Ada', 'token': 'audit', 'scale': 1, 'total': 500})
+        run_axe(driver, axe_source, 'waiting', findings)
+        handle({'t': 'question', 'n': 2, 'count': 5, 'kind': 'normal', 'topic': 'Rocks', 'total': 500,
+                'text': 'Which is the capital of France?', 'answers': ['Rome', 'Paris', 'Bern', '', ''],
+                'appearIn': 0})
+        handle({'t': 'open', 'hidden': [], 'start': 1000, 'step': 200, 'tickMs': 2000, 'elapsed': 0})
+        wait_for(driver, "return document.querySelectorAll('.strip').length === 3")
+        run_axe(driver, axe_source, 'question', findings)
+        said = driver.execute_script("const r = document.getElementById('saywords'); return r ? r.textContent : ''")
+        if 'Which is the capital of France?' not in said or '2, Paris.' not in said:
+            findings['problems'].append('the question was not put in the live region: ' + said)
+        driver.save_screenshot('%s/audit-question.png' % shots)
+        handle({'t': 'reveal', 'correct': 2, 'result': 'right', 'total': 900})
+        run_axe(driver, axe_source, 'reveal', findings)
+        handle({'t': 'standings', 'records': [['Ada', 900, 400, 1], ['Bo', 500, 0, 2], ['Cy', 300, 100, 3]]})
+        if not wait_for(driver, "return !document.getElementById('go1').hidden"):
+            findings['problems'].append('no announcement was shown')
+        run_axe(driver, axe_source, 'announcement', findings)
+        driver.save_screenshot('%s/audit-announcement.png' % shots)
+        label = driver.execute_script("return document.getElementById('go1').getAttribute('aria-label')")
+        if not label or 'Ada' not in label:
+            findings['problems'].append('the announcement has no words for a screen reader: %r' % label)
+        if not wait_for(driver, "return !document.getElementById('standbox').hidden && "
+                                "document.querySelectorAll('#standrows tr').length === 3", 20):
+            findings['problems'].append('the standings were not shown')
+        run_axe(driver, axe_source, 'standings', findings)
+        said = driver.execute_script("const r = document.getElementById('saywords'); return r ? r.textContent : ''")
+        if 'You are number 1 of 3' not in said:
+            findings['problems'].append('the standings summary was not put in the live region: ' + said)
+        handle({'t': 'question', 'n': 5, 'count': 5, 'kind': 'last', 'topic': 'Rocks', 'total': 900,
+                'text': 'Which is the largest?', 'answers': ['Sun', 'Moon', '', '', ''], 'appearIn': 1000})
+        if not wait_for(driver, "return !document.getElementById('lastquestion').hidden"):
+            findings['problems'].append('the wager was not asked')
+        run_axe(driver, axe_source, 'wager', findings)
+        driver.save_screenshot('%s/audit-wager.png' % shots)
+        if driver.execute_script('return document.activeElement.id') != 'wagerbox':
+            findings['problems'].append('the wager box does not have the focus')
+        driver.switch_to.active_element.send_keys(Keys.ENTER)
+        if not wait_for(driver, "return document.getElementById('lastquestion').hidden", 3):
+            findings['problems'].append('Enter did not take the wager')
+        handle({'t': 'message', 'text': 'Well done, Ada', 'removed': False})
+        run_axe(driver, axe_source, 'message', findings)
+        driver.save_screenshot('%s/audit-message.png' % shots)
+        if driver.execute_script("return document.activeElement.getAttribute('role')") != 'alertdialog':
+            findings['problems'].append('the message does not have the focus')
+        if not wait_for(driver, "return document.getElementById('rcvmessage').hidden", 6):
+            findings['problems'].append('the message stayed')
+        handle({'t': 'end'})
+        run_axe(driver, axe_source, 'end', findings)
+
+        # 200 % zoom: the page in half the CSS pixels at twice the density,
+        # on a 360x640 phone and at 1280x800.
+        driver.execute_script('sessionStorage.clear()')
+        for width, height, mobile in ((180, 320, True), (640, 400, False)):
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                   {'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': mobile})
+            driver.get(url)
+            wait_for(driver, "return !document.getElementById('join').hidden")
+            driver.save_screenshot('%s/audit-join-200-%d.png' % (shots, width * 2))
+            if not one_line(driver, '#join .brand'):
+                findings['problems'].append('200 %% at %d px: "Tessarin" is split' % (width * 2))
+            if driver.execute_script('return document.documentElement.scrollWidth > '
+                                     'document.documentElement.clientWidth'):
+                findings['problems'].append('200 %% at %d px: the join form scrolls sideways' % (width * 2))
+        handle({'t': 'joined', 'name': 'Ada', 'token': 'audit', 'scale': 1, 'total': 500})
+        handle({'t': 'question', 'n': 2, 'count': 5, 'kind': 'normal', 'topic': 'Rocks', 'total': 500,
+                'text': 'Which is the capital of France?', 'answers': ['Rome', 'Paris', 'Bern', '', ''],
+                'appearIn': 0})
+        handle({'t': 'open', 'hidden': [], 'start': 1000, 'step': 200, 'tickMs': 2000, 'elapsed': 0})
+        wait_for(driver, "return document.querySelectorAll('.strip').length === 3")
+        driver.save_screenshot('%s/audit-question-200.png' % shots)
+        if driver.execute_script('return document.documentElement.scrollWidth > document.documentElement.clientWidth'):
+            findings['problems'].append('200 %: the question scrolls sideways')
+        split = driver.execute_script(
+            "return [...document.querySelectorAll('.strip, #Questionbox, #topic')].filter(el => {"
+            " const words = el.textContent.trim().split(/\\s+/); const range = document.createRange();"
+            " const node = el.firstChild; if (!node) return false; let at = 0; const text = node.textContent;"
+            " return words.some(w => { const i = text.indexOf(w, at); at = i + w.length;"
+            "  range.setStart(node, i); range.setEnd(node, i + w.length);"
+            "  return new Set([...range.getClientRects()].map(r => Math.round(r.top))).size > 1; }); })"
+            ".map(el => el.id || el.className)")
+        if split:
+            findings['problems'].append('200 %: a word is split in ' + ', '.join(split))
+        # On a 360x640 phone the first answer shows without scrolling past the question.
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                               {'width': 360, 'height': 640, 'deviceScaleFactor': 1, 'mobile': True})
+        time.sleep(0.2)
+        driver.save_screenshot('%s/audit-question-360.png' % shots)
+        if not driver.execute_script("const s = document.querySelector('.strip');"
+                                     "return s && s.getBoundingClientRect().bottom <= window.innerHeight"):
+            findings['problems'].append('360x640: the first answer is below the screen')
+    finally:
+        driver.quit()
+    return findings
+
+
+axe_path = os.environ.get('TESSARIN_AXE', '')
+audit_result = audit(axe_path) if axe_path and os.path.exists(axe_path) else None
+
 result = {p.name: {'questions': p.questions, 'done': p.done, 'problems': p.problems,
                    'total': p.js("return document.getElementById('Point_Total').textContent"),
                    'before_reload': p.total_before_reload, 'after_reload': p.total_after_reload,
                    'wagered': p.wagered, 'wager_after_reload': p.wager_after_reload,
                    'standings': p.standings} for p in players}
-with open(out, 'w') as f:
-    json.dump(result, f)
 for p in players:
     p.driver.quit()
+if audit_result is not None:
+    result['audit'] = audit_result
+with open(out, 'w') as f:
+    json.dump(result, f)
 sys.exit(0 if all(p.done for p in players) else 1)

@@ -45,6 +45,8 @@ QString missingBrowser()
             return QStringLiteral("%1 is not installed (scripts/deps.sh installs it)").arg(QLatin1String(program));
     if (QProcess::execute(python, {QStringLiteral("-c"), QStringLiteral("import selenium")}) != 0)
         return QStringLiteral("python3-selenium is not installed (scripts/deps.sh installs it)");
+    if (!QFile::exists(qEnvironmentVariable("TESSARIN_AXE")))
+        return QStringLiteral("axe-core is not fetched (the test fetch_axe_core does it with npm)");
     return {};
 }
 
@@ -134,6 +136,22 @@ void TestBrowserGame::wholeGame()
     const QJsonObject nora = pages[QStringLiteral("Nora")].toObject();
     QVERIFY(!nora[QStringLiteral("before_reload")].toString().isEmpty());
     QCOMPARE(nora[QStringLiteral("after_reload")].toString(), nora[QStringLiteral("before_reload")].toString());
+
+    // axe-core found nothing on any screen of the page, best practice
+    // included, and the page stays whole at 200 % zoom.
+    const QJsonObject audit = pages[QStringLiteral("audit")].toObject();
+    QVERIFY2(!audit.isEmpty(), "axe-core did not run (TESSARIN_AXE names its axe.min.js)");
+    const QStringList screens{QStringLiteral("join form"), QStringLiteral("waiting"), QStringLiteral("question"),
+                              QStringLiteral("reveal"), QStringLiteral("announcement"), QStringLiteral("standings"),
+                              QStringLiteral("wager"), QStringLiteral("message"), QStringLiteral("end")};
+    QStringList audited;
+    for (const QJsonValue &screen : audit[QStringLiteral("screens")].toArray())
+        audited << screen.toString();
+    QCOMPARE(audited, screens);
+    QVERIFY2(audit[QStringLiteral("violations")].toArray().isEmpty(),
+             qPrintable(QJsonDocument(audit[QStringLiteral("violations")].toArray()).toJson()));
+    QVERIFY2(audit[QStringLiteral("problems")].toArray().isEmpty(),
+             qPrintable(QJsonDocument(audit[QStringLiteral("problems")].toArray()).toJson()));
 
     // The results file holds all three.
     QTemporaryDir results;

@@ -88,6 +88,8 @@ private slots:
     void noJoinAfterTheEnd();
     void scoresOnTheMaster_data();
     void scoresOnTheMaster();
+    void revealsTheChoiceForTheResults_data() { scoresOnTheMaster_data(); }
+    void revealsTheChoiceForTheResults();
     void scoresAtTheCounterOnArrival_data();
     void scoresAtTheCounterOnArrival();
     void wagerOnTheLastQuestion_data();
@@ -581,6 +583,25 @@ void TestWeb::scoresOnTheMaster()
     const QJsonArray records = ann->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].toArray()[1].toInteger(), points);
+}
+
+// The answer a browser player chose reaches the game's results at the
+// reveal, the last choice counting; a placeholder is no choice.
+void TestWeb::revealsTheChoiceForTheResults()
+{
+    QFETCH(QList<int>, choices);
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    QSignalSpy revealed(game.get(), &WebGame::choiceRevealed);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    for (int p : choices)
+        ann->say({{"t", "choose"}, {"p", p}});
+    QVERIFY(!ann->next(QStringLiteral("reveal")).isEmpty());
+    QCOMPARE(revealed.size(), 1);
+    const int last = choices.isEmpty() || choices.last() == 5 ? 0 : choices.last();
+    QCOMPARE(revealed[0], (QVariantList{7, 1, last}));
 }
 
 void TestWeb::scoresAtTheCounterOnArrival_data()

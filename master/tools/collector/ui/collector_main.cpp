@@ -125,6 +125,8 @@ void Collector_Main::buildControls()
     numquests->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     List2 = new QListWidget(stage);
     place(List2, QStringLiteral("List2"), {5880, 600, 9000, 6000});
+    List1->setAccessibleName(tr("Available Topics"));
+    List2->setAccessibleName(tr("Question List"));
 
     // The current question's picture, its number and "Remove picture" below
     // the category list; they are placed anew for every picture.

@@ -33,8 +33,10 @@ Question_Editor::Question_Editor(const QString &category, int question, const Qu
     questnumber = label(this, QStringLiteral("questnumber"),
                         tr("Question Number ") + Numbers::blankSigned(question), {240, 540, 4000, 300});
 
-    label(this, QStringLiteral("questionlabel"), tr("Question"), {240, 960, 4000, 270});
+    QLabel *questionLabel =
+        label(this, QStringLiteral("questionlabel"), tr("Question"), {240, 960, 4000, 270});
     Question_Box = new QLineEdit(record.question, this);
+    questionLabel->setBuddy(Question_Box);
     place(Question_Box, QStringLiteral("Question_Box"), {240, 1230, 7200, 360});
 
     label(this, QStringLiteral("correctlabel"), tr("Correct Answer"), {240, 1740, 4000, 270});
@@ -43,6 +45,7 @@ Question_Editor::Question_Editor(const QString &category, int question, const Qu
     for (int a = 0; a < 5; ++a) {
         Answerbox[a] = new QLineEdit(record.answers[a], this);
         place(Answerbox[a], QStringLiteral("Answerbox(%1)").arg(a), {240, tops[a], 7200, 360});
+        Answerbox[a]->setAccessibleName(a == 0 ? tr("Correct Answer") : tr("Other Answer %1").arg(a));
     }
 
     donebutton = button(this, QStringLiteral("donebutton"), tr("&Done"), {4140, 4620, 1500, 450});

@@ -123,6 +123,8 @@ void mainform::buildControls()
     List2 = new QListWidget(central);
     List2->setToolTip(tr("Double Click to Remove a question"));
     place(List2, QStringLiteral("List2"), {6580, 540, 4800, 5520});
+    List1->setAccessibleName(tr("Questions"));
+    List2->setAccessibleName(tr("New File"));
     for (QListWidget *list : {List1, List2}) {
         list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         list->installEventFilter(this);

@@ -42,6 +42,8 @@ preprint::preprint(const QList<QuestionRecord> &newFile, RandomSource &random, Q
     Text2 = new QLineEdit(this);
     place(Text2, QStringLiteral("Text2"), {2760, 1120, 2400, 400});
     Text3 = new QLineEdit(this);
+    Text2->setAccessibleName(tr("Today's Date"));
+    Text3->setAccessibleName(tr("Custom Date"));
     place(Text3, QStringLiteral("Text3"), {2760, 1120, 2400, 400});
 
     chkrandom = new QCheckBox(tr("Randomly scramble the questions"), this);

@@ -55,6 +55,7 @@ theprintform::theprintform(QWidget *parent)
     testtitle->setFont(boldItalic);
 
     List1 = named(new QListWidget(this), QStringLiteral("List1"));
+    List1->setAccessibleName(tr("Print Preview"));
     QFont rows = List1->font();
     rows.setPointSize(12);
     List1->setFont(rows);
