@@ -10,6 +10,12 @@ QuestionRound::QuestionRound(RandomSource &random, QObject *parent)
 {
 }
 
+QString QuestionRound::answer(int position) const
+{
+    return position >= 1 && position <= int(m_setup.answers.size()) ? m_setup.answers[std::size_t(position - 1)]
+                                                                      : QString();
+}
+
 bool QuestionRound::isPlaceholder(const QString &answer)
 {
     return answer.endsWith(QStringLiteral("**"));

@@ -55,7 +55,9 @@ public:
     // "p  answer" as printed on strip p - 1.
     QString stripText(int position) const;
     // The answer at position 1..5 as the question file gives it.
-    QString answer(int position) const { return m_setup.answers[std::size_t(position - 1)]; }
+    // The answer at position 1..5; empty for any other position (a play list
+    // may name a correct position that no answer has).
+    QString answer(int position) const;
     int correctPosition() const { return m_setup.correctPosition; }
     int chosen() const { return m_chosen; }
     qint64 questionPoints() const { return m_questionPoints; }
