@@ -6,6 +6,7 @@
 #include "scripteddialogs.h"
 #include "testfiles.h"
 #include "testinstallation.h"
+#include "testlanguages.h"
 #include "tst_serverstudent.h"
 #include "networksettings.h"
 
@@ -46,6 +47,8 @@ private slots:
     void wholeGameOnTheScreen();
     void endedGameIsNoLongerOffered_data();
     void endedGameIsNoLongerOffered();
+    void slotFilesStayEnglish_data() { TestLanguages::addRows(); }
+    void slotFilesStayEnglish();
     void exitWithoutSlotEndsTheRun();
     void exitBeforeTheStart();
     void playerMessages();
@@ -231,6 +234,21 @@ void TestServerView::endedGameIsNoLongerOffered()
     QVERIFY(dialogs->shown.isEmpty());
     QCOMPARE(bytesOf(slotFile("game.txt")), other);
     QCOMPARE(bytesOf(slotFile("topic.txt")), otherTopic);
+}
+
+// A teacher's language reaches the windows, never the slot files that the
+// students' programs read: the ended game leaves them as an English one does.
+void TestServerView::slotFilesStayEnglish()
+{
+    QFETCH(QString, language);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    dialogs->buttons = {QMessageBox::Yes};
+    playThreeQuestions();
+    QTRY_VERIFY(master->resultsWindow());
+    QCOMPARE(bytesOf(slotFile("topic.txt")), QByteArray("No Game\r\n"));
+    QCOMPARE(bytesOf(slotFile("general.txt")), QByteArray("No Game\r\n"));
+    QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
 }
 
 void TestServerView::exitWithoutSlotEndsTheRun()
