@@ -1,4 +1,5 @@
 #include "scripteddialogs.h"
+#include "scriptedmaster.h"
 
 #include "answerstrip.h"
 #include "drawbox.h"
@@ -27,57 +28,6 @@
 // interfaces, the choices reached with Tab, a whole game without the mouse,
 // and (under Xvfb with the AT-SPI bus) the tree a screen reader reads.
 namespace {
-
-constexpr int patience = 20000;
-
-// One game of three questions in slot 1 at 127.0.0.1; the correct answer is 3.
-bool makeInstallation(const TestInstallation &inst)
-{
-    PlayList list;
-    list.fileName = QStringLiteral("birds.que");
-    list.title = QStringLiteral("BIRDS");
-    for (int i = 1; i <= 3; ++i)
-        list.questions.append({QStringLiteral("Bird question %1?").arg(i),
-                               {QStringLiteral("Owl"), QStringLiteral("Wren"), QStringLiteral("Robin"),
-                                QStringLiteral("Kite"), QStringLiteral("*****")},
-                               QStringLiteral("blank_picture"),
-                               3});
-    return inst.isValid() &&
-           inst.startGame(1,
-                          {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"),
-                           QStringLiteral("  Created by Teacher")},
-                          1500, list);
-}
-
-// The master's side of one player connection.
-struct ScriptedMaster {
-    QTcpServer server;
-    QTcpSocket *peer = nullptr;
-    QByteArray received;
-
-    bool listen()
-    {
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return false;
-        qputenv("TESSARIN_PORT", QByteArray::number(server.serverPort()));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [this] { received += peer->readAll(); });
-        });
-        return true;
-    }
-    void send(const QByteArray &message)
-    {
-        peer->write(message);
-        peer->flush();
-    }
-    QByteArray takeAnswer()
-    {
-        const bool came = QTest::qWaitFor([this] { return received.startsWith("Answer/") && received.count('/') >= 4; },
-                                          patience);
-        return came ? std::exchange(received, {}) : QByteArray();
-    }
-};
 
 // Counts the mouse events any widget receives.
 struct MouseWatch : QObject {

@@ -1,4 +1,5 @@
 #include "scripteddialogs.h"
+#include "scriptedmaster.h"
 
 #include "ansitext.h"
 #include "answerstrip.h"
@@ -21,59 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-constexpr int patience = 20000;
-
-// An installation with one game of three questions started in slot 1,
-// announced at 127.0.0.1; the correct answer is always 3.
-bool makeInstallation(const TestInstallation &inst)
-{
-    PlayList list;
-    list.fileName = QStringLiteral("birds.que");
-    list.title = QStringLiteral("BIRDS");
-    for (int i = 1; i <= 3; ++i)
-        list.questions.append({QStringLiteral("Bird question %1?").arg(i),
-                               {QStringLiteral("Owl"), QStringLiteral("Wren"), QStringLiteral("Robin"),
-                                QStringLiteral("Kite"), QStringLiteral("*****")},
-                               QStringLiteral("blank_picture"),
-                               3});
-    return inst.isValid() &&
-           inst.startGame(1, {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"), QStringLiteral("  Created by Teacher")},
-                          1500, list);
-}
-
-// The master's side of one player connection.
-struct ScriptedMaster {
-    QTcpServer server;
-    QTcpSocket *peer = nullptr;
-    QByteArray received;
-
-    bool listen()
-    {
-        if (!server.listen(QHostAddress::LocalHost, 0))
-            return false;
-        qputenv("TESSARIN_PORT", QByteArray::number(server.serverPort()));
-        QObject::connect(&server, &QTcpServer::newConnection, [this] {
-            peer = server.nextPendingConnection();
-            QObject::connect(peer, &QTcpSocket::readyRead, [this] { received += peer->readAll(); });
-        });
-        return true;
-    }
-    void send(const QByteArray &message)
-    {
-        peer->write(message);
-        peer->flush();
-    }
-    // The next answer message, "Answer/" and four more "/", once it has come
-    // (up to patience); empty when none came.
-    QByteArray takeAnswer()
-    {
-        const bool came = QTest::qWaitFor([this] { return !received.isEmpty() && received.endsWith('/'); }, patience);
-        if (!came || !received.startsWith("Answer/") || received.count('/') < 4)
-            return {};
-        return std::exchange(received, {});
-    }
-};
 
 // Answers like ScriptedDialogs; while "Do you really want to quit?" is open
 // it waits, as a player thinking behind it would, until the point counter
