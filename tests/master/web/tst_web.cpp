@@ -99,6 +99,7 @@ private slots:
     void awayPlayerHasZeroInTheResults();
     void answerOfAPageAwayCountsWhenItIsBack();
     void standingsCountPlayersNotAnsweredYet();
+    void pageKnowsItsRankPastTheRecordsSent();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
     void badMessagesCloseTheConnection_data();
@@ -798,6 +799,46 @@ void TestWeb::standingsCountPlayersNotAnsweredYet()
     sue.answer(1);
     QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(2) && server->players().hasAnswered(3); }));
     QCOMPARE(server->players().answerRecord(2), QStringLiteral("Sam/0/0/2/"));
+}
+
+// A class larger than the records a standings message holds: each page is
+// told the class size and its own rank and total, as the master counts them
+// (equal totals share a rank); the desktop students' message is unchanged.
+void TestWeb::pageKnowsItsRankPastTheRecordsSent()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+    auto ann = joined(QStringLiteral("Ann"));
+    auto bob = joined(QStringLiteral("Bob"));
+    QVERIFY(ann && bob);
+    // 55 desktop students with 0, 10, ... 540 points.
+    std::vector<std::unique_ptr<Student>> students;
+    for (int i = 0; i < 55; ++i) {
+        students.push_back(std::make_unique<Student>(server->players().serverPort(), QStringLiteral("Student %1").arg(i)));
+        students.back()->step = 10 * i;
+        QVERIFY(students.back()->socket.waitForConnected(5000));
+        students.back()->join();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 57; }));
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});  // right, at 1000; Bob answers nothing
+    QVERIFY(QTest::qWaitFor([&] { return server->players().allAnswered(); }, 20000));
+    server->standingsStep();
+
+    const QJsonObject first = ann->next(QStringLiteral("standings"));
+    QCOMPARE(first[QStringLiteral("records")].toArray().size(), Standings::sentRecords);
+    QCOMPARE(first[QStringLiteral("players")].toInt(), 57);
+    QCOMPARE(first[QStringLiteral("rank")].toInt(), 1);
+    QCOMPARE(first[QStringLiteral("total")].toInteger(), 1000);
+    // Bob's 0 is below the 50 records, level with the student who scored 0.
+    const QJsonObject last = bob->next(QStringLiteral("standings"));
+    QCOMPARE(last[QStringLiteral("records")].toArray().size(), Standings::sentRecords);
+    QCOMPARE(last[QStringLiteral("players")].toInt(), 57);
+    QCOMPARE(last[QStringLiteral("rank")].toInt(), 56);
+    QCOMPARE(last[QStringLiteral("total")].toInteger(), 0);
+    for (const auto &student : students)
+        QVERIFY(QTest::qWaitFor([&] { return student->lastStandings.size() == Standings::sentRecords; }));
 }
 
 // The page chose, then its line dropped before the answer was due: the
