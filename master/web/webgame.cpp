@@ -371,7 +371,7 @@ QByteArray WebGame::openJson(const Player &player) const
     QJsonArray shown;
     for (const NetworkRound::CounterShown &step : NetworkRound::counterShown(
              NetworkRound::setup(m_playList.questions[m_question - 1], kind(), counter)))
-        shown.append(QJsonArray{GameClock::scaled(int(step.fromMs)), step.text});
+        shown.append(QJsonArray{step.fromMs / tickMs * GameClock::scaled(tickMs), step.text});  // on the master's ticks
     QJsonArray hidden;
     for (int p = 1; p <= 5; ++p)
         if (!round.isVisible(p))

@@ -645,11 +645,12 @@ void TestWeb::wagerOnTheLastQuestion_data()
     QTest::addColumn<int>("entry");   // -1: no wager sent
     QTest::addColumn<int>("choice");
     QTest::addColumn<qint64>("points");
-    QTest::newRow("500 right") << 500 << 3 << qint64(500);
-    QTest::newRow("500 wrong") << 500 << 1 << qint64(-500);
-    QTest::newRow("above the total") << 3000 << 1 << qint64(-1000);
-    QTest::newRow("nothing typed") << 0 << 3 << qint64(1000);
-    QTest::newRow("no wager sent") << -1 << 1 << qint64(-1000);
+    QTest::addColumn<QString>("putBack");  // the entry the form puts back in the box; empty for none
+    QTest::newRow("500 right") << 500 << 3 << qint64(500) << "";
+    QTest::newRow("500 wrong") << 500 << 1 << qint64(-500) << "";
+    QTest::newRow("above the total") << 3000 << 1 << qint64(-1000) << "1000";
+    QTest::newRow("nothing typed") << 0 << 3 << qint64(1000) << "";
+    QTest::newRow("no wager sent") << -1 << 1 << qint64(-1000) << "";
 }
 
 void TestWeb::wagerOnTheLastQuestion()
@@ -657,6 +658,7 @@ void TestWeb::wagerOnTheLastQuestion()
     QFETCH(int, entry);
     QFETCH(int, choice);
     QFETCH(qint64, points);
+    QFETCH(QString, putBack);
     game->start(playList(3), 1500);
     server->players().setQuestionCount(3);
     auto ann = joined(QStringLiteral("Ann"));
@@ -668,11 +670,24 @@ void TestWeb::wagerOnTheLastQuestion()
     server->standingsStep();
 
     server->players().sendQuestion(3);
-    QCOMPARE(ann->next(QStringLiteral("question"))[QStringLiteral("kind")].toString(), QStringLiteral("last"));
+    const QJsonObject question = ann->next(QStringLiteral("question"));
+    QCOMPARE(question[QStringLiteral("kind")].toString(), QStringLiteral("last"));
+    // The form opens as the desktop's: at the total, which the player may change.
+    QCOMPARE(question[QStringLiteral("wagerEntry")].toString(), QStringLiteral("1000"));
+    QVERIFY(question[QStringLiteral("wagerEnabled")].toBool());
     if (entry >= 0)
         ann->say({{"t", "wager"}, {"entry", entry}});
     const QJsonObject open = ann->next(QStringLiteral("open"));
     QCOMPARE(open[QStringLiteral("start")].toInteger(), std::abs(points));
+    QString putInBox;
+    for (const QJsonObject &message : ann->received)
+        if (message[QStringLiteral("t")].toString() == QStringLiteral("wager"))
+            putInBox = message[QStringLiteral("entry")].toString();
+    QCOMPARE(putInBox, putBack);
+    // The counter the page draws falls from the wager to 0.
+    const QJsonArray counter = open[QStringLiteral("counter")].toArray();
+    QCOMPARE(counter.first().toArray(), (QJsonArray{0, QString::number(std::abs(points))}));
+    QCOMPARE(counter.last().toArray()[1].toString(), QStringLiteral("0"));
     ann->say({{"t", "choose"}, {"p", choice}});
     QCOMPARE(qint64(ann->next(QStringLiteral("reveal"))[QStringLiteral("points")].toInteger()), points);
     QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000 + points; }));
