@@ -82,6 +82,10 @@
         <source>The Winner is</source>
         <translation>Zwycięzcą jest</translation>
     </message>
+    <message>
+        <source>is</source>
+        <translation>jest</translation>
+    </message>
 </context>
 <context>
     <name>AnsiText</name>
@@ -2131,6 +2135,14 @@ Ile z nich chcesz wykorzystać?</translation>
     <message>
         <source> skipped because a question file cannot hold </source>
         <translation>, bo plik pytań nie może </translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>go przechować</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>ich przechować</translation>
     </message>
 </context>
 <context>
