@@ -2203,7 +2203,7 @@ Ile z nich chcesz wykorzystać?</translation>
     <name>Reception</name>
     <message>
         <source>You are being removed from the game</source>
-        <translation>Zostajesz usunięty z gry</translation>
+        <translation>Usunięto cię z gry</translation>
     </message>
     <message>
         <source>Sorry, this game is full</source>
