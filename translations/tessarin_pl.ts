@@ -150,7 +150,7 @@
     </message>
     <message>
         <source> questions</source>
-        <translation> pytań</translation>
+        <translation> pyt.</translation>
     </message>
     <message>
         <source>Input past end of file</source>
@@ -248,7 +248,7 @@
     </message>
     <message>
         <source> has been copied into the questions folder as </source>
-        <translation> skopiowano do folderu pytań jako </translation>
+        <translation> został skopiowany do folderu pytań jako </translation>
     </message>
     <message>
         <source> is already in the questions folder as </source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>The file %1 could not be read and was left out.</source>
-        <translation>Pliku %1 nie dało się odczytać i został pominięty.</translation>
+        <translation>Nie dało się odczytać pliku %1; został pominięty.</translation>
     </message>
     <message>
         <source>The file %1 is larger than %2 MB, too large for a class file; it was left out and left in place.</source>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source> Questions</source>
-        <translation> pytań</translation>
+        <translation> pyt.</translation>
     </message>
     <message>
         <source>its folder %1 cannot be created</source>
@@ -485,7 +485,7 @@ Czy usunąć ten plik?</translation>
     </message>
     <message>
         <source>A question file holds at most %1 questions: %2 questions were not gathered. They stay in their class files.</source>
-        <translation>Plik pytań mieści najwyżej %1 pytań: nie zebrano %2 pytań. Pozostają w swoich plikach klasy.</translation>
+        <translation>Plik pytań mieści najwyżej %1 pytań. Liczba niezebranych pytań: %2; pozostają one w swoich plikach klasy.</translation>
     </message>
     <message>
         <source>Double Click to Edit this question</source>
@@ -548,7 +548,7 @@ Wcześniejszy plik o tej nazwie pozostał bez zmian.</translation>
     <message>
         <source> was saved, but these pictures were not copied:
 </source>
-        <translation> zapisano, ale tych obrazków nie skopiowano:
+        <translation> został zapisany, ale tych obrazków nie skopiowano:
 </translation>
     </message>
     <message>
@@ -702,7 +702,7 @@ Gra, która zaczyna się teraz, może nie zostać pokazana. Poproś nauczyciela 
     <message>
         <source>Waiting for the next question in 
 </source>
-        <translation>Czekamy na następne pytanie za 
+        <translation>Następne pytanie za 
 </translation>
     </message>
     <message>
@@ -823,7 +823,7 @@ Proszę sprawdzić, czy zalogowano się jako administrator</translation>
     </message>
     <message>
         <source> was copied but could not be moved to </source>
-        <translation> skopiowano, ale nie dało się go przenieść do </translation>
+        <translation> został skopiowany, ale nie dało się go przenieść do </translation>
     </message>
     <message>
         <source>View Setup file</source>
@@ -1261,7 +1261,7 @@ Proszę sprawdzić, czy zalogowano się jako administrator</translation>
     </message>
     <message>
         <source>2)  Choose File .. Open  and select a question file</source>
-        <translation>2)  Plik .. Otwórz i wybrać plik pytań</translation>
+        <translation>2)  Wybrać Plik .. Otwórz i wskazać plik pytań</translation>
     </message>
     <message>
         <source>3)  Select questions from the left side and move them to the right side</source>
@@ -1273,11 +1273,11 @@ Proszę sprawdzić, czy zalogowano się jako administrator</translation>
     </message>
     <message>
         <source>5)  Select File .. Print to create a printed copy of the test</source>
-        <translation>5)  Plik .. Drukuj drukuje test</translation>
+        <translation>5)  Wybrać Plik .. Drukuj, aby wydrukować test</translation>
     </message>
     <message>
         <source>6)  To create a question file suitable for use within a game Choose File .. Save</source>
-        <translation>6)  Plik pytań, którego można użyć w grze: Plik .. Zapisz</translation>
+        <translation>6)  Aby utworzyć plik pytań do użycia w grze, wybrać Plik .. Zapisz</translation>
     </message>
     <message>
         <source>Tessarin (4.0) - Master</source>
@@ -3392,7 +3392,7 @@ Proszę sprawdzić, czy Tessarin jest w całości zainstalowany w tym folderze, 
     </message>
     <message>
         <source>Your anwsers to these questions were incorrect </source>
-        <translation>Na te pytania odpowiedziano źle </translation>
+        <translation>Błędne odpowiedzi na te pytania </translation>
     </message>
     <message>
         <source>&amp;Print Test Result</source>
