@@ -2134,7 +2134,15 @@ Wie viele möchtest du verwenden?</translation>
     </message>
     <message>
         <source> skipped because a question file cannot hold </source>
-        <translation> übersprungen, weil eine Fragendatei nicht mehr fassen kann als </translation>
+        <translation> übersprungen; eine Fragendatei kann </translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>sie nicht fassen</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>sie nicht fassen</translation>
     </message>
 </context>
 <context>

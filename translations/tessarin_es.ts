@@ -2134,7 +2134,15 @@ How many would you like to use</source>
     </message>
     <message>
         <source> skipped because a question file cannot hold </source>
-        <translation> omitido porque un archivo de preguntas no puede contener más de </translation>
+        <translation> omitido porque un archivo de preguntas no puede </translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>contenerla</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>contenerlas</translation>
     </message>
 </context>
 <context>
