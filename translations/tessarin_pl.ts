@@ -2596,6 +2596,63 @@ Dobra odpowiedź: %2
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Join the game</source>
+        <translation>Dołącz do gry</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pytanie</translation>
+    </message>
+    <message>
+        <source>This is the last Question!</source>
+        <translation>To jest ostatnie pytanie!</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached</source>
+        <translation>Nie można połączyć się z grą</translation>
+    </message>
+    <message>
+        <source>Connection lost - reconnecting</source>
+        <translation>Utracono połączenie - łączenie ponownie</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>Koniec gry</translation>
+    </message>
+    <message>
+        <source>You are playing in another window</source>
+        <translation>Grasz w innym oknie</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question
+</source>
+        <translation>Czekaj na następne pytanie
+</translation>
+    </message>
+    <message>
+        <source>Please join the game again</source>
+        <translation>Dołącz do gry ponownie</translation>
+    </message>
+    <message>
+        <source>You have been removed from the game</source>
+        <translation>Usunięto cię z gry</translation>
+    </message>
+    <message>
+        <source>Rejoining the game</source>
+        <translation>Ponowne dołączanie do gry</translation>
+    </message>
+    <message>
+        <source>Your rank: %1 of %2</source>
+        <translation>Twoje miejsce: %1 z %2</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1, %2. Total Points: %3</source>
+        <translation>Poprawna odpowiedź: %1, %2. Suma punktów: %3</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>About creator</source>
