@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>&amp;View all questions</source>
-        <translation>&amp;Pokaż wszystkie pytania</translation>
+        <translation>&amp;Zobacz pytania</translation>
     </message>
     <message>
         <source>&amp;Delete this file</source>
@@ -2242,7 +2242,7 @@ Ile z nich chcesz wykorzystać?</translation>
     </message>
     <message>
         <source>Save as &amp;CSV...</source>
-        <translation>Zapisz jako &amp;CSV...</translation>
+        <translation>Eksport &amp;CSV...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2611,7 +2611,7 @@ Dobra odpowiedź: %2
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informacje o &amp;systemie...</translation>
+        <translation>&amp;System...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -2650,7 +2650,7 @@ Dobra odpowiedź: %2
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Ostatnie</translation>
+        <translation>Os&amp;tatnie</translation>
     </message>
     <message>
         <source>Make a Ne&amp;w Question</source>
