@@ -6,6 +6,7 @@
 #include "namefilter.h"
 #include "numbers.h"
 #include "playerlink.h"
+#include "scoring.h"
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -406,19 +407,9 @@ QString PlayerServer::answerProblem(const Peer &peer, const Protocol::Message &m
         return tr("no question was sent yet");
     if (peer.questionAnswered == question)
         return tr("question %1 was answered already").arg(question);
-    // Every question: the counter's start at most, the wrong-answer cost at
-    // least. The wager question: a wager of at most the total, so at most
-    // the total won or lost; with no points to wager the counter starts at
-    // 1000 and a wrong answer brings the total back to 0.
-    qint64 low = -wrongPenalty;
-    qint64 high = fullPoints;
-    if (question == m_questionCount) {
-        const qint64 before = peer.total;
-        low = before > 0 ? -before : 0;
-        high = before > 0 ? before : std::max(fullPoints, -before);
-    }
-    if (message.points < low || message.points > high)
-        return tr("%1 points are not within %2 to %3").arg(message.points).arg(low).arg(high);
+    const Scoring::PointsRange range = Scoring::pointsRange(Scoring::kindOf(question, m_questionCount), peer.total);
+    if (!range.contains(message.points))
+        return tr("%1 points are not within %2 to %3").arg(message.points).arg(range.low).arg(range.high);
     if (message.total != peer.total + message.points)
         return tr("the total %1 is not %2 + %3").arg(message.total).arg(peer.total).arg(message.points);
     return {};

@@ -57,9 +57,6 @@ public:
     // How long the last bytes to a player ("End of game", a turned-away
     // player's message) may take to leave before the socket is dropped.
     static constexpr int closeGraceMs = 1000;
-    // Wrong-answer cost and counter start of every question but the last.
-    static constexpr qint64 fullPoints = 1000;
-    static constexpr qint64 wrongPenalty = 250;
 
     explicit PlayerServer(QObject *parent = nullptr);
     ~PlayerServer() override;

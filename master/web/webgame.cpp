@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "playerserver.h"
 #include "protocol.h"
+#include "wager.h"
 #include "weblink.h"
 
 #include <QJsonArray>
@@ -303,7 +304,7 @@ QByteArray WebGame::questionJson(int socket) const
         // A page that comes back during the wager goes on with the time that
         // is left and the wager the master holds.
         message += ",\"wagerLeft\":"
-                   + QByteArray::number(std::max<qint64>(0, m_questionStartMs + GameClock::scaled(wagerMs) - now));
+                   + QByteArray::number(std::max<qint64>(0, m_questionStartMs + GameClock::scaled(Wager::windowMs) - now));
         const auto it = m_web.find(socket);
         if (it != m_web.end() && it->second.wagerTaken)
             message += ",\"wager\":" + QByteArray::number(it->second.wager);
@@ -335,16 +336,15 @@ QByteArray WebGame::questionBase() const
 QByteArray WebGame::openJson(const Player &player) const
 {
     const QuestionRound &round = *player.round;
-    const bool super = kind() == Scoring::Kind::SuperCountdown;
-    const qint64 start = player.roundStart;
+    const Scoring::Counter &counter = player.counter;
     QJsonArray hidden;
     for (int p = 1; p <= 5; ++p)
         if (!round.isVisible(p))
             hidden.append(p);
     return json({{QStringLiteral("t"), QStringLiteral("open")},
-                 {QStringLiteral("start"), start},
-                 {QStringLiteral("step"), super ? start / 75 : Scoring::fallingStep(start)},
-                 {QStringLiteral("tickMs"), GameClock::scaled(super ? tickMs : 2000)},
+                 {QStringLiteral("start"), counter.start},
+                 {QStringLiteral("step"), counter.step},
+                 {QStringLiteral("tickMs"), GameClock::scaled(counter.tickMs)},
                  {QStringLiteral("elapsed"), std::max<qint64>(0, GameClock::elapsedMs() - m_appearMs)},
                  {QStringLiteral("hidden"), hidden},
                  {QStringLiteral("chosen"), round.chosen()},
@@ -361,7 +361,7 @@ void WebGame::openRound(int socket, Player &player)
     const Scoring::Counter counter = Scoring::counterFor(k, total, player.wager);
     player.round = std::make_unique<QuestionRound>(m_random);
     player.round->start(NetworkRound::setup(m_playList.questions[m_question - 1], k, counter));
-    player.roundStart = counter.start;
+    player.counter = counter;
     player.ticks = 0;
     for (int p = 1; p <= 5; ++p)
         player.shown[std::size_t(p - 1)] = player.round->isVisible(p);

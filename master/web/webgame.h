@@ -48,9 +48,6 @@ public:
     // one: it does not follow the time scale.
     static constexpr int lobbyGraceMs = 45000;
     static constexpr int maxAwayPerAddress = 10;
-    // The wager form of the page: the banner's second and six 1.5-second
-    // ticks, as on the desktop (design milliseconds).
-    static constexpr int wagerMs = 1000 + 6 * 1500;
 
     WebGame(PlayerServer &players, QObject *parent = nullptr);
     ~WebGame() override;
@@ -87,7 +84,7 @@ private:
         QPointer<WebLink> link;
         int question = 0;  // the latest question it was sent
         std::unique_ptr<QuestionRound> round;
-        qint64 roundStart = 0;  // the counter's start
+        Scoring::Counter counter;  // of the running round
         qint64 ticks = 0;       // 100 ms ticks the round has had
         std::array<bool, 5> shown{};  // answers the page shows
         qint64 wager = 0;

@@ -4,6 +4,7 @@
 #include "gameserver.h"
 #include "playlist.h"
 #include "protocol.h"
+#include "wager.h"
 #include "webgame.h"
 #include "weblink.h"
 #include "webserver.h"
@@ -701,7 +702,7 @@ void TestWeb::wagerSurvivesADroppedPage()
 
     server->players().sendQuestion(3);
     const QJsonObject question = ann->next(QStringLiteral("question"));
-    QCOMPARE(question[QStringLiteral("wagerLeft")].toInt(), GameClock::scaled(WebGame::wagerMs));
+    QCOMPARE(question[QStringLiteral("wagerLeft")].toInt(), GameClock::scaled(Wager::windowMs));
     QVERIFY(!question.contains(QStringLiteral("wager")));
     ann->say({{"t", "wager"}, {"entry", 50}});
     ann->say({{"t", "wager"}, {"entry", 5}});  // typed on: "5" after "50" was taken back
@@ -715,7 +716,7 @@ void TestWeb::wagerSurvivesADroppedPage()
         const QJsonObject again = back->next(QStringLiteral("question"));
         QCOMPARE(again[QStringLiteral("wager")].toInt(), 5);
         const int left = again[QStringLiteral("wagerLeft")].toInt();
-        QVERIFY2(left > 0 && left < GameClock::scaled(WebGame::wagerMs), qPrintable(QString::number(left)));
+        QVERIFY2(left > 0 && left < GameClock::scaled(Wager::windowMs), qPrintable(QString::number(left)));
         QCOMPARE(back->next(QStringLiteral("open"), 30000)[QStringLiteral("start")].toInt(), 5);
         return;
     }
