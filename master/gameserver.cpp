@@ -3,8 +3,6 @@
 #include "ansitext.h"
 #include "protocol.h"
 
-#include <algorithm>
-
 GameServer::GameServer(QObject *parent)
     : QObject(parent)
 {
@@ -105,10 +103,10 @@ void GameServer::noteChoice(int question, int socket, int position)
     m_results.noteChoice(question, socket, position);
 }
 
-bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)
+bool GameServer::sendthemessage(int socket, const QString &text, bool remove)
 {
     if (remove) {
-        m_standings.remove(removeEntry);
+        m_standings.removeSocket(socket);
         emit listReplaced(m_standings.removalLines());
         // Also a browser player whose page is away, which could otherwise
         // come back with its token.
@@ -123,12 +121,8 @@ void GameServer::playerLeft(int socket)
     // next standings step leaves out whoever is gone.
     if (m_running)
         return;
-    const QList<PlayerEntry> &entries = m_standings.entries();
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [socket](const PlayerEntry &e) { return e.socket == socket; });
-    if (it == entries.end())
+    if (!m_standings.removeSocket(socket))
         return;
-    m_standings.remove(int(it - entries.begin()) + 1);
     QStringList lines;
     for (const PlayerEntry &entry : m_standings.entries())
         lines.append(entry.name + PlayerServer::tr(" has joined the game"));

@@ -53,11 +53,11 @@ public:
     // nobody has answered the next question.
     void standingsStep();
 
-    // A player message (sendthemessage): with remove, entry removeEntry
-    // (1-based, the list position at this moment) leaves the table and the
-    // list shows the rest in the removal layout. False when the socket is no
-    // longer connected (the message could not be sent).
-    bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
+    // A player message (sendthemessage): with remove, the player of this
+    // socket leaves the table, wherever the standings have put it meanwhile,
+    // and the list shows the rest in the removal layout. False when the
+    // socket is no longer connected (the message could not be sent).
+    bool sendthemessage(int socket, const QString &text, bool remove);
 
     // A browser player's choice of a question, which its page told the web
     // layer (0 for none); it counts at the question's standings step.

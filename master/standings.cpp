@@ -53,6 +53,16 @@ bool Standings::remove(int k)
     return true;
 }
 
+bool Standings::removeSocket(int socket)
+{
+    const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                 [socket](const PlayerEntry &e) { return e.socket == socket; });
+    if (it == m_entries.cend())
+        return false;
+    m_entries.erase(it);
+    return true;
+}
+
 const PlayerEntry *Standings::entry(int k) const
 {
     return k >= 1 && k <= count() ? &m_entries[k - 1] : nullptr;

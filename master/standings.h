@@ -50,6 +50,8 @@ public:
 
     // Removes entry k (1-based); false when there is no such entry.
     bool remove(int k);
+    // Removes the entry of this socket; false when it is not listed.
+    bool removeSocket(int socket);
 
     const QList<PlayerEntry> &entries() const { return m_entries; }
     int count() const { return int(m_entries.size()); }

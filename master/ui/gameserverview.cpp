@@ -173,7 +173,6 @@ void GameServerView::openPlayercomm(int row)
     const PlayerEntry *entry = m_server.standings().entry(row + 1);
     if (!entry)
         return;
-    Master *master = &m_master;
-    m_playercomm = new Playercomm(m_server, *entry, [master] { return master->selectedPlayerLine(); }, master);
+    m_playercomm = new Playercomm(m_server, *entry, &m_master);
     m_playercomm->show();
 }

@@ -126,8 +126,8 @@ GameRecord playGame()
     QuestionClock &clock = server.clock();
     for (int q = 1; q <= 3 && over.isEmpty(); ++q) {
         if (q == 2) {
-            server.sendthemessage(1, QStringLiteral("Keep going, Ann"), false, 0);
-            server.sendthemessage(4, QStringLiteral("Cid, please come to the front"), true, 3);  // socket 3 was turned away
+            server.sendthemessage(1, QStringLiteral("Keep going, Ann"), false);
+            server.sendthemessage(4, QStringLiteral("Cid, please come to the front"), true);
         }
         clock.tick();
         if (!QTest::qWaitFor([&] { return server.players().hasAnswered(1) && server.players().hasAnswered(2); }))

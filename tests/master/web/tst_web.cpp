@@ -885,7 +885,7 @@ void TestWeb::removalEndsThePlayer()
     auto ann = joined(QStringLiteral("Ann"));
     QVERIFY(ann);
     const QString token = ann->received.first()[QStringLiteral("token")].toString();
-    QVERIFY(server->sendthemessage(1, QStringLiteral("Bye"), true, 1));
+    QVERIFY(server->sendthemessage(1, QStringLiteral("Bye"), true));
     const QJsonObject message = ann->next(QStringLiteral("message"));
     QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("Bye"));
     QVERIFY(message[QStringLiteral("removed")].toBool());
@@ -906,7 +906,7 @@ void TestWeb::removalEndsThePlayer()
     QSignalSpy annaJoins(&server->players(), &PlayerServer::joined);
     auto anna = joined(QStringLiteral("Anna"));
     QVERIFY(anna);
-    QVERIFY(server->sendthemessage(annaJoins.at(0).at(0).toInt(), QStringLiteral("Bye"), true, 1));
+    QVERIFY(server->sendthemessage(annaJoins.at(0).at(0).toInt(), QStringLiteral("Bye"), true));
     QVERIFY(anna->next(QStringLiteral("message"))[QStringLiteral("removed")].toBool());
 
     // A player removed while its page is away does not come back either.
@@ -917,7 +917,7 @@ void TestWeb::removalEndsThePlayer()
     const QString bobToken = bob->received.first()[QStringLiteral("token")].toString();
     bob.reset();
     QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(bobSocket); }));
-    QVERIFY(!server->sendthemessage(bobSocket, QStringLiteral("Bye"), true, 1));
+    QVERIFY(!server->sendthemessage(bobSocket, QStringLiteral("Bye"), true));
     Page bobBack(web->port());
     QVERIFY(bobBack.waitOpen());
     bobBack.say({{"t", "rejoin"}, {"token", bobToken}});
