@@ -1,6 +1,5 @@
 #include "gameserver.h"
 
-#include "ansitext.h"
 #include "protocol.h"
 
 GameServer::GameServer(QObject *parent)
@@ -67,9 +66,9 @@ bool GameServer::endGame()
 void GameServer::standingsStep()
 {
     emit statusChanged(tr("Creating Data line"));
-    const QString longLine = Standings::makelongline(m_players.connectedAnswerRecords());
+    const QList<AnswerRecord> answers = m_players.connectedAnswers();
     emit statusChanged(tr("Chopping up longline"));
-    m_standings.chopuplongline(longLine, m_players.waitingPlayers());
+    m_standings.take(answers, m_players.waitingPlayers());
     emit statusChanged(tr("Sorting  standings"));
     m_standings.rank();
     emit statusChanged(tr("Finished Sorting Standings"));
@@ -83,24 +82,29 @@ void GameServer::standingsStep()
     // goes out as the master lists it, with no points so far: otherwise the
     // players would count, and see, only those who had answered in time.
     m_players.sendToAll(Protocol::standingsMessage(m_standings.sentLongLine([this](int socket) {
-        const QString record = m_players.answerRecord(socket);
-        const QString name = m_players.joinedName(socket);
-        if (!record.isEmpty() || name.isEmpty())
-            return record;
-        return Protocol::answerRecord(AnsiText::decode(Protocol::answerMessage(name, 0, 0)), socket);
+        if (const AnswerRecord answer = m_players.answer(socket); answer.question > 0)
+            return answer.wireText();
+        AnswerRecord none;
+        none.socket = socket;
+        none.name = m_players.joinedName(socket);
+        return none.name.isEmpty() ? QString() : none.wireText();
     })));
     // A browser player who is away for the moment is still in the game: it
     // has its points of the question in the results (0 when it did not answer).
-    m_results.record(m_clock.currentQuestion(), m_standings.entries() + m_players.awayPlayers(),
-                     [this](int socket) { return m_players.hasAnswered(socket); });
+    const int question = m_clock.currentQuestion();
+    const QList<PlayerEntry> listed = m_standings.entries() + m_players.awayPlayers();
+    // A browser player's answer says which position it chose: a browser
+    // player that played the question chose none unless its answer came in time.
+    for (const PlayerEntry &entry : listed) {
+        if (!m_players.isLinkPlayer(entry.socket) || m_players.questionSent(entry.socket) != question)
+            continue;
+        const AnswerRecord answer = m_players.answer(entry.socket);
+        m_results.noteChoice(question, entry.socket, answer.inTime && answer.choice ? *answer.choice : 0);
+    }
+    m_results.record(question, listed, [this](int socket) { return m_players.hasAnswered(socket); });
     emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
     emit questionCounted(m_clock.currentQuestion());
-}
-
-void GameServer::noteChoice(int question, int socket, int position)
-{
-    m_results.noteChoice(question, socket, position);
 }
 
 bool GameServer::sendthemessage(int socket, const QString &text, bool remove)

@@ -59,10 +59,6 @@ public:
     // socket is no longer connected (the message could not be sent).
     bool sendthemessage(int socket, const QString &text, bool remove);
 
-    // A browser player's choice of a question, which its page told the web
-    // layer (0 for none); it counts at the question's standings step.
-    void noteChoice(int question, int socket, int position);
-
 signals:
     void statusChanged(const QString &status);
     // The player list: one line added, or all lines replaced.

@@ -15,6 +15,15 @@ QString Standings::makelongline(const QList<QString> &answerRecords)
     return Protocol::makeLongLine(answerRecords);
 }
 
+void Standings::take(const QList<AnswerRecord> &answers, const QList<PlayerEntry> &waiting)
+{
+    m_entries.clear();
+    m_entries.reserve(answers.size() + waiting.size());
+    for (const AnswerRecord &answer : answers)
+        m_entries.append(PlayerEntry{answer.name, answer.total, answer.points, answer.socket});
+    m_entries.append(waiting);
+}
+
 void Standings::chopuplongline(const QString &longLine, const QList<PlayerEntry> &waiting)
 {
     m_entries.clear();

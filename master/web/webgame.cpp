@@ -77,6 +77,10 @@ void WebGame::attach(WebLink &link)
     link.setSocketNumber(socket);
     if (!link.isOpen())
         return;
+    WebLink *page = &link;
+    link.setTranslation([this, page](const QByteArray &message) { return toPage(*page, message); });
+    connect(&link, &WebLink::pageSaid, this,
+            [this, page](const WebMessage::Incoming &message) { pageSaid(*page, message); });
     m_attached.insert(socket, &link);
     connect(&link, &QObject::destroyed, this, [this, socket] { m_attached.remove(socket); });
 }
@@ -85,12 +89,6 @@ WebGame::Player *WebGame::playerOf(const WebLink &link)
 {
     const auto it = m_web.find(link.socketNumber());
     return it != m_web.end() && it->second.link == &link ? &it->second : nullptr;
-}
-
-bool WebGame::mayReturn(const WebLink &link) const
-{
-    const auto it = m_web.find(link.socketNumber());
-    return it != m_web.end() && it->second.link == &link && !it->second.token.isEmpty();
 }
 
 Scoring::Kind WebGame::kind() const
@@ -147,6 +145,7 @@ void WebGame::joined(int socket, const QString &name)
     player.link = link;
     player.address = link->peerAddress();
     m_tokens.insert(player.token, socket);
+    link->setMayReturn(true);
     link->sendPage(joinedJson(socket, player));
 }
 
@@ -179,6 +178,7 @@ void WebGame::rejoin(WebLink &link, const QString &token)
     link.setSocketNumber(socket);
     Player &player = m_web[socket];
     player.link = &link;
+    link.setMayReturn(true);
     player.awaySinceMs = -1;
     link.sendPage(joinedJson(socket, player));
     // Back within the question it was sent: the page goes on where it is.
@@ -197,8 +197,7 @@ void WebGame::linkClosed(int socket)
     Player &player = it->second;
     if (player.link && !player.link->mayReturn()) {
         // Closed for breaking the rules: its token is spent.
-        m_tokens.remove(player.token);
-        player.token.clear();
+        spendToken(player);
         return;
     }
     if (m_started)
@@ -222,11 +221,18 @@ void WebGame::linkClosed(int socket)
         dropFromLobby(away[i].second);
 }
 
+void WebGame::spendToken(Player &player)
+{
+    m_tokens.remove(player.token);
+    player.token.clear();
+    if (player.link)
+        player.link->setMayReturn(false);
+}
+
 void WebGame::dropFromLobby(int socket)
 {
     Player &player = m_web[socket];
-    m_tokens.remove(player.token);
-    player.token.clear();
+    spendToken(player);
     player.awaySinceMs = -1;
     m_players.dropAway(socket);
 }
@@ -260,8 +266,7 @@ QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
     case Protocol::Kind::PlayerMessage:
         if (message.removed && player) {
             // A removed player cannot come back as itself.
-            m_tokens.remove(player->token);
-            player->token.clear();
+            spendToken(*player);
         }
         return json({{QStringLiteral("t"), QStringLiteral("message")},
                      {QStringLiteral("text"), message.body},
@@ -451,6 +456,7 @@ void WebGame::reveal(int socket, Player &player)
     if (chosen != QuestionRound::none)
         choice = chosen == round.correctPosition() ? Scoring::Choice::Right : Scoring::Choice::Wrong;
     player.points = Scoring::questionPoints(kind(), choice, round.questionPoints(), player.wager);
+    player.chosen = chosen;
     player.total = m_players.heldTotal(socket) + player.points;
     // As a student reports it: after the reveal, 2 to 3 seconds.
     player.reportAtMs = GameClock::elapsedMs() + GameClock::scaled(Scoring::revealMs + int(1000 * m_random.next()));
@@ -463,7 +469,6 @@ void WebGame::reveal(int socket, Player &player)
                                     {QStringLiteral("points"), player.points},
                                     {QStringLiteral("total"), player.total}}));
     player.round.reset();
-    emit choiceRevealed(m_question, socket, chosen);
 }
 
 void WebGame::report(int socket, Player &player)
@@ -473,5 +478,5 @@ void WebGame::report(int socket, Player &player)
     if (!player.link || !player.link->isOpen() || player.link->socketNumber() != socket)
         return;
     player.reportAtMs = -1;
-    player.link->reportText(AnsiText::decode(Protocol::answerMessage(player.name, player.total, player.points)));
+    m_players.takeLinkAnswer(socket, player.total, player.points, player.chosen);
 }

@@ -56,26 +56,16 @@ public:
     // (speed.txt's value) and where the pictures are.
     void start(const PlayList &playList, int speedValue);
 
-    // A new page: a player of the game server from now on.
+    // A new page: a player of the game server from now on. The game reads
+    // what the page says and makes the page's messages of what the game
+    // server sends it.
     void attach(WebLink &link);
-    void pageSaid(WebLink &link, const WebMessage::Incoming &message);
-    // The page's player holds a token: it may come back on another page.
-    bool mayReturn(const WebLink &link) const;
-    // The page's message for a protocol text the game server sends this
-    // player; empty when the page needs none.
-    QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);
 
     // The 100 ms step of every running question round (the timer's slot).
     void tick();
 
     // Tests use a short grace.
     void setLobbyGraceMs(int ms) { m_lobbyGraceMs = ms; }
-
-signals:
-    // A browser player's answer to question was revealed: the position it
-    // chose (1 to 5), or 0 for none. The game server's results count it with
-    // the player's answer; the wire to desktop students carries no choice.
-    void choiceRevealed(int question, int socket, int position);
 
 private:
     struct Player {
@@ -92,11 +82,16 @@ private:
         bool revealed = false;
         qint64 points = 0;
         qint64 total = 0;      // after the reveal
+        int chosen = 0;        // the position chosen, 0 for none
         qint64 reportAtMs = -1;  // when its answer goes to the game server
         QHostAddress address;    // where its page joined from
         qint64 awaySinceMs = -1;  // went away before the game started
     };
 
+    void pageSaid(WebLink &link, const WebMessage::Incoming &message);
+    // The page's message for a protocol text the game server sends this
+    // player; empty when the page needs none.
+    QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);
     void joined(int socket, const QString &name);
     void linkClosed(int socket);
     void dropFromLobby(int socket);
@@ -106,6 +101,8 @@ private:
     void beginQuestion(int question);
     void openRound(int socket, Player &player);
     void sendRemovals(Player &player);
+    // The player's token is spent: it cannot come back as itself.
+    void spendToken(Player &player);
     void reveal(int socket, Player &player);
     void report(int socket, Player &player);
     Player *playerOf(const WebLink &link);

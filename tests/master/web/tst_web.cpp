@@ -586,23 +586,24 @@ void TestWeb::scoresOnTheMaster()
     QCOMPARE(records[0].toArray()[1].toInteger(), points);
 }
 
-// The answer a browser player chose reaches the game's results at the
-// reveal, the last choice counting; a placeholder is no choice.
+// The answer a browser player chose reaches the game server with its
+// answer, for the results, the last choice counting; a placeholder is no choice.
 void TestWeb::revealsTheChoiceForTheResults()
 {
     QFETCH(QList<int>, choices);
     game->start(playList(10), 2000);
     server->players().setQuestionCount(10);
-    QSignalSpy revealed(game.get(), &WebGame::choiceRevealed);
     auto ann = joined(QStringLiteral("Ann"));
     QVERIFY(ann);
     QVERIFY(!openQuestion(*ann, 7).isEmpty());
     for (int p : choices)
         ann->say({{"t", "choose"}, {"p", p}});
     QVERIFY(!ann->next(QStringLiteral("reveal")).isEmpty());
-    QCOMPARE(revealed.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }));
     const int last = choices.isEmpty() || choices.last() == 5 ? 0 : choices.last();
-    QCOMPARE(revealed[0], (QVariantList{7, 1, last}));
+    const AnswerRecord answer = server->players().answer(1);
+    QCOMPARE(answer.question, 7);
+    QCOMPARE(answer.choice, std::optional<int>(last));
 }
 
 void TestWeb::scoresAtTheCounterOnArrival_data()
