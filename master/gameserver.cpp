@@ -22,11 +22,28 @@ GameServer::GameServer(QObject *parent)
             [this] { m_players.setConnectionCheck(false); });
     connect(&m_clock, &QuestionClock::statusChanged, this, &GameServer::statusChanged);
     connect(&m_clock, &QuestionClock::gameOver, this, &GameServer::gameOver);
+    // The teacher pauses and continues on the clock.
+    connect(&m_clock, &QuestionClock::changed, this, [this] {
+        if (isInPlay(m_state))
+            setState(m_clock.isPaused() ? GameState::Paused : GameState::Running);
+    });
+    connect(this, &GameServer::stateChanged, &m_players, &PlayerServer::followState);
+}
+
+void GameServer::setState(GameState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
 }
 
 bool GameServer::listen(const QHostAddress &address, quint16 port)
 {
-    return m_players.listen(address, port);
+    const bool listening = m_players.listen(address, port);
+    if (listening && m_state == GameState::SetUp)
+        setState(GameState::Waiting);
+    return listening;
 }
 
 std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, const QList<quint16> &ports,
@@ -35,7 +52,7 @@ std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, co
     if (m_players.isListening())
         return m_players.serverPort();
     for (const quint16 port : ports) {
-        if (m_players.listen(address, port))
+        if (listen(address, port))
             return m_players.serverPort();
         if (refusals)
             refusals->append(tr("port %1: %2").arg(port).arg(m_players.errorString()));
@@ -47,18 +64,18 @@ void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength
 {
     m_players.setConnectionCheck(true);
     m_players.setQuestionCount(int(questions.size()));
-    m_running = true;
     m_results.start(questions);
     m_clock.start(questions, cycleLength, speedOffset);
+    setState(GameState::Running);
 }
 
 bool GameServer::endGame()
 {
-    const bool wasRunning = m_running;
-    m_running = false;
+    const bool wasRunning = isRunning();
     m_clock.stop();
     m_players.setConnectionCheck(false);
-    m_players.closeJoins();
+    // The player server turns every join away from now on.
+    setState(GameState::Ended);
     m_players.closetcp();
     return wasRunning;
 }
@@ -123,7 +140,7 @@ void GameServer::playerLeft(int socket)
 {
     // Before the start the list shows who is there; once the game runs, the
     // next standings step leaves out whoever is gone.
-    if (m_running)
+    if (isRunning())
         return;
     if (!m_standings.removeSocket(socket))
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameresults.h"
+#include "gamestate.h"
 #include "playerserver.h"
 #include "questionclock.h"
 #include "standings.h"
@@ -39,8 +40,10 @@ public:
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset. The connection check goes on.
     void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // Where the game stands; stateChanged() reports each change.
+    GameState state() const { return m_state; }
     // Started and not yet ended.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return isInPlay(m_state); }
 
     // The server's part of the end of game: the connection check off, no
     // more joins, "End of game" to every player, the clock stopped. Returns
@@ -68,13 +71,15 @@ signals:
     // results(): how the class answered it can be shown.
     void questionCounted(int question);
     void gameOver();
+    void stateChanged(GameState state);
 
 private:
     void playerLeft(int socket);
+    void setState(GameState state);
 
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
     GameResults m_results;
-    bool m_running = false;
+    GameState m_state = GameState::SetUp;
 };

@@ -359,7 +359,7 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
-    if (m_joinsClosed) {
+    if (joinsClosed()) {
         turnAway(socket, QStringLiteral("Sorry, this game is over"));
         return;
     }

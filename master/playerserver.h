@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answerrecord.h"
+#include "gamestate.h"
 #include "playerlink.h"
 #include "protocol.h"
 #include "standings.h"
@@ -142,11 +143,11 @@ public:
     // gracefully: the bytes leave before the connection ends. A peer that
     // does not take them within closeGraceMs is dropped.
     void closetcp();
-    // The game has ended: from now on every join is turned away with "Sorry,
-    // this game is over", desktop and browser alike, while the master still
-    // shows its results.
-    void closeJoins() { m_joinsClosed = true; }
-    bool joinsClosed() const { return m_joinsClosed; }
+    // The game's state, as the game server reports it. Once the game has
+    // ended every join is turned away with "Sorry, this game is over",
+    // desktop and browser alike, while the master still shows its results.
+    void followState(GameState state) { m_gameState = state; }
+    bool joinsClosed() const { return m_gameState == GameState::Ended; }
 
     // The once-a-second connection check (chktcpconnections). Connections
     // that have not joined in time are closed whenever it runs; the count of
@@ -223,5 +224,5 @@ private:
     int m_joinCount = 0;
     int m_connectedCount = 0;
     bool m_connectionCheck = false;
-    bool m_joinsClosed = false;
+    GameState m_gameState = GameState::SetUp;
 };

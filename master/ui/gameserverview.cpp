@@ -36,6 +36,7 @@ GameServerView::GameServerView(Master &master, QObject *parent)
     connect(&m_server, &GameServer::listReplaced, &master, &Master::replacePlayerLines);
     connect(&m_server.players(), &PlayerServer::connectedCountChanged, &master,
             [&master](int, const QString &text) { master.showPlayerCount(text); });
+    connect(&m_server, &GameServer::stateChanged, &m_webGame, &WebGame::followState);
     // How the class answered: counted by the results at each standings step.
     connect(&m_server, &GameServer::questionCounted, &master,
             [this](int question) { m_master.spreadPanel().showQuestion(m_server.results(), question); });

@@ -65,7 +65,7 @@ void WebGame::start(const PlayList &playList, int speedValue)
     m_playList = playList;
     m_questionText = {};
     m_speed = speedValue;
-    m_started = true;
+    m_state = GameState::Running;
     for (auto &[socket, player] : m_web)
         player.awaySinceMs = -1;
     m_timer.start();
@@ -83,6 +83,13 @@ void WebGame::attach(WebLink &link)
             [this, page](const WebMessage::Incoming &message) { pageSaid(*page, message); });
     m_attached.insert(socket, &link);
     connect(&link, &QObject::destroyed, this, [this, socket] { m_attached.remove(socket); });
+}
+
+void WebGame::followState(GameState state)
+{
+    m_state = state;
+    if (state == GameState::Ended)
+        m_timer.stop();
 }
 
 WebGame::Player *WebGame::playerOf(const WebLink &link)
@@ -200,13 +207,13 @@ void WebGame::linkClosed(int socket)
         spendToken(player);
         return;
     }
-    if (m_started)
+    if (started())
         return;
     player.awaySinceMs = GameClock::elapsedMs();
     const QString token = player.token;
     QTimer::singleShot(m_lobbyGraceMs, this, [this, socket, token] {
         const auto it = m_web.find(socket);
-        if (!m_started && it != m_web.end() && it->second.token == token && it->second.awaySinceMs >= 0)
+        if (!started() && it != m_web.end() && it->second.token == token && it->second.awaySinceMs >= 0)
             dropFromLobby(socket);
     });
     // One address keeps few players away at once: the one away longest goes first.
@@ -289,7 +296,7 @@ void WebGame::beginQuestion(int question)
     m_questionStartMs = now;
     m_appearMs = now + GameClock::scaled(int(Scoring::answersAppearMs(kind(), m_speed)));
     m_open = false;
-    if (!m_timer.isActive())
+    if (!m_timer.isActive() && m_state != GameState::Ended)
         m_timer.start();
 }
 

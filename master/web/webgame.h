@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamestate.h"
 #include "playlist.h"
 #include "protocol.h"
 #include "questionround.h"
@@ -55,6 +56,10 @@ public:
     // The game started: the questions in play order, the answer time
     // (speed.txt's value) and where the pictures are.
     void start(const PlayList &playList, int speedValue);
+    // The game's state as the game server reports it: once the game has
+    // ended no round runs any more and the timer stops.
+    void followState(GameState state);
+    bool isTicking() const { return m_timer.isActive(); }
 
     // A new page: a player of the game server from now on. The game reads
     // what the page says and makes the page's messages of what the game
@@ -106,6 +111,8 @@ private:
     void reveal(int socket, Player &player);
     void report(int socket, Player &player);
     Player *playerOf(const WebLink &link);
+    // Past the lobby: the game runs, is paused or has ended.
+    bool started() const { return isInPlay(m_state) || m_state == GameState::Ended; }
     Scoring::Kind kind() const;
     // The page's view of the running question for a player who gets it now.
     QByteArray questionJson(int socket) const;
@@ -119,7 +126,7 @@ private:
     PlayList m_playList;
     int m_speed = 2000;
     int m_lobbyGraceMs = lobbyGraceMs;
-    bool m_started = false;
+    GameState m_state = GameState::Waiting;
     RandomSource m_random;
     QTimer m_timer;
     std::unordered_map<int, Player> m_web;  // by socket number

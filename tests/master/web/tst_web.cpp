@@ -102,6 +102,7 @@ private slots:
     void standingsCountPlayersNotAnsweredYet();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
+    void endedGameStopsTheRounds();
     void badMessagesCloseTheConnection_data();
     void badMessagesCloseTheConnection();
     void pageThatStopsReadingIsDropped();
@@ -879,6 +880,22 @@ void TestWeb::rejoinNeedsTheToken()
     QVERIFY(QTest::qWaitFor([&] { return back.closed; }));
     QVERIFY(server->players().isConnected(1));
     QCOMPARE(server->players().joinCount(), 1);
+}
+
+// The web game follows the game's state: once the game has ended its
+// rounds stop and the timer with them.
+void TestWeb::endedGameStopsTheRounds()
+{
+    connect(server.get(), &GameServer::stateChanged, game.get(), &WebGame::followState);
+    game->start(playList(10), 2000);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    server->players().sendQuestion(1);
+    QVERIFY(!ann->next(QStringLiteral("question")).isEmpty());
+    QVERIFY(game->isTicking());
+    server->endGame();
+    QVERIFY(!game->isTicking());
+    QVERIFY(!ann->next(QStringLiteral("end")).isEmpty());
 }
 
 void TestWeb::removalEndsThePlayer()
