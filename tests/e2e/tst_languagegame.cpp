@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -137,7 +138,12 @@ GameRecord playGame()
     }
     while (over.isEmpty())
         clock.tick();
-    QTest::qWait(200);
+    // The end of game closes every connection once its last bytes have left.
+    const bool allClosed = QTest::qWaitFor([&] {
+        return std::all_of(players.begin(), players.end(), [](const auto &player) { return player.second->closed(); });
+    });
+    if (!allClosed)
+        return {{}, {}, QStringLiteral("the players were not all told the end")};
     for (const auto &[key, player] : players)
         record.wire.insert(key, player->messages);
     return record;

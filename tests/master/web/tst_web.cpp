@@ -451,11 +451,10 @@ void TestWeb::lobbyShowsWhoIsThere()
     cyd->socket.sendTextMessage(QStringLiteral("Answer/Cyd/5000/1000/"));
     QVERIFY(QTest::qWaitFor([&] { return list.size() == 2; }));
     QCOMPARE(list, (QStringList{QStringLiteral("Ann has joined the game"), QStringLiteral("Bob has joined the game")}));
-    QTest::qWait(graceMs / 4);
+    // Ann is back within the grace; Bob's runs out, and the list follows.
     ann = rejoined(annToken);
     QVERIFY(ann);
-    QTest::qWait(graceMs * 2);
-    QCOMPARE(list, QStringList{QStringLiteral("Ann has joined the game")});
+    QTRY_COMPARE_WITH_TIMEOUT(list, QStringList{QStringLiteral("Ann has joined the game")}, graceMs * 10);
     // Bob's token is spent and his name free, as is Cyd's; Ann's is not.
     Page bobBack(web->port());
     QVERIFY(bobBack.waitOpen());
