@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameresults.h"
+#include "gamestate.h"
 #include "playerserver.h"
 #include "questionclock.h"
 #include "standings.h"
@@ -39,8 +40,10 @@ public:
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset. The connection check goes on.
     void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // Where the game stands; stateChanged() reports each change.
+    GameState state() const { return m_state; }
     // Started and not yet ended.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return isInPlay(m_state); }
 
     // The server's part of the end of game: the connection check off, no
     // more joins, "End of game" to every player, the clock stopped. Returns
@@ -53,15 +56,11 @@ public:
     // nobody has answered the next question.
     void standingsStep();
 
-    // A player message (sendthemessage): with remove, entry removeEntry
-    // (1-based, the list position at this moment) leaves the table and the
-    // list shows the rest in the removal layout. False when the socket is no
-    // longer connected (the message could not be sent).
-    bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
-
-    // A browser player's choice of a question, which its page told the web
-    // layer (0 for none); it counts at the question's standings step.
-    void noteChoice(int question, int socket, int position);
+    // A player message (sendthemessage): with remove, the player of this
+    // socket leaves the table, wherever the standings have put it meanwhile,
+    // and the list shows the rest in the removal layout. False when the
+    // socket is no longer connected (the message could not be sent).
+    bool sendthemessage(int socket, const QString &text, bool remove);
 
 signals:
     void statusChanged(const QString &status);
@@ -72,13 +71,15 @@ signals:
     // results(): how the class answered it can be shown.
     void questionCounted(int question);
     void gameOver();
+    void stateChanged(GameState state);
 
 private:
     void playerLeft(int socket);
+    void setState(GameState state);
 
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
     GameResults m_results;
-    bool m_running = false;
+    GameState m_state = GameState::SetUp;
 };
