@@ -71,6 +71,7 @@ private slots:
     void resetRewritesBothSlotsAndEnds();
     void resetCanBeDeclined();
     void chooseSetUpAndStart();
+    void setupSaysAFileIsTooShort();
     void captionsShowWhole_data();
     void captionsShowWhole();
     void helpWindows();
@@ -372,6 +373,21 @@ void TestMasterWindow::captionsShowWhole_data()
                                 << QStringLiteral("THE GEOGRAPHY OF THE WORLD'S GREAT RIVERS LAKES AND MOUNTAIN RANGES");
     QTest::newRow("short name") << false << QStringLiteral("Ann");
     QTest::newRow("long name") << false << QString(31, u'W');
+}
+
+void TestMasterWindow::setupSaysAFileIsTooShort()
+{
+    // No number of questions would do: the teacher is told why Ok does nothing.
+    ScriptedDialogs dialogs;
+    Setup setup;
+    QSignalSpy confirmed(&setup, &Setup::confirmed);
+    setup.open(2, QStringLiteral("ROCK"));
+    QTest::mouseClick(setup.Command1, Qt::LeftButton);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Too few questions"));
+    QCOMPARE(dialogs.shown[0].text,
+             QStringLiteral("A game needs at least 3 questions, and this file has 2. Please choose another file."));
+    QVERIFY(confirmed.isEmpty());
 }
 
 void TestMasterWindow::captionsShowWhole()
