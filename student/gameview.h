@@ -36,5 +36,5 @@ struct GameView {
     QString possiblePoints;  // pospoints
     QString yourAnswer;      // youranswer
     QString totalPoints;     // Point_Total
-    QString hideInfo = QStringLiteral("(press 'H' to hide)");
+    QString hideInfo;  // "(press 'H' to hide)" while the answer shows
 };
