@@ -323,7 +323,16 @@ void TestMasterWindow::chooseSetUpAndStart()
     QCOMPARE(master.findChild<QLabel *>("Label2")->text(), QStringLiteral("Tessarin - Master ... Game  1"));
     QCOMPARE(master.findChild<QLabel *>("theGame")->text(), QStringLiteral("ROCK    4 questions"));
     QCOMPARE(master.findChild<QLabel *>("status")->text(), QStringLiteral("Waiting for Players to join"));
-    QVERIFY(master.findChild<QLabel *>("gamelist")->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
+    auto *gamelist = master.findChild<QLabel *>("gamelist");
+    QVERIFY(gamelist->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
+    // The list keeps to its box, clear of "Start the Game" and the game's caption.
+    const QRect listed = QFontMetrics(gamelist->font())
+                             .boundingRect(gamelist->contentsRect(),
+                                           int(gamelist->alignment()) | (gamelist->wordWrap() ? Qt::TextWordWrap : 0),
+                                           gamelist->text());
+    QVERIFY(gamelist->contentsRect().contains(listed));
+    QVERIFY(!gamelist->geometry().intersects(master.findChild<ClickLabel *>("menubutton(1)")->geometry()));
+    QVERIFY(!gamelist->geometry().intersects(master.findChild<QLabel *>("theGame")->geometry()));
     QVERIFY(master.findChild<ClickLabel *>("menubutton(1)")->isVisibleTo(&master));
     QVERIFY(!master.findChild<ClickLabel *>("menubutton(0)")->isVisibleTo(&master));
     QVERIFY(master.mnustrt->isEnabled());
