@@ -119,7 +119,7 @@ $('joinform').addEventListener('submit', (event) => {
   event.preventDefault();
   const name = $('name').value;
   if (name.length < 3 || name.length > 15) {
-    $('joinnote').textContent = tx('A name has 3 to 15 characters');
+    $('joinnote').textContent = tx('A name has 3 to 15 characters. Please choose another name.');
     return;
   }
   $('joinnote').textContent = '';

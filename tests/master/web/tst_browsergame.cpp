@@ -188,15 +188,15 @@ void TestBrowserGame::pageSpeaksTheBrowsersLanguage_data()
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("refused");
     QTest::newRow("de") << "de" << QStringLiteral("Bitte gib deinen Namen ein") << QStringLiteral("Mitspielen")
-                        << QStringLiteral("Ein Name hat 3 bis 15 Zeichen")
+                        << QStringLiteral("Ein Name hat 3 bis 15 Zeichen. Bitte wähle einen anderen Namen.")
                         << QStringLiteral("Der Name Sam ist in diesem Spiel schon vergeben")
                         << QStringLiteral("Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.");
     QTest::newRow("es") << "es" << QStringLiteral("Escribe tu nombre, por favor")
-                        << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres")
+                        << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres. Elige otro nombre, por favor.")
                         << QStringLiteral("El nombre Sam ya está en uso en esta partida")
                         << QStringLiteral("Un nombre no puede contener * ni /. Elige otro nombre, por favor.");
     QTest::newRow("en") << "en-US" << QStringLiteral("Please enter your name") << QStringLiteral("Join the game")
-                        << QStringLiteral("A name has 3 to 15 characters")
+                        << QStringLiteral("A name has 3 to 15 characters. Please choose another name.")
                         << QStringLiteral("The name Sam is taken in this game")
                         << QStringLiteral("A name cannot hold * or /. Please choose another name.");
 }
