@@ -14,6 +14,7 @@
 //
 //   bench_broadcast_baseline [--rounds N] [--sockets 10,100,1000] [--no-compare]
 
+#include "benchhelp.h"
 #include "eventdispatcher.h"
 #include "loopbackreceivers.h"
 #include "protocol.h"
@@ -161,6 +162,14 @@ bool compareWithServer()
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_broadcast_baseline [--rounds N] [--sockets 10,100,1000] [--no-compare]\n"
+        "The broadcast's baseline: the question and standings bytes written to loopback sockets,\n"
+        "then bench_server from the same folder and the ratio of the two.\n"
+        "  --rounds N          rounds a socket count (default 20)\n"
+        "  --sockets A,B,...   socket counts to time\n"
+        "  --no-compare        do not run bench_server afterwards\n"))
+        return 0;
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     g_clock.start();

@@ -9,6 +9,7 @@
 // player has the whole question message, and the same for a standings
 // message of every player's record, the ratio of the game server to the
 // baseline, and the master's memory for each joined player.
+#include "benchhelp.h"
 #include "benchloop.h"
 #include "eventdispatcher.h"
 #include "gameserver.h"
@@ -373,6 +374,12 @@ private:
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_broadcast_plain [--sockets 100,1000,2000] [--rounds N]\n"
+        "The game server's broadcast against one plain send() a socket, both timed by epoll receivers.\n"
+        "  --sockets A,B,...   player counts to time\n"
+        "  --rounds N          rounds a player count (default 9)\n"))
+        return 0;
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     raiseDescriptorLimit();

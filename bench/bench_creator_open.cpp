@@ -4,6 +4,7 @@
 //
 //   bench_creator_open [--runs N]   (any display; QT_QPA_PLATFORM=offscreen works)
 
+#include "benchhelp.h"
 #include "frmdocument.h"
 #include "frmmain.h"
 #include "questionfile.h"
@@ -39,6 +40,11 @@ long peakKb()
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_creator_open [--runs N]\n"
+        "Opens a 200-question file with a picture per question in the creator, again and again.\n"
+        "  --runs N            times to open it (default 20)\n"))
+        return 0;
     QApplication app(argc, argv);
     int runs = 20;
     for (int i = 1; i + 1 < argc; ++i)

@@ -29,6 +29,7 @@
 // crowd plays a game of its own, and its time to the last player is set
 // against the desktop crowd's of the first game (target: within 2x): each
 // crowd from the tick, neither waiting for the other.
+#include "benchhelp.h"
 #include "procstats.h"
 #include "protocol.h"
 #include "scripteddialogs.h"
@@ -438,6 +439,13 @@ bool compareCrowds(const QMap<int, double> &desktop, const QMap<int, double> &we
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_game_load [--players 1000,2000] [--questions 6] [--web N]\n"
+        "A whole game against the master's console with simulated players.\n"
+        "  --players A,B,...   desktop players, one game a count\n"
+        "  --questions N       questions a game (at least 3)\n"
+        "  --web N             N browser players join too, then play a game of their own\n"))
+        return 0;
     const QStringList args = [&] {
         QStringList list;
         for (int i = 1; i < argc; ++i)

@@ -5,6 +5,7 @@
 // the standings. It prints how long the master took to take the flood, its
 // memory before and after, and whether the normal player joined and played.
 // The flood runs on a thread of its own with plain blocking sockets.
+#include "benchhelp.h"
 #include "benchloop.h"
 #include "eventdispatcher.h"
 #include "gameserver.h"
@@ -28,6 +29,11 @@
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_join_flood [--flood 2000]\n"
+        "Connections flood the game server during set-up; then a player joins and plays.\n"
+        "  --flood N           connections in the flood\n"))
+        return 0;
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     raiseDescriptorLimit();

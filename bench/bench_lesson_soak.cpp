@@ -17,6 +17,7 @@
 //     did not count (target 0);
 //   - the master's memory (VmRSS) when the first question went out and at
 //     the end, and a line a minute (target: flat).
+#include "benchhelp.h"
 #include "gameclock.h"
 #include "gameserver.h"
 #include "gamesetup.h"
@@ -347,6 +348,13 @@ int runMaster(const QStringList &arguments)
 
 int main(int argc, char **argv)
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_lesson_soak [--minutes 10] [--web 200] [--tcp 200]\n"
+        "A lesson's worth of play in real time with browser and desktop players.\n"
+        "  --minutes N         minutes of play\n"
+        "  --web N             browser players\n"
+        "  --tcp N             desktop players\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.contains(QStringLiteral("--players")))

@@ -1,4 +1,6 @@
 // Reads and writes a question file of 10,000 records and prints the times.
+
+#include "benchhelp.h"
 #include "questionfile.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,10 @@
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_questionfile\n"
+        "Writes and reads a question file of 10,000 records. No options.\n"))
+        return 0;
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.que"));

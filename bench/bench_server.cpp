@@ -8,6 +8,7 @@
 //   - the standings step: the tick at second 29 (long line, ranking, list,
 //     the standings message written to every player socket);
 //   - the standings latency: from that tick to the last player's receipt.
+#include "benchhelp.h"
 #include "eventdispatcher.h"
 #include "gameserver.h"
 #include "loopbackreceivers.h"
@@ -110,6 +111,11 @@ bool run(int players, int cycles)
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_server\n"
+        "The game server with 100 and 1000 players on loopback: question latency and the standings step.\n"
+        "No options.\n"))
+        return 0;
     EventDispatcher::preferPlain();  // as the master program does
     QCoreApplication app(argc, argv);
     g_clock.start();

@@ -13,6 +13,7 @@
 //
 //   bench_startup [--build DIR] [--runs N] [--programs a,b,...]
 
+#include "benchhelp.h"
 #include "gameslot.h"
 #include "paths.h"
 
@@ -282,6 +283,13 @@ double median(std::vector<double> values)
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_startup [--build DIR] [--runs N] [--programs a,b]\n"
+        "Start-up time and memory of each program on a private Xvfb.\n"
+        "  --build DIR         the build folder to install from\n"
+        "  --runs N            measured runs a program (default 5)\n"
+        "  --programs A,B,...  the programs to start\n"))
+        return 0;
     for (int i = 1; i < argc; ++i) {
         if (QByteArray(argv[i]) == "--window")
             return showBaselineWindow(argc, argv);

@@ -18,6 +18,7 @@
 // the announcements as for any question.
 
 #include "ansitext.h"
+#include "benchhelp.h"
 #include "dialogs.h"
 #include "form1.h"
 #include "gameslot.h"
@@ -196,6 +197,13 @@ private:
 
 int main(int argc, char *argv[])
 {
+    if (answeredHelp(argc, argv,
+        "Usage: bench_student_cpu [--questions N] [--speed 1500|2000|2500] [--scale S]\n"
+        "A student's CPU share over a network game played from the benchmark.\n"
+        "  --questions N       questions (at least 3)\n"
+        "  --speed V           the answer time's speed value\n"
+        "  --scale S           the time scale (0.001 to 1)\n"))
+        return 0;
     if (argc >= 3 && QByteArray(argv[1]) == "--student")
         return runStudent(argc, argv, QString::fromLocal8Bit(argv[2]));
     if (argc >= 2 && QByteArray(argv[1]) == "--baseline")

@@ -41,6 +41,8 @@ public:
 
     static const QString emptyAnswer;  // "*****"
     static const QString noPicture;    // "blank_picture"
+    // A game plays at least this many questions of a file.
+    static constexpr int fewestForAGame = 3;
 
     QString title;
     QList<QuestionRecord> records;

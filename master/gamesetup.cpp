@@ -1,6 +1,7 @@
 #include "gamesetup.h"
 
 #include "numbers.h"
+#include "questionfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +47,7 @@ int refreshOffset(AnswerTime time)
 std::optional<int> acceptedCount(const QString &text, int questionCount)
 {
     const qint64 n = Numbers::integerValue(text);
-    if (n <= 2 || n > questionCount)
+    if (n < QuestionFile::fewestForAGame || n > questionCount)
         return std::nullopt;
     return int(n);
 }

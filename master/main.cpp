@@ -4,6 +4,8 @@
 #include "gameserverview.h"
 #include "master.h"
 #include "masterpassword.h"
+#include "namefilter.h"
+#include "paths.h"
 #include "splashwindow.h"
 #include "translations.h"
 
@@ -54,6 +56,7 @@ int main(int argc, char *argv[])
     DescriptorLimit::raiseTo(16384);
     QApplication app(argc, argv);
     Translations::install(app);
+    NameFilter::readInstallationLists(Paths::programFolder());
     if (app.arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
 

@@ -355,26 +355,49 @@ void PlayerServer::messageArrived(int socket, const QString &text)
     takeJoin(socket, *p, text);
 }
 
+namespace {
+
+// Why a name was refused, told to the teacher (the player's own text asks
+// for another name).
+QString teacherReason(NameFilter::Refusal why)
+{
+    switch (why) {
+    case NameFilter::Refusal::Length:
+        return PlayerServer::tr("a name has 3 to 15 characters");
+    case NameFilter::Refusal::Separator:
+        return PlayerServer::tr("a name cannot hold * or /");
+    case NameFilter::Refusal::Character:
+        return PlayerServer::tr("the name holds a character that cannot be used");
+    case NameFilter::Refusal::Word:
+    case NameFilter::Refusal::None:
+        break;
+    }
+    return PlayerServer::tr("the name cannot be used");
+}
+
+}  // namespace
+
 void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
     if (joinsClosed()) {
-        turnAway(socket, QStringLiteral("Sorry, this game is over"));
+        turnAway(socket, QStringLiteral("Sorry, this game is over"), name, tr("the game is over"));
         return;
     }
     if (joinedOpenCount() >= m_maxConnections) {
-        turnAway(socket, QStringLiteral("Sorry, this game is full"));
+        turnAway(socket, QStringLiteral("Sorry, this game is full"), name, tr("the game is full"));
         return;
     }
     // The student's name rule, also for a player that did not apply it.
     if (const NameFilter::Refusal why = NameFilter::check(name); why != NameFilter::Refusal::None) {
-        turnAway(socket, QString::fromLatin1(NameFilter::refusalSource(why)));
+        turnAway(socket, QString::fromLatin1(NameFilter::refusalSource(why)), name, teacherReason(why));
         return;
     }
     const QString key = nameKey(name);
     if (m_names.contains(key) || m_barred.contains(key)) {
-        turnAway(socket, QStringLiteral("The name ") + name.trimmed() + QStringLiteral(" is taken in this game"));
+        turnAway(socket, QStringLiteral("The name ") + name.trimmed() + QStringLiteral(" is taken in this game"), name,
+                 tr("the name is taken in this game"));
         return;
     }
     peer.joined = true;
@@ -386,12 +409,11 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
     emit joined(socket, name);
 }
 
-void PlayerServer::turnAway(int socket, const QString &text)
+void PlayerServer::turnAway(int socket, const QString &text, const QString &name, const QString &why)
 {
     Peer *p = peer(socket);
     deliver(*p, Protocol::playerMessage(text, true));
-    emit statusChanged(tr("Turned away socket ") + Numbers::blankSigned(socket) + QStringLiteral(": ")
-                       + text);
+    emit statusChanged(tr("%1 was turned away: %2").arg(name.trimmed(), why));
     closeGracefully(socket);
 }
 

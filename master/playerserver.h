@@ -196,7 +196,9 @@ private:
     void takeAnswer(int socket, Peer &peer, qint64 total, qint64 points, std::optional<int> choice);
     // Why an answer cannot count, or empty when it can.
     QString answerProblem(const Peer &peer, qint64 total, qint64 points) const;
-    void turnAway(int socket, const QString &text);
+    // Sends the player text (English on the wire) and tells the teacher,
+    // in the master's language, whom the master turned away and why.
+    void turnAway(int socket, const QString &text, const QString &name, const QString &why);
     void closeGracefully(int socket);
     void closeSocket(int socket);
     void closeOverdue();

@@ -1,10 +1,12 @@
 #include "namefilter.h"
 
 #include "ansitext.h"
+#include "paths.h"
 
 #include <QCoreApplication>
 #include <QSet>
 
+#include <algorithm>
 #include <utility>
 
 namespace NameFilter {
@@ -174,17 +176,81 @@ bool holdsEntry(const QStringList &words, const Entry &entry)
     return false;
 }
 
-bool holdsBannedWord(const QString &name)
+// The installation's lists (readInstallationLists).
+QList<Entry> &installationEntries()
 {
+    static QList<Entry> entries;
+    return entries;
+}
+
+QStringList &allowedNames()
+{
+    static QStringList names;
+    return names;
+}
+
+bool isJoiner(QChar c)
+{
+    return c == u'-' || c == u'\'' || c == u'\u2019';
+}
+
+// name with every hyphen and apostrophe between two letters taken out.
+QString joinedAtMarks(const QString &name)
+{
+    QString joined;
+    joined.reserve(name.size());
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (isJoiner(name[i]) && i > 0 && i + 1 < name.size() && name[i - 1].isLetter() && name[i + 1].isLetter())
+            continue;
+        joined += name[i];
+    }
+    return joined;
+}
+
+// name with each allowed name, found as whole words in any letter case,
+// blanked out.
+QString withoutAllowedNames(QString name)
+{
+    const auto boundary = [&name](qsizetype at) {
+        return at < 0 || at >= name.size() || !(name[at].isLetterOrNumber() || isJoiner(name[at]));
+    };
+    for (const QString &allowed : std::as_const(allowedNames())) {
+        for (qsizetype at = name.indexOf(allowed, 0, Qt::CaseInsensitive); at >= 0;
+             at = name.indexOf(allowed, at + 1, Qt::CaseInsensitive)) {
+            if (boundary(at - 1) && boundary(at + allowed.size()))
+                name.replace(at, allowed.size(), QString(allowed.size(), u' '));
+        }
+    }
+    return name;
+}
+
+bool holdsBannedWord(const QString &typed)
+{
+    const QString name = joinedAtMarks(withoutAllowedNames(typed));
     for (const Digits digits : {Digits::Apart, Digits::AsI, Digits::AsL}) {
         for (const bool splitCase : {false, true}) {
             const QStringList words = wordsOf(name, digits, splitCase);
-            for (const Entry &entry : wordEntries())
-                if (holdsEntry(words, entry))
-                    return true;
+            const auto holdsAny = [&words](const QList<Entry> &entries) {
+                return std::any_of(entries.begin(), entries.end(),
+                                   [&words](const Entry &entry) { return holdsEntry(words, entry); });
+            };
+            if (holdsAny(wordEntries()) || holdsAny(installationEntries()))
+                return true;
         }
     }
     return false;
+}
+
+// The entries of a list file's lines: notes and empty lines left out.
+QStringList entryLines(const QStringList &lines)
+{
+    QStringList entries;
+    for (const QString &line : lines) {
+        const QString entry = line.trimmed();
+        if (!entry.isEmpty() && !entry.startsWith(u'#'))
+            entries << entry;
+    }
+    return entries;
 }
 
 }  // namespace
@@ -208,6 +274,31 @@ Refusal check(const QString &name)
 bool isAcceptable(const QString &name)
 {
     return check(name) == Refusal::None;
+}
+
+void setInstallationLists(const QStringList &refusedLines, const QStringList &allowedLines)
+{
+    QList<Entry> &entries = installationEntries();
+    entries.clear();
+    for (QString entry : entryLines(refusedLines)) {
+        const Match match = entry.startsWith(u'*') ? Match::Anywhere
+            : entry.endsWith(u'*')                ? Match::WordStart
+                                                  : Match::WholeWord;
+        entry.remove(u'*');
+        // Read as the built-in entries are; the letters of a line make one word.
+        const QString letters = wordsOf(joinedAtMarks(entry), Digits::AsI, false).join(QString());
+        if (!letters.isEmpty())
+            entries.append({letters, match});
+    }
+    allowedNames() = entryLines(allowedLines);
+}
+
+void readInstallationLists(const QString &programFolder)
+{
+    const auto lines = [&programFolder](const char *file) {
+        return AnsiText::readLines(Paths::resolve(programFolder, {QString::fromLatin1(file)})).lines;
+    };
+    setInstallationLists(lines(refusedFile), lines(allowedFile));
 }
 
 const char *refusalSource(Refusal why)

@@ -33,13 +33,31 @@ enum class Refusal {
 
 // The word entries are also found behind letter case, accents, blanks, dots
 // or digits between the letters, and digits or signs standing for letters
-// ("p0t", "Sh1t", "a$$").
+// ("p0t", "Sh1t", "a$$"). A hyphen or an apostrophe between two letters
+// joins them into one word ("Dong-hyun", "O'Neil", "F-U-C-K").
 Refusal check(const QString &name);
 
 // 3 to 15 characters (blanks count), none of the banned strings, every
 // character writable in Windows-1252 and none a control character: such a
 // name would be changed on its way to the master.
 bool isAcceptable(const QString &name);
+
+// The installation's own lists beside the built-in one, two plain files in
+// the program folder that a technician may edit: refusedFile, words to
+// refuse as well, and allowedFile, names to let in although they hold a
+// word of a list ("Scunthorpe", "Dick Van"). One entry a line; empty lines
+// and lines that begin with "#" are notes. A refused word counts as a whole
+// word ("nazi"), with "*" after it also at a word's start ("nazi*": "Nazis"),
+// with "*" before it anywhere in a word ("*bitch*"); it is found behind
+// the same disguises as the built-in words. An allowed name is taken out of
+// a name, as whole words in any letter case, before the words are looked
+// for. A file that is missing adds nothing. Read once at a program's start;
+// every check of the process follows them.
+inline constexpr const char *refusedFile = "refusednames.txt";
+inline constexpr const char *allowedFile = "allowednames.txt";
+void readInstallationLists(const QString &programFolder);
+// The same lists given as their lines.
+void setInstallationLists(const QStringList &refusedLines, const QStringList &allowedLines);
 
 // What a person is told about a refused name: that it cannot be used and to
 // choose another, never the word that matched. The English text, the same

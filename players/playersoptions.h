@@ -21,6 +21,8 @@ struct PlayersOptions {
 
     // A name for player index (0, 1, ...): "Sim" and letters without vowels,
     // so no generated name can hold a word the student's name filter refuses
-    // (every one of them has a vowel) and every name is 5 to 15 letters long.
+    // (every built-in one has a vowel; the shipped "fvck" needs a four-letter
+    // code that begins with F, past 10,000 players) and every name is 5 to 15
+    // letters long.
     static QString generatedName(int index);
 };

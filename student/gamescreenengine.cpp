@@ -9,6 +9,7 @@ GameScreenEngine::GameScreenEngine(RandomSource &random, const TextMeasure &meas
     , m_measure(measure)
     , m_round(random)
 {
+    m_view.hideInfo = tr("(press 'H' to hide)");
     connect(&m_round, &QuestionRound::changed, this, &GameScreenEngine::syncRound);
 }
 

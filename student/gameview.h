@@ -37,6 +37,5 @@ struct GameView {
     QString possiblePoints;  // pospoints
     QString yourAnswer;      // youranswer
     QString totalPoints;     // Point_Total
-    // In the engine's words from the start, not only after the first toggle.
-    QString hideInfo = QCoreApplication::translate("GameScreenEngine", "(press 'H' to hide)");
+    QString hideInfo;  // "(press 'H' to hide)" while the answer shows
 };

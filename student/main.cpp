@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "namefilter.h"
 #include "practicecontroller.h"
 #include "splashwindow.h"
 #include "translations.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
 
     // The installation is the current folder at start-up.
+    NameFilter::readInstallationLists(QDir::currentPath());
     Form1 form(QDir::currentPath());
     QObject::connect(&form, &Form1::ended, &app, [] { QCoreApplication::exit(0); });
     PracticeController practice(form);

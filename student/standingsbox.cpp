@@ -29,7 +29,9 @@ double height(int rows, double lineHeight)
 
 QString title(int count)
 {
-    return QCoreApplication::translate("StandingsBox", "Standings - Top 20! (") + Numbers::blankSigned(count) + QCoreApplication::translate("StandingsBox", " players)");
+    // The blank after the bracket is the English blank-signed count; a
+    // translation writes the bracket and the number as its language does.
+    return QCoreApplication::translate("StandingsBox", "Standings - Top 20! ( %1 players)").arg(count);
 }
 
 DrawOps heading(int count, const TextMeasure &measure)

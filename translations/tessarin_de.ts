@@ -1703,10 +1703,6 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <translation> ist dem Spiel beigetreten</translation>
     </message>
     <message>
-        <source>Turned away socket </source>
-        <translation>Abgewiesener Socket </translation>
-    </message>
-    <message>
         <source>Answer from </source>
         <translation>Antwort von </translation>
     </message>
@@ -1744,6 +1740,38 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
             <numerusform>%n Spieler verbunden</numerusform>
             <numerusform>%n Spieler verbunden</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a name has 3 to 15 characters</source>
+        <translation>ein Name hat 3 bis 15 Zeichen</translation>
+    </message>
+    <message>
+        <source>a name cannot hold * or /</source>
+        <translation>ein Name darf kein * und keinen / enthalten</translation>
+    </message>
+    <message>
+        <source>the name holds a character that cannot be used</source>
+        <translation>der Name enthält ein Zeichen, das nicht erlaubt ist</translation>
+    </message>
+    <message>
+        <source>the name cannot be used</source>
+        <translation>der Name ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the game is over</source>
+        <translation>das Spiel ist vorbei</translation>
+    </message>
+    <message>
+        <source>the game is full</source>
+        <translation>das Spiel ist voll</translation>
+    </message>
+    <message>
+        <source>the name is taken in this game</source>
+        <translation>der Name ist in diesem Spiel schon vergeben</translation>
+    </message>
+    <message>
+        <source>%1 was turned away: %2</source>
+        <translation>%1 wurde abgewiesen: %2</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2396,14 @@ Wie viele möchtest du verwenden?</translation>
         <source>Enter your name please</source>
         <translation>Bitte geben Sie Ihren Namen ein</translation>
     </message>
+    <message>
+        <source>Too few questions</source>
+        <translation>Zu wenige Fragen</translation>
+    </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Please choose another file.</source>
+        <translation>Ein Spiel braucht mindestens %1 Fragen, und diese Datei hat %2. Bitte wählen Sie eine andere Datei.</translation>
+    </message>
 </context>
 <context>
     <name>SetupList</name>
@@ -2490,10 +2526,6 @@ Wie viele möchtest du verwenden?</translation>
         <translation>Richtig, falsch und ohne Antwort zählen alle Spieler (%1). Welche Antwort gewählt wurde, ist nur bei Spielern im Browser bekannt (hier %2): Das Schülerprogramm sendet sie nicht.</translation>
     </message>
     <message>
-        <source>%1.  %2% right  %3</source>
-        <translation>%1.  %2 % richtig  %3</translation>
-    </message>
-    <message>
         <source>%1
 
 Right answer: %2
@@ -2517,17 +2549,13 @@ Richtige Antwort: %2
         <source>Hide how the class answered</source>
         <translation>Ausblenden, wie die Klasse geantwortet hat</translation>
     </message>
+    <message>
+        <source>Question %1:  %2% right  %3</source>
+        <translation>Frage %1:  %2 % richtig  %3</translation>
+    </message>
 </context>
 <context>
     <name>StandingsBox</name>
-    <message>
-        <source>Standings - Top 20! (</source>
-        <translation>Rangliste - Top 20! (</translation>
-    </message>
-    <message>
-        <source> players)</source>
-        <translation> Spieler)</translation>
-    </message>
     <message>
         <source>Player</source>
         <translation>Spieler</translation>
@@ -2539,6 +2567,10 @@ Richtige Antwort: %2
     <message>
         <source>Total</source>
         <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Standings - Top 20! ( %1 players)</source>
+        <translation>Rangliste - Top 20! (%1 Spieler)</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3075,10 @@ Deine Fragen sind noch da. Speichere sie erneut als &quot;Teil einer Klassendate
         <source> cannot be shown.</source>
         <translation> kann nicht angezeigt werden.</translation>
     </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Add more before a class plays it.</source>
+        <translation>Ein Spiel braucht mindestens %1 Fragen, und diese Datei hat %2. Fügen Sie weitere hinzu, bevor eine Klasse sie spielt.</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -3055,7 +3091,7 @@ Deine Fragen sind noch da. Speichere sie erneut als &quot;Teil einer Klassendate
     <name>lastquestion</name>
     <message>
         <source>                     This is the last Question!</source>
-        <translation>                Das ist die letzte Frage!</translation>
+        <translation>Das ist die letzte Frage!</translation>
     </message>
     <message>
         <source>Do - OR - Die</source>

@@ -1703,10 +1703,6 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <translation> se ha unido a la partida</translation>
     </message>
     <message>
-        <source>Turned away socket </source>
-        <translation>Socket rechazado </translation>
-    </message>
-    <message>
         <source>Answer from </source>
         <translation>Respuesta de </translation>
     </message>
@@ -1744,6 +1740,38 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
             <numerusform>%n jugador conectado</numerusform>
             <numerusform>%n jugadores conectados</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a name has 3 to 15 characters</source>
+        <translation>un nombre tiene de 3 a 15 caracteres</translation>
+    </message>
+    <message>
+        <source>a name cannot hold * or /</source>
+        <translation>un nombre no puede contener * ni /</translation>
+    </message>
+    <message>
+        <source>the name holds a character that cannot be used</source>
+        <translation>el nombre contiene un carácter que no se puede usar</translation>
+    </message>
+    <message>
+        <source>the name cannot be used</source>
+        <translation>el nombre no se puede usar</translation>
+    </message>
+    <message>
+        <source>the game is over</source>
+        <translation>la partida ha terminado</translation>
+    </message>
+    <message>
+        <source>the game is full</source>
+        <translation>la partida está llena</translation>
+    </message>
+    <message>
+        <source>the name is taken in this game</source>
+        <translation>el nombre ya está en uso en esta partida</translation>
+    </message>
+    <message>
+        <source>%1 was turned away: %2</source>
+        <translation>%1 no fue admitido: %2</translation>
     </message>
 </context>
 <context>
@@ -2368,6 +2396,14 @@ How many would you like to use</source>
         <source>Enter your name please</source>
         <translation>Escriba su nombre, por favor</translation>
     </message>
+    <message>
+        <source>Too few questions</source>
+        <translation>Muy pocas preguntas</translation>
+    </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Please choose another file.</source>
+        <translation>Una partida necesita al menos %1 preguntas, y este archivo tiene %2. Elija otro archivo, por favor.</translation>
+    </message>
 </context>
 <context>
     <name>SetupList</name>
@@ -2490,10 +2526,6 @@ How many would you like to use</source>
         <translation>Aciertos, fallos y sin respuesta cuentan a todos los jugadores (%1). Qué respuesta se eligió solo se sabe de los jugadores del navegador (%2 aquí): el programa del alumno no la envía.</translation>
     </message>
     <message>
-        <source>%1.  %2% right  %3</source>
-        <translation>%1.  %2 % de aciertos  %3</translation>
-    </message>
-    <message>
         <source>%1
 
 Right answer: %2
@@ -2517,17 +2549,13 @@ Respuesta correcta: %2
         <source>Hide how the class answered</source>
         <translation>Ocultar cómo respondió la clase</translation>
     </message>
+    <message>
+        <source>Question %1:  %2% right  %3</source>
+        <translation>Pregunta %1:  %2 % de aciertos  %3</translation>
+    </message>
 </context>
 <context>
     <name>StandingsBox</name>
-    <message>
-        <source>Standings - Top 20! (</source>
-        <translation>Clasificación - ¡Top 20! (</translation>
-    </message>
-    <message>
-        <source> players)</source>
-        <translation> jugadores)</translation>
-    </message>
     <message>
         <source>Player</source>
         <translation>Jugador</translation>
@@ -2539,6 +2567,10 @@ Respuesta correcta: %2
     <message>
         <source>Total</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>Standings - Top 20! ( %1 players)</source>
+        <translation>Clasificación - ¡Top 20! (%1 jugadores)</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3075,10 @@ Tus preguntas siguen aquí. Vuelve a guardarlas como &quot;Parte de un archivo d
         <source> cannot be shown.</source>
         <translation> no se puede mostrar.</translation>
     </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Add more before a class plays it.</source>
+        <translation>Una partida necesita al menos %1 preguntas, y este archivo tiene %2. Añada más antes de que una clase la juegue.</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
@@ -3055,7 +3091,7 @@ Tus preguntas siguen aquí. Vuelve a guardarlas como &quot;Parte de un archivo d
     <name>lastquestion</name>
     <message>
         <source>                     This is the last Question!</source>
-        <translation>                ¡Esta es la última pregunta!</translation>
+        <translation>¡Esta es la última pregunta!</translation>
     </message>
     <message>
         <source>Do - OR - Die</source>

@@ -1703,10 +1703,6 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <translation> dołącza do gry</translation>
     </message>
     <message>
-        <source>Turned away socket </source>
-        <translation>Odrzucono gniazdo </translation>
-    </message>
-    <message>
         <source>Answer from </source>
         <translation>Odpowiedź od </translation>
     </message>
@@ -1745,6 +1741,38 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
             <numerusform>%n połączonych graczy</numerusform>
             <numerusform>%n połączonych graczy</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>a name has 3 to 15 characters</source>
+        <translation>imię ma od 3 do 15 znaków</translation>
+    </message>
+    <message>
+        <source>a name cannot hold * or /</source>
+        <translation>imię nie może zawierać * ani /</translation>
+    </message>
+    <message>
+        <source>the name holds a character that cannot be used</source>
+        <translation>imię zawiera znak, którego nie można użyć</translation>
+    </message>
+    <message>
+        <source>the name cannot be used</source>
+        <translation>tego imienia nie można użyć</translation>
+    </message>
+    <message>
+        <source>the game is over</source>
+        <translation>gra się skończyła</translation>
+    </message>
+    <message>
+        <source>the game is full</source>
+        <translation>gra jest pełna</translation>
+    </message>
+    <message>
+        <source>the name is taken in this game</source>
+        <translation>to imię jest już zajęte w tej grze</translation>
+    </message>
+    <message>
+        <source>%1 was turned away: %2</source>
+        <translation>Nie przyjęto gracza %1: %2</translation>
     </message>
 </context>
 <context>
@@ -2369,6 +2397,14 @@ Ile z nich chcesz wykorzystać?</translation>
         <source>Enter your name please</source>
         <translation>Proszę wpisać swoje nazwisko</translation>
     </message>
+    <message>
+        <source>Too few questions</source>
+        <translation>Za mało pytań</translation>
+    </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Please choose another file.</source>
+        <translation>Gra wymaga co najmniej %1 pytań, a ten plik ma ich %2. Proszę wybrać inny plik.</translation>
+    </message>
 </context>
 <context>
     <name>SetupList</name>
@@ -2491,10 +2527,6 @@ Ile z nich chcesz wykorzystać?</translation>
         <translation>Dobrze, źle i bez odpowiedzi liczą wszystkich graczy (%1). Wybraną odpowiedź znamy tylko u graczy z przeglądarki (tu %2): program ucznia jej nie wysyła.</translation>
     </message>
     <message>
-        <source>%1.  %2% right  %3</source>
-        <translation>%1.  %2% dobrze  %3</translation>
-    </message>
-    <message>
         <source>%1
 
 Right answer: %2
@@ -2518,17 +2550,13 @@ Dobra odpowiedź: %2
         <source>Hide how the class answered</source>
         <translation>Ukryj, jak odpowiadała klasa</translation>
     </message>
+    <message>
+        <source>Question %1:  %2% right  %3</source>
+        <translation>Pytanie %1:  %2% dobrze  %3</translation>
+    </message>
 </context>
 <context>
     <name>StandingsBox</name>
-    <message>
-        <source>Standings - Top 20! (</source>
-        <translation>Ranking – top 20! (graczy: </translation>
-    </message>
-    <message>
-        <source> players)</source>
-        <translation>)</translation>
-    </message>
     <message>
         <source>Player</source>
         <translation>Gracz</translation>
@@ -2540,6 +2568,10 @@ Dobra odpowiedź: %2
     <message>
         <source>Total</source>
         <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Standings - Top 20! ( %1 players)</source>
+        <translation>Ranking – top 20! (graczy: %1)</translation>
     </message>
 </context>
 <context>
@@ -3043,6 +3075,10 @@ Twoje pytania nadal tu są. Zapisz je ponownie przez &quot;Zapisz jako część 
     <message>
         <source> cannot be shown.</source>
         <translation> nie można wyświetlić.</translation>
+    </message>
+    <message>
+        <source>A game needs at least %1 questions, and this file has %2. Add more before a class plays it.</source>
+        <translation>Gra wymaga co najmniej %1 pytań, a ten plik ma ich %2. Dodaj więcej, zanim klasa w niego zagra.</translation>
     </message>
 </context>
 <context>

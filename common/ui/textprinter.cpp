@@ -59,14 +59,22 @@ double TextPrinter::lineHeight() const
     return QFontMetricsF(QFont(m_font, m_device)).lineSpacing();
 }
 
-void TextPrinter::tab(int column)
+void TextPrinter::tab(double column)
 {
     if (!isActive())
         return;
-    const double x = std::max(0, column) * QFontMetricsF(QFont(m_font, m_device)).averageCharWidth();
+    const double x = std::max(0.0, column) * QFontMetricsF(QFont(m_font, m_device)).averageCharWidth();
     if (x < m_x)
         m_y += lineHeight();
     m_x = x;
+}
+
+double TextPrinter::widthOf(const QString &text) const
+{
+    if (!isActive())
+        return 0;
+    const QFontMetricsF metrics(QFont(m_font, m_device));
+    return metrics.horizontalAdvance(text) / metrics.averageCharWidth();
 }
 
 int TextPrinter::fittingColumn(int column, const QString &text) const

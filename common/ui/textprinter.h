@@ -27,9 +27,11 @@ public:
     // Underlines what is printed from now on (kept across setFont).
     void setUnderline(bool on);
     // Moves to column (in average character widths of the current font,
-    // counted from the left margin) on this line; when the line has already
-    // passed it, to that column on the next line.
-    void tab(int column);
+    // counted from the left margin; a fraction is kept) on this line; when
+    // the line has already passed it, to that column on the next line.
+    void tab(double column);
+    // How wide text prints in the current font, in the same unit.
+    double widthOf(const QString &text) const;
     // column, or the largest column below it from which text still ends
     // inside the page's width when it would run past the right edge (never
     // below 0).

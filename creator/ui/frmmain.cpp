@@ -11,6 +11,7 @@
 #include "savetype.h"
 #include "showtessfiles.h"
 #include "textprinter.h"
+#include "usersettings.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,6 +61,7 @@ frmMain::frmMain(const QString &programFolder, QWidget *parent)
     setWindowTitle(caption);
 
     // The window's place as the user left it, in twips.
+    UserSettings::takeOver(QString::fromLatin1(oldSettingsOrganisation), QString::fromLatin1(settingsApplication));
     QSettings settings(QString::fromLatin1(settingsOrganisation), QString::fromLatin1(settingsApplication));
     settings.beginGroup(QStringLiteral("Settings"));
     const auto twips = [&](const char *key) {
@@ -384,19 +386,28 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
     const QuestionDocument::SaveResult result =
         m_doc.savequestionfile(folder, fileName, answer.value_or(QString()), &error, &failedPictures);
     switch (result) {
-    case QuestionDocument::SaveResult::Written:
+    case QuestionDocument::SaveResult::Written: {
         m_editor->showDocument();
-        if (failedPictures.isEmpty())
-            dialogs.message(this, QMessageBox::Information, caption, tr("File and images saved"));
-        else
-            dialogs.message(this, QMessageBox::Warning, caption,
-                            tr("The file was saved, but these pictures could not be copied into its "
-                                           "picture folder: ") +
-                                failedPictures.join(QStringLiteral(", ")) +
-                                tr(". Insert them again from where they are now, then save."));
+        QString text = failedPictures.isEmpty()
+            ? tr("File and images saved")
+            : tr("The file was saved, but these pictures could not be copied into its "
+                 "picture folder: ") +
+                failedPictures.join(QStringLiteral(", ")) +
+                tr(". Insert them again from where they are now, then save.");
+        // A class file is a part of what the teacher collects; a file of its
+        // own is played as it is.
+        const bool tooShort = !classFile && m_doc.count() < QuestionFile::fewestForAGame;
+        if (tooShort)
+            text += QStringLiteral("\n\n") + tr("A game needs at least %1 questions, and this file has %2. "
+                                                 "Add more before a class plays it.")
+                                                  .arg(QuestionFile::fewestForAGame)
+                                                  .arg(m_doc.count());
+        dialogs.message(this, failedPictures.isEmpty() && !tooShort ? QMessageBox::Information : QMessageBox::Warning,
+                        caption, text);
         if (m_doc.exitAfterSave)
             endprogram();
         return true;
+    }
     case QuestionDocument::SaveResult::NoTitle:
         break;
     case QuestionDocument::SaveResult::NoPath:

@@ -2,6 +2,7 @@
 
 #include "questiondocument.h"
 #include "showtessfiles.h"
+#include "usersettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -56,9 +57,11 @@ public:
     // printer really prints.
     static void printlisting(TextPrinter &printer, const QuestionDocument &document);
 
-    // The settings where the window's place is kept.
-    static constexpr const char *settingsOrganisation = "VB and VBA Program Settings";
+    // The settings where the window's place is kept, and where earlier
+    // versions kept it.
+    static constexpr const char *settingsOrganisation = UserSettings::organisation;
     static constexpr const char *settingsApplication = "creator";
+    static constexpr const char *oldSettingsOrganisation = "VB and VBA Program Settings";
 
     QMdiArea *mdiArea;
     QToolBar *tbToolBar;

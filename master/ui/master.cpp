@@ -148,9 +148,11 @@ void Master::buildControls()
     Label2->setAlignment(Qt::AlignCenter);
     setPointSize(Label2, 12, true);
 
-    gamelist = label(stage, QStringLiteral("gamelist"), {}, {120, 480, 4050, 1440});
+    // Clear of the big labels beside it; its lines are fitted into the box
+    // (CaptionFit), so a second game's line never runs under "Start the Game"
+    // or into the caption below.
+    gamelist = label(stage, QStringLiteral("gamelist"), {}, {120, 480, 3400, 1440});
     gamelist->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    gamelist->setWordWrap(true);
 
     // Each big label lies on its black shadow, 60 twips lower and to the right.
     const QString captions[] = {tr("&Quick Start"), tr("&Start the Game")};
@@ -304,7 +306,7 @@ bool Master::load()
                 tr("\n\nThat game slot cannot be used. Choose \"Reset Game Files\" in the File menu to "
                                "lay out the game files again, or reinstall Tessarin."));
     }
-    gamelist->setText(choice.gamesText);
+    CaptionFit::setText(gamelist, choice.gamesText);
     m_state.gamesInProgress = choice.inProgress;
     if (choice.twoGamesInProgress())
         Dialogs::instance().message(this, QMessageBox::Critical, masterCaption,
@@ -453,8 +455,8 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
                                      tr(" questions"));
     Label2->setText(tr("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
     m_state.gameTitleWithSlot = GameSetup::titleWithSlot(title, m_state.slot);
-    gamelist->setText(gamelist->text() + QLatin1Char('\n') +
-                      GameSetup::gamesListLine(m_state.gameTitleWithSlot, teacher, when));
+    CaptionFit::setText(gamelist, gamelist->text() + QLatin1Char('\n') +
+                                      GameSetup::gamesListLine(m_state.gameTitleWithSlot, teacher, when));
     m_state.setUp = true;
 
     if (m_setup)

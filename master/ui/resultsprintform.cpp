@@ -5,6 +5,7 @@
 #include "gameclock.h"
 #include "dialogs.h"
 #include "numbers.h"
+#include "printedtable.h"
 #include "screenscale.h"
 #include "textprinter.h"
 
@@ -154,11 +155,6 @@ QString ResultsPrintForm::resultLine(const PlayerEntry &entry)
     return (entry.name.leftJustified(41) + Numbers::blankSigned(entry.total)).leftJustified(69);
 }
 
-QString ResultsPrintForm::printedLine(const PlayerEntry &entry)
-{
-    return entry.name.leftJustified(41) + u'\t' + Numbers::blankSigned(entry.total);
-}
-
 void ResultsPrintForm::printPage(TextPrinter &printer) const
 {
     printer.setFont(14);
@@ -167,8 +163,10 @@ void ResultsPrintForm::printPage(TextPrinter &printer) const
     printer.setFont(12);
     printer.printLine();
     printer.printLine();
+    PrintedTable table({PrintedTable::Align::Left, PrintedTable::Align::Right});
     for (const PlayerEntry &entry : m_standings)
-        printer.printLine(printedLine(entry));
+        table.addRow({entry.name, QString::number(entry.total)});
+    table.print(printer);
 }
 
 void ResultsPrintForm::printQuestionPage(TextPrinter &printer) const
@@ -177,26 +175,13 @@ void ResultsPrintForm::printQuestionPage(TextPrinter &printer) const
     printer.printLine(tr("Questions, hardest first  -  ") + m_title);
     printer.setFont(10);
     printer.printLine();
-    printer.print(tr("No."));
-    printer.tab(6);
-    printer.print(tr("Right"));
-    printer.tab(14);
-    printer.print(tr("Wrong"));
-    printer.tab(22);
-    printer.print(tr("No answer"));
-    printer.tab(34);
-    printer.printLine(tr("Question"));
-    for (const GameResults::QuestionCount &count : m_gameResults.hardestFirst()) {
-        printer.print(QString::number(count.question));
-        printer.tab(6);
-        printer.print(QString::number(count.right));
-        printer.tab(14);
-        printer.print(QString::number(count.wrong));
-        printer.tab(22);
-        printer.print(QString::number(count.noAnswer));
-        printer.tab(34);
-        printer.printLine(count.text);
-    }
+    using Align = PrintedTable::Align;
+    PrintedTable table({Align::Right, Align::Right, Align::Right, Align::Right, Align::Left});
+    table.addRow({tr("No."), tr("Right"), tr("Wrong"), tr("No answer"), tr("Question")});
+    for (const GameResults::QuestionCount &count : m_gameResults.hardestFirst())
+        table.addRow({QString::number(count.question), QString::number(count.right), QString::number(count.wrong),
+                      QString::number(count.noAnswer), count.text});
+    table.print(printer);
 }
 
 void ResultsPrintForm::setSavedFile(const QString &path)

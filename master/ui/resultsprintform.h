@@ -28,14 +28,14 @@ public:
 
     // On screen: the name to 41, the total, blanks up to 69.
     static QString resultLine(const PlayerEntry &entry);
-    // On paper: the name to 41, a tab, the total.
-    static QString printedLine(const PlayerEntry &entry);
 
     // The printed page: the title centred about column 40, two empty lines,
-    // one line a player.
+    // one line a player, the totals flush right in a column measured past
+    // the widest name (the printer's font is proportional).
     void printPage(TextPrinter &printer) const;
     // The second page, printed when chkprintquestions is ticked: every
-    // question with its right, wrong and missing answers, hardest first.
+    // question with its right, wrong and missing answers, hardest first,
+    // in columns measured to their translated headings.
     void printQuestionPage(TextPrinter &printer) const;
 
     // Where the results file was written, or why it was not, for lblsaved.

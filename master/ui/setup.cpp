@@ -4,6 +4,7 @@
 #include "captionfit.h"
 #include "controlkit.h"
 #include "dialogs.h"
+#include "questionfile.h"
 #include "screenscale.h"
 
 #include <QGroupBox>
@@ -90,6 +91,15 @@ void Setup::setAnswerTime(GameSetup::AnswerTime time)
 void Setup::okbutton()
 {
     const std::optional<int> n = GameSetup::acceptedCount(setnumquests->text(), m_count);
+    if (!n && m_count < QuestionFile::fewestForAGame) {
+        // No number would do: the teacher must choose another file.
+        Dialogs::instance().message(this, QMessageBox::Warning, tr("Too few questions"),
+                                    tr("A game needs at least %1 questions, and this file has %2. "
+                                       "Please choose another file.")
+                                        .arg(QuestionFile::fewestForAGame)
+                                        .arg(m_count));
+        return;
+    }
     if (!n) {
         setnumquests->setText(QString::number(m_count));
         setnumquests->setFocus();

@@ -227,7 +227,8 @@ void SpreadPanel::showHardest(const GameResults &results)
     const QList<GameResults::QuestionCount> hardest = results.hardestFirst().mid(0, hardestShown);
     for (const GameResults::QuestionCount &count : hardest) {
         auto *item = new QListWidgetItem(
-            tr("%1.  %2% right  %3").arg(count.question).arg(count.percentRight()).arg(count.text),
+            // Named by its number, which "3." would read as a rank.
+            tr("Question %1:  %2% right  %3").arg(count.question).arg(count.percentRight()).arg(count.text),
             hardestlist);
         item->setData(Qt::UserRole, count.question);
         item->setToolTip(count.text);

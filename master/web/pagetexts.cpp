@@ -55,8 +55,7 @@ const PageTexts::Text texts[] = {
     {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", "Player"), ""}},
     {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", "Points"), ""}},
     {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", "Total"), ""}},
-    {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", "Standings - Top 20! ("), ""}},
-    {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", " players)"), ""}},
+    {"StandingsBox", {QT_TRANSLATE_NOOP("StandingsBox", "Standings - Top 20! ( %1 players)"), ""}},
     // The seven announcements and the banner.
     {"AnnouncementEffect", {QT_TRANSLATE_NOOP("AnnouncementEffect", "DO OR DIE!"), ""}},
     {"AnnouncementEffect", {QT_TRANSLATE_NOOP("AnnouncementEffect", "The New Leader"), ""}},

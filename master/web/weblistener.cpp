@@ -32,12 +32,16 @@ QByteArray headerValue(const QList<QByteArray> &lines, const QByteArray &name)
 class ConnectionGuard : public QObject
 {
 public:
-    ConnectionGuard(QTcpSocket *socket, WebListener *listener, int idleMs)
+    ConnectionGuard(QTcpSocket *socket, WebListener *listener, int idleMs, int headMs)
         : QObject(socket)
         , m_socket(socket)
         , m_listener(listener)
         , m_idle(new QTimer(this))
+        , m_headTime(new QTimer(this))
     {
+        m_headTime->setSingleShot(true);
+        m_headTime->setInterval(headMs);
+        connect(m_headTime, &QTimer::timeout, this, [this] { refuse(408, "Request Timeout"); });
         ++listener->m_open;
         m_idle->setSingleShot(true);
         m_idle->setInterval(idleMs);
@@ -56,6 +60,7 @@ public:
     {
         m_state = State::Upgraded;
         m_idle->stop();
+        m_headTime->stop();
         m_head.clear();
     }
 
@@ -87,6 +92,8 @@ private:
             // Never more of a head than the bound, and a few bytes to see its end.
             const qsizetype before = m_head.size();
             const qsizetype take = std::min<qsizetype>(data.size() - at, WebListener::maxHeadBytes + 4 - before);
+            if (before == 0)
+                m_headTime->start();
             m_head.append(data.constData() + at, take);
             const qsizetype end = m_head.indexOf("\r\n\r\n", std::max<qsizetype>(0, before - 3));
             if (end < 0) {
@@ -96,6 +103,7 @@ private:
                 continue;
             }
             at += end + 4 - before;  // the rest of the chunk is the body or the next request
+            m_headTime->stop();
             headDone(m_head.left(end));
             m_head.clear();
         }
@@ -140,6 +148,7 @@ private:
     void refuse(int status, const char *reason)
     {
         m_state = State::Refused;
+        m_headTime->stop();
         m_head.clear();
         m_socket->readAll();
         const QByteArray body = QByteArray(reason) + '\n';
@@ -160,6 +169,7 @@ private:
     QTcpSocket *m_socket;
     QPointer<WebListener> m_listener;
     QTimer *m_idle;
+    QTimer *m_headTime;  // from a head's first byte to its end
     QByteArray m_head;  // the request head so far
     qint64 m_bodyLeft = 0;
     State m_state = State::Head;
@@ -191,7 +201,7 @@ void WebListener::incomingConnection(qintptr descriptor)
     socket->setSocketOption(QAbstractSocket::KeepAliveOption, 1);
     // Connected before the HTTP server's own reading, so it sees each
     // request before the server keeps any of it.
-    new ConnectionGuard(socket, this, m_idleMs);
+    new ConnectionGuard(socket, this, m_idleMs, m_headMs);
     addPendingConnection(socket);
 }
 

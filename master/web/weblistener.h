@@ -13,6 +13,11 @@ class QTcpSocket;
 // the WebSocket's own rules end it: a page that answers pings stays for a
 // whole lesson.
 //
+// A request head (its line and headers) must arrive whole within headMs of
+// its first byte, or it is answered 408 and closed: bytes that trickle in
+// keep the idle bound from running out, so only this bound stops a slow
+// flood of half-sent heads from holding the connections.
+//
 // Every request is read as it arrives, before the HTTP server keeps it: a
 // request whose line and headers run past maxHeadBytes, that announces or
 // sends a body of more than maxBodyBytes (413), or whose method the server
@@ -27,6 +32,8 @@ public:
     static constexpr int defaultMaxOpen = 4000;
     // A network limit, not a game interval: it does not follow the time scale.
     static constexpr int defaultIdleMs = 60000;
+    // A browser sends a head at once; a slow network takes a second or two.
+    static constexpr int defaultHeadMs = 5000;
     // A browser's request line and headers (cookies of other pages on the
     // same host included) fit well within this.
     static constexpr int maxHeadBytes = 16 * 1024;
@@ -36,6 +43,8 @@ public:
     explicit WebListener(int maxOpen = defaultMaxOpen, int idleMs = defaultIdleMs, QObject *parent = nullptr);
 
     int openCount() const { return m_open; }
+    // For connections opened from now on; tests use a short one.
+    void setHeadMs(int headMs) { m_headMs = headMs; }
     // The open connection from this peer (a WebSocket keeps the connection
     // it was upgraded from, but does not give it out); null when none.
     QTcpSocket *connectionFrom(const QHostAddress &address, quint16 port) const;
@@ -49,5 +58,6 @@ private:
     friend class ConnectionGuard;
     const int m_maxOpen;
     const int m_idleMs;
+    int m_headMs = defaultHeadMs;
     int m_open = 0;
 };

@@ -33,7 +33,10 @@ lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
     setObjectName(QStringLiteral("lastquestion"));
     setAttribute(Qt::WA_DeleteOnClose);
     AccessibleRoles::markDialog(this);
-    setWindowTitle(tr("                     This is the last Question!"));
+    // The caption's leading blanks once centred it in a title bar that
+    // began at the left; a title bar now places it itself, and the blanks
+    // would only push a longer translation out of sight.
+    setWindowTitle(tr("                     This is the last Question!").trimmed());
     setAutoFillBackground(true);
     setStyleSheet(QStringLiteral("lastquestion { background-color: #0000c0; } QLabel { color: yellow; }"));
     setAttribute(Qt::WA_StyledBackground);

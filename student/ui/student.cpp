@@ -355,9 +355,11 @@ void student::showPicture()
         return;
     }
     if (view.picture == GameView::Picture::Large) {
-        // The large picture: stretched into a square centred on the screen.
-        const int side = ScreenScale::px(3000);
-        imgpic->setGeometry((m_stage->width() - side) / 2, (m_stage->height() - side) / 2, side, side);
+        // The large picture: fitted into a square centred on the screen,
+        // its shape kept.
+        const QSize size = PictureFit::fitted(m_pixmap.size(), 3000);
+        imgpic->setGeometry(QRect(QPoint((m_stage->width() - size.width()) / 2, (m_stage->height() - size.height()) / 2),
+                                  size));
     } else {
         // The small picture keeps its longer side at 2500 twips of the design
         // on the screens the width table covers and grows with a wide screen.

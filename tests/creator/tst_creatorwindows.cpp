@@ -96,6 +96,7 @@ private slots:
     void printedListing();
     void editorOnWideScreen();
     void windowPlaceKeptInSettings();
+    void windowPlaceTakenOverFromTheOldPlace();
     void fileChosenInTheListAsksAboutUnsavedEdits();
     void whatIsSavedIsWhatWasTyped();
     void notAPictureIsRefused();
@@ -335,6 +336,10 @@ void TestCreatorWindows::standAloneSaveAsksBeforeOverwriting()
     answerSaveType(1);
     QVERIFY(window.save());
     QCOMPARE(QDir(inst.path("questions")).entryList({"*.que"}), QStringList({"History.que"}));
+    // A file of its own with one question is saved, with a word that no game can play it.
+    QCOMPARE(dialogs.shown.last().icon, QMessageBox::Warning);
+    QCOMPARE(dialogs.shown.last().text, QString("File and images saved\n\nA game needs at least 3 questions, and "
+                                                "this file has 1. Add more before a class plays it."));
     QuestionFileStatus status;
     QCOMPARE(QuestionFile::read(inst.path("questions/History.que"), &status).title, QString("HISTORY"));
 
@@ -531,6 +536,38 @@ void TestCreatorWindows::windowPlaceKeptInSettings()
     QCOMPARE(settings.value("MainHeight").toString(), QString("7200"));
     QVERIFY(settings.contains("MainLeft"));
     QVERIFY(settings.contains("MainTop"));
+}
+
+void TestCreatorWindows::windowPlaceTakenOverFromTheOldPlace()
+{
+    CreatorInstallation inst;
+    QSettings old(frmMain::oldSettingsOrganisation, frmMain::settingsApplication);
+    QSettings current(frmMain::settingsOrganisation, frmMain::settingsApplication);
+    current.clear();
+    current.sync();
+    const auto keep = [&old](int left, int width) {
+        old.setValue("Settings/MainLeft", QString::number(left * 15));
+        old.setValue("Settings/MainTop", "1500");
+        old.setValue("Settings/MainWidth", QString::number(width * 15));
+        old.setValue("Settings/MainHeight", "6000");
+        old.sync();
+    };
+    keep(50, 700);
+    {
+        // The place an earlier version kept is read once, into Tessarin's own.
+        frmMain window(inst.dir.path());
+        QCOMPARE(window.geometry(), QRect(50, 100, 700, 400));
+        current.sync();
+        QCOMPARE(current.value("Settings/MainWidth").toString(), QString("10500"));
+    }
+    keep(60, 500);
+    {
+        // Once taken over, the old place no longer counts.
+        frmMain window(inst.dir.path());
+        QCOMPARE(window.geometry(), QRect(50, 100, 700, 400));
+    }
+    old.clear();
+    current.clear();
 }
 
 void TestCreatorWindows::fileChosenInTheListAsksAboutUnsavedEdits()

@@ -136,11 +136,13 @@ void TestWholeGame::standingsEqualTheReportedTotals()
             if (name != PlayersOptions::generatedName(LabGame::removedPlayer) || step.question < LabGame::removalQuestion)
                 QCOMPARE(m_game->standingsReceived.value(name).value(step.question), longLine);
 
-        // One record per connected player whose answer had reached the master,
-        // holding the latest total and points that player sent.
+        // One record per connected player: the latest total and points that
+        // player sent, or none yet (0 and 0) while its first answer has not
+        // reached the master. Which of the two a player is depends on how
+        // fast the machine plays; the record matches either way.
         QList<int> expected;
         for (int socket : step.connected)
-            if (step.answersArrived.value(socket) > 0)
+            if (names.contains(socket))
                 expected.append(socket);
         std::sort(expected.begin(), expected.end());
         const QList<Protocol::StandingRecord> records = Protocol::chopLongLine(longLine);
@@ -148,11 +150,16 @@ void TestWholeGame::standingsEqualTheReportedTotals()
         for (const Protocol::StandingRecord &record : records) {
             listed.append(record.socket);
             QCOMPARE(record.name, names.value(record.socket));
+            const int arrived = step.answersArrived.value(record.socket);
+            if (arrived == 0) {
+                QCOMPARE(record.total, qint64(0));
+                QCOMPARE(record.points, qint64(0));
+                continue;
+            }
             const std::optional<QList<LabGame::Reported>> sent = m_game->reported(record.name);
             if (!sent)
                 continue;
-            const int arrived = step.answersArrived.value(record.socket);
-            QVERIFY(arrived >= 1 && arrived <= sent->size());
+            QVERIFY(arrived <= sent->size());
             QCOMPARE(record.total, sent->at(arrived - 1).total);
             QCOMPARE(record.points, sent->at(arrived - 1).points);
         }
@@ -178,22 +185,12 @@ void TestWholeGame::standingsEqualTheReportedTotals()
 
 void TestWholeGame::masterListsTheStandingsAndTheResults()
 {
-    QMap<int, QString> names;
-    for (auto it = m_game->sockets.cbegin(); it != m_game->sockets.cend(); ++it)
-        names[it.value()] = it.key();
     for (const LabGame::Step &step : m_game->steps) {
-        // The players of the long line and, with no points yet, the connected
-        // players whose first answer has not come, ranked by total.
+        // The master ranks what it sent: the long line holds every connected
+        // player, those whose first answer has not come with no points yet.
         QList<PlayerEntry> expected;
         for (const Protocol::StandingRecord &r : Protocol::chopLongLine(longLineAfter(step.question)))
             expected.append({r.name, r.total, r.points, r.socket});
-        QList<int> waiting(step.connected.cbegin(), step.connected.cend());
-        std::sort(waiting.begin(), waiting.end());
-        for (int socket : waiting)
-            if (step.answersArrived.value(socket) == 0)
-                expected.append({names.value(socket), 0, 0, socket});
-        std::stable_sort(expected.begin(), expected.end(),
-                         [](const PlayerEntry &a, const PlayerEntry &b) { return a.total > b.total; });
         QCOMPARE(step.entries, expected);
         QStringList lines;
         for (const PlayerEntry &entry : expected)

@@ -71,6 +71,7 @@ private slots:
     void resetRewritesBothSlotsAndEnds();
     void resetCanBeDeclined();
     void chooseSetUpAndStart();
+    void setupSaysAFileIsTooShort();
     void captionsShowWhole_data();
     void captionsShowWhole();
     void helpWindows();
@@ -322,7 +323,16 @@ void TestMasterWindow::chooseSetUpAndStart()
     QCOMPARE(master.findChild<QLabel *>("Label2")->text(), QStringLiteral("Tessarin - Master ... Game  1"));
     QCOMPARE(master.findChild<QLabel *>("theGame")->text(), QStringLiteral("ROCK    4 questions"));
     QCOMPARE(master.findChild<QLabel *>("status")->text(), QStringLiteral("Waiting for Players to join"));
-    QVERIFY(master.findChild<QLabel *>("gamelist")->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
+    auto *gamelist = master.findChild<QLabel *>("gamelist");
+    QVERIFY(gamelist->text().endsWith(QStringLiteral("\nROCK- 1  Created by Ms Vale   12/13/26  02:05:09 PM")));
+    // The list keeps to its box, clear of "Start the Game" and the game's caption.
+    const QRect listed = QFontMetrics(gamelist->font())
+                             .boundingRect(gamelist->contentsRect(),
+                                           int(gamelist->alignment()) | (gamelist->wordWrap() ? Qt::TextWordWrap : 0),
+                                           gamelist->text());
+    QVERIFY(gamelist->contentsRect().contains(listed));
+    QVERIFY(!gamelist->geometry().intersects(master.findChild<ClickLabel *>("menubutton(1)")->geometry()));
+    QVERIFY(!gamelist->geometry().intersects(master.findChild<QLabel *>("theGame")->geometry()));
     QVERIFY(master.findChild<ClickLabel *>("menubutton(1)")->isVisibleTo(&master));
     QVERIFY(!master.findChild<ClickLabel *>("menubutton(0)")->isVisibleTo(&master));
     QVERIFY(master.mnustrt->isEnabled());
@@ -372,6 +382,21 @@ void TestMasterWindow::captionsShowWhole_data()
                                 << QStringLiteral("THE GEOGRAPHY OF THE WORLD'S GREAT RIVERS LAKES AND MOUNTAIN RANGES");
     QTest::newRow("short name") << false << QStringLiteral("Ann");
     QTest::newRow("long name") << false << QString(31, u'W');
+}
+
+void TestMasterWindow::setupSaysAFileIsTooShort()
+{
+    // No number of questions would do: the teacher is told why Ok does nothing.
+    ScriptedDialogs dialogs;
+    Setup setup;
+    QSignalSpy confirmed(&setup, &Setup::confirmed);
+    setup.open(2, QStringLiteral("ROCK"));
+    QTest::mouseClick(setup.Command1, Qt::LeftButton);
+    QCOMPARE(dialogs.shown.size(), 1);
+    QCOMPARE(dialogs.shown[0].title, QStringLiteral("Too few questions"));
+    QCOMPARE(dialogs.shown[0].text,
+             QStringLiteral("A game needs at least 3 questions, and this file has 2. Please choose another file."));
+    QVERIFY(confirmed.isEmpty());
 }
 
 void TestMasterWindow::captionsShowWhole()

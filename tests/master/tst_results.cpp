@@ -1,12 +1,15 @@
 #include "resultsprintform.h"
 #include "scripteddialogs.h"
+#include "testlanguages.h"
 #include "textprinter.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -14,6 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QList<PlayerEntry> finalStandings{PlayerEntry{"Cid", 3000, 1000, 3}, PlayerEntry{"<b>Ann</b>", 2400, 800, 1},
@@ -55,6 +61,47 @@ QList<QStringList> pdfPages(const QString &pdf)
     }
     return pages;
 }
+// The words of a PDF as pdftotext places them, one list a page.
+struct PdfWord {
+    QString text;
+    double left, top, right;
+};
+QList<QList<PdfWord>> pdfWords(const QString &pdf)
+{
+    QProcess boxes;
+    boxes.start(QStandardPaths::findExecutable(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!boxes.waitForFinished(30000))
+        return {};
+    const QString html = QString::fromUtf8(boxes.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"[\\d.]+\">([^<]*)</word>"));
+    QList<QList<PdfWord>> pages;
+    for (const QString &page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        QList<PdfWord> words;
+        for (auto match = word.globalMatch(page); match.hasNext();) {
+            const auto box = match.next();
+            words.append({box.captured(4), box.captured(1).toDouble(), box.captured(2).toDouble(),
+                          box.captured(3).toDouble()});
+        }
+        pages.append(words);
+    }
+    return pages;
+}
+
+// The words of a page grouped into lines (the same top), top to bottom.
+QList<QList<PdfWord>> pdfLines(QList<PdfWord> words)
+{
+    std::sort(words.begin(), words.end(), [](const PdfWord &a, const PdfWord &b) {
+        return std::abs(a.top - b.top) > 1 ? a.top < b.top : a.left < b.left;
+    });
+    QList<QList<PdfWord>> lines;
+    for (const PdfWord &word : words) {
+        if (lines.isEmpty() || std::abs(lines.last().first().top - word.top) > 1)
+            lines.append(QList<PdfWord>());
+        lines.last().append(word);
+    }
+    return lines;
+}
 }
 
 class TestResults : public QObject
@@ -64,6 +111,8 @@ class TestResults : public QObject
 private slots:
     void window();
     void printout();
+    void printedColumnsLineUp_data() { TestLanguages::addRows(); }
+    void printedColumnsLineUp();
     void byQuestion();
     void saveAsCsv();
 };
@@ -111,6 +160,61 @@ void TestResults::printout()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages[1], (QStringList{"Questions, hardest first - ROCK- 1", "No. Right Wrong No answer Question",
                                     "2 1 1 1 Hard one?", "1 3 0 0 Easy one?"}));
+}
+
+// In the printer's proportional font, wide and narrow names and the
+// translated headings keep every total and count in its column.
+void TestResults::printedColumnsLineUp()
+{
+    QFETCH(QString, language);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed");
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    const QList<PlayerEntry> standings{{"WWWWWWWWWWWWWWW", 3000, 1000, 3}, {"iiiiiiiiiiiiiii", 2400, 800, 1},
+                                       {"Ann Lee", 800, 0, 2}, {"Zoë Ångström", -750, -250, 4}};
+    ResultsPrintForm form(QStringLiteral("ROCK- 1"), standings, recorded());
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("results.pdf"));
+    QVERIFY(TextPrinter::printToPdf(pdf, [&form](TextPrinter &printer) {
+        form.printPage(printer);
+        printer.newPage();
+        form.printQuestionPage(printer);
+    }));
+    const QString shots = qEnvironmentVariable("TESSARIN_SHOT_DIR");
+    if (!shots.isEmpty())
+        QVERIFY(QFile::copy(pdf, QDir(shots).filePath(QStringLiteral("results-%1.pdf").arg(language))));
+    const QList<QList<PdfWord>> pages = pdfWords(pdf);
+    QCOMPARE(pages.size(), 2);
+
+    // A player a line under the title; the totals end at one edge, past every name.
+    const QList<QList<PdfWord>> players = pdfLines(pages[0]).mid(1);
+    QCOMPARE(players.size(), standings.size());
+    double namesEnd = 0;
+    for (const QList<PdfWord> &line : players)
+        namesEnd = std::max(namesEnd, line[line.size() - 2].right);
+    for (const QList<PdfWord> &line : players) {
+        QVERIFY2(std::abs(line.last().right - players[0].last().right) < 0.5, qPrintable(line.last().text));
+        QVERIFY2(line.last().left > namesEnd, qPrintable(line.last().text));
+    }
+
+    // The headings on one line, each count flush right under its heading's end.
+    const QList<QList<PdfWord>> table = pdfLines(pages[1]).mid(1);
+    const QStringList headings{ResultsPrintForm::tr("No."), ResultsPrintForm::tr("Right"),
+                               ResultsPrintForm::tr("Wrong"), ResultsPrintForm::tr("No answer"),
+                               ResultsPrintForm::tr("Question")};
+    QStringList heading;
+    for (const PdfWord &word : table[0])
+        heading << word.text;
+    QCOMPARE(heading.join(u' '), headings.join(u' '));
+    QCOMPARE(table.size(), 3);
+    for (int column = 0; column < 4; ++column) {
+        const double end = table[1][column].right;
+        QVERIFY(std::abs(table[2][column].right - end) < 0.5);
+        QVERIFY(table[2][column].left > (column > 0 ? table[1][column - 1].right : 0));
+    }
+    // The question starts under its heading, past the last count's column.
+    QVERIFY(std::abs(table[1][4].left - table[0].last().left) < 0.5);
 }
 
 void TestResults::byQuestion()

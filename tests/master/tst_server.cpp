@@ -200,10 +200,13 @@ void TestServer::refusedNameIsTurnedAway()
 {
     // A player that skipped the student's name rule hears why, without the
     // word, and is not let in; an ordinary name with a listed word inside is.
+    QSignalSpy status(&server->players(), &PlayerServer::statusChanged);
     auto pot = student(QStringLiteral("Pot Head"), false);
     QVERIFY(pot);
     pot->join();
     QTRY_COMPARE(pot->received, QStringList{"MessageThis name cannot be used. Please choose another name.1"});
+    // The teacher reads whom and why, not the player's request for another name.
+    QCOMPARE(status.last().at(0).toString(), QStringLiteral("Pot Head was turned away: the name cannot be used"));
     QTRY_COMPARE(pot->socket.state(), QAbstractSocket::UnconnectedState);
     QCOMPARE(server->players().joinCount(), 0);
     QVERIFY(student(QStringLiteral("Potter")));
@@ -217,8 +220,10 @@ void TestServer::takenNameIsTurnedAway()
     for (const QString &name : {QStringLiteral("ANN"), QStringLiteral(" ann ")}) {
         auto again = student(name, false);
         QVERIFY(again);
+        QSignalSpy status(&server->players(), &PlayerServer::statusChanged);
         again->join();
         QTRY_COMPARE(again->received, QStringList{"MessageThe name " + name.trimmed() + " is taken in this game1"});
+        QCOMPARE(status.last().at(0).toString(), name.trimmed() + " was turned away: the name is taken in this game");
         QTRY_COMPARE(again->socket.state(), QAbstractSocket::UnconnectedState);
     }
     QCOMPARE(server->players().joinCount(), 1);

@@ -165,8 +165,8 @@ void TestSpreadPanel::showsWhatTheResultsCount()
 
     // Hardest first, as the view by question orders them.
     QCOMPARE(panel.hardestlist->count(), 3);
-    QVERIFY(panel.hardestlist->item(0)->text().startsWith(QStringLiteral("3.  60% right  Question text 3")));
-    QVERIFY(panel.hardestlist->item(2)->text().startsWith(QStringLiteral("1.  87% right  Question text 1")));
+    QVERIFY(panel.hardestlist->item(0)->text().startsWith(QStringLiteral("Question 3:  60% right  Question text 3")));
+    QVERIFY(panel.hardestlist->item(2)->text().startsWith(QStringLiteral("Question 1:  87% right  Question text 1")));
     // A double click shows the whole question with its right answer.
     QListWidgetItem *hardest = panel.hardestlist->item(0);
     emit panel.hardestlist->itemActivated(hardest);

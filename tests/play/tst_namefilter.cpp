@@ -12,6 +12,8 @@ private slots:
     void listedWordsAreRefused_data();
     void listedWordsAreRefused();
     void everyEntryIsRefusedAlone();
+    void installationListsRefuseAndAllow_data();
+    void installationListsRefuseAndAllow();
     void refusalSaysWhyWithoutTheWord_data();
     void refusalSaysWhyWithoutTheWord();
 };
@@ -37,6 +39,8 @@ void TestNameFilter::ordinaryNamesPass_data()
         "Kinoshita", "Yamashita", "Matsushita", "Pornchai", "Dongmei", "Sukhdeep", "Sukarno",
         // Irish, Dutch, camel case
         "O'Brien", "McDonald", "DiCaprio", "MacAskill", "DeShawn",
+        // A hyphen or an apostrophe joins a name into one word
+        "Dong-hyun", "O'Neil", "Ann-Marie", "D'Assisi",
         // Digits and blanks that are no disguise
         "Ann 2", "Team 7", " Jo",
     };
@@ -62,7 +66,7 @@ void TestNameFilter::listedWordsAreRefused_data()
         "Sux2BU", "Suk", "Gay", "Cock", "Porn", "Fag", "Suck It", "fukkk", "Mother", "Twat", "Rapper Joe", "Eat",
         "Eat Me", "Dong", "Spliff", "Dope", "Pot", "Pot Head", "PotHead", "MaryJane", "Reefer",
         // Blanks, dots, dashes between the letters
-        "p o t", "P.O.T", "F-U-C-K", "a s s", "B U T T", "s_h_i_t", "Ann P O T",
+        "p o t", "P.O.T", "F-U-C-K", "a s s", "B U T T", "s_h_i_t", "Ann P O T", "Fu-ck", "Sh'it",
         // Digits and signs for letters (the old list's own "peni5", "pu55y" ...)
         "peni5", "pen1s", "pu55y", "pu5sy", "xPu55yx", "P0T", "Sh1t", "a$$", "@ss", "D1ck", "Ho1e", "B00BS Pot",
         "Fvck Sh!t", "C0ck", "Ass69", "Pot123", "Dick_2",
@@ -91,6 +95,36 @@ void TestNameFilter::everyEntryIsRefusedAlone()
         QVERIFY2(!NameFilter::isAcceptable(name.toLower()), qPrintable(name));
         QVERIFY2(!NameFilter::isAcceptable(name.toUpper()), qPrintable(name));
     }
+}
+
+void TestNameFilter::installationListsRefuseAndAllow_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    // Real names and places that hold a listed word, let in by the shipped allow list.
+    for (const char *name : {"Scunthorpe", "Penistone", "Shitaki", "Dong-hyun", "Dick Van", "DICK VAN",
+                             "Ann Penistone", "Dong-Hyun Kim", "Dick Van Dyke", "Prickett"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    // Abuse that the built-in list misses, refused by the shipped refuse list.
+    for (const char *name : {"Bitch", "B1tch", "Fvck", "Phuck", "Fuk U", "Nazi", "Nazis", "Sonofabitch",
+                             "N A Z I", "Phucker"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    // An allowed name lets in only itself, never a word beside or around it.
+    for (const char *name : {"Dick", "Scunthorpe Cunt", "Dick Vandal", "Scunthorpes"})
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    // A refused word alone leaves the names that merely begin with it.
+    for (const char *name : {"Nazir", "Fukuda", "Fukushima"})
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+}
+
+void TestNameFilter::installationListsRefuseAndAllow()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    NameFilter::readInstallationLists(QStringLiteral(TESSARIN_DIST_DIR));
+    const NameFilter::Refusal why = NameFilter::check(name);
+    NameFilter::setInstallationLists({}, {});
+    QCOMPARE(why, refused ? NameFilter::Refusal::Word : NameFilter::Refusal::None);
 }
 
 void TestNameFilter::refusalSaysWhyWithoutTheWord_data()

@@ -130,6 +130,8 @@ public:
 
 private slots:
     void generatedNamesPassTheNameFilter();
+    void refusedNamesSayWhy_data();
+    void refusedNamesSayWhy();
     void findsTheGame_data();
     void findsTheGame();
     void playsAndScores_data();
@@ -165,13 +167,39 @@ std::unique_ptr<PlayersEngine> TestPlayers::startPlayers(const QString &folder, 
 
 void TestPlayers::generatedNamesPassTheNameFilter()
 {
+    // Also under the lists an installation ships.
+    NameFilter::readInstallationLists(QStringLiteral(TESSARIN_DIST_DIR));
     QSet<QString> names;
     for (int index = 0; index < 10000; ++index) {
         const QString name = PlayersOptions::generatedName(index);
         QVERIFY2(NameFilter::isAcceptable(name), qPrintable(name));
         names.insert(name);
     }
+    NameFilter::setInstallationLists({}, {});
     QCOMPARE(names.size(), 10000);
+}
+
+void TestPlayers::refusedNamesSayWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("short") << "Al" << "A name has 3 to 15 characters.";
+    QTest::newRow("Cyrillic") << QStringLiteral("Мария") << "This name holds a character that cannot be used.";
+    QTest::newRow("separator") << "Ann/Bob" << "A name cannot hold * or /.";
+    QTest::newRow("word") << "Big Sh1t" << "This name cannot be used.";
+}
+
+void TestPlayers::refusedNamesSayWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    PlayersOptions options;
+    QString error;
+    QString help;
+    QVERIFY(!PlayersOptions::parse({"players", "--folder", folder.path(), "--names", "Ann," + name}, &options,
+                                   &error, &help));
+    QVERIFY2(error.contains(u'"' + name + u'"') && error.contains(reason), qPrintable(error));
 }
 
 void TestPlayers::findsTheGame_data()

@@ -17,8 +17,9 @@ namespace {
 constexpr int patience = 20000;
 
 // An installation with one game of three questions started in slot 1,
-// announced at 127.0.0.1; the correct answer is always 3.
-bool makeInstallation(const TestInstallation &inst)
+// announced at 127.0.0.1; the correct answer is always 3. Question 1 shows
+// firstPicture from the file's picture folder.
+bool makeInstallation(const TestInstallation &inst, const QString &firstPicture = QStringLiteral("blank_picture"))
 {
     PlayList list;
     list.fileName = QStringLiteral("birds.que");
@@ -27,7 +28,7 @@ bool makeInstallation(const TestInstallation &inst)
         list.questions.append({QStringLiteral("Bird question %1?").arg(i),
                                {QStringLiteral("Owl"), QStringLiteral("Wren"), QStringLiteral("Robin"),
                                 QStringLiteral("Kite"), QStringLiteral("*****")},
-                               QStringLiteral("blank_picture"),
+                               i == 1 ? firstPicture : QStringLiteral("blank_picture"),
                                3});
     return inst.isValid() &&
            inst.startGame(1, {QStringLiteral("QUIZ- 1"), QStringLiteral("127.0.0.1"), QStringLiteral("  Created by Teacher")},

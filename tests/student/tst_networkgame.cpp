@@ -5,6 +5,7 @@
 #include "playlist.h"
 #include "randomsource.h"
 #include "reception.h"
+#include "testlanguages.h"
 
 #include <QtTest>
 
@@ -95,6 +96,8 @@ class TestNetworkGame : public QObject
     Q_OBJECT
 
 private slots:
+    void hideHintInTheLanguage_data();
+    void hideHintInTheLanguage();
     void answerMessage_data();
     void answerMessage();
     void readingDelay_data();
@@ -325,6 +328,30 @@ void TestNetworkGame::missingStandingsDoNotHold()
     t.reception.messageArrived(QStringLiteral("StandsAnswerBob/800/800/2/*done"));
     QCOMPARE(t.game->phase(), Phase::Countdown);
     QCOMPARE(t.game->currentQuestion(), 2);
+}
+
+void TestNetworkGame::hideHintInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("en") << "en" << "(press 'H' to hide)";
+    QTest::newRow("de") << "de" << "('H' drücken zum Ausblenden)";
+    QTest::newRow("es") << "es" << "(pulsa 'H' para ocultar)";
+}
+
+// The hint under the answer is in the player's language from the start, not
+// only once H has been pressed twice.
+void TestNetworkGame::hideHintInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, hint);
+    const TestLanguages::Use speaking(language);
+    QVERIFY(speaking.ok(language));
+    Reception reception;
+    RandomSource random;
+    FixedMeasure measure;
+    NetworkGame game(reception, random, measure);
+    QCOMPARE(game.view().hideInfo, hint);
 }
 
 void TestNetworkGame::unreadableSlot()

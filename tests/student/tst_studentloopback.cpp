@@ -13,6 +13,7 @@
 #include "testinstallation.h"
 #include "widescreen.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,7 +56,10 @@ struct Loopback {
     Dialogs dialogs;
     Form1 form{dir.path()};
 
-    bool ready() { return makeInstallation(dir) && master.listen(); }
+    bool ready(const QString &firstPicture = QStringLiteral("blank_picture"))
+    {
+        return makeInstallation(dir, firstPicture) && master.listen();
+    }
     // Sends question 1; the game screen once it has opened (up to patience).
     student *firstQuestion()
     {
@@ -73,6 +77,7 @@ class TestStudentLoopback : public QObject
 private slots:
     void initTestCase();
     void wholeGame();
+    void picturesKeepTheirShape();
     void quitQuestionGainsNoTime();
     void removal();
     void masterUnreachable();
@@ -221,6 +226,31 @@ void TestStudentLoopback::wholeGame()
     game.master.send("End of game");
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
     QVERIFY(!screen->isVisible());
+}
+
+// A 240x160 picture is as wide as its box and two thirds as high, on the
+// full-size screen before the answers and beside them.
+void TestStudentLoopback::picturesKeepTheirShape()
+{
+    Loopback<ScriptedDialogs> game;
+    const QString folder = Paths::pictureFolder(Paths::questionsFolder(game.dir.path()), QStringLiteral("birds.que"));
+    QImage wide(240, 160, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    QVERIFY(QDir().mkpath(folder) && wide.save(QDir(folder).filePath(QStringLiteral("wide.png"))));
+    QVERIFY(game.ready(QStringLiteral("wide.png")));
+    join(game.form, game.dialogs, game.master);
+    student *const screen = game.firstQuestion();
+    QVERIFY(screen);
+    const auto keepsShape = [screen] {
+        const QSize shown = screen->imgpic->size();
+        return screen->imgpic->isVisible() && std::abs(shown.width() * 2 - shown.height() * 3) <= 3;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(screen->imgpic->isVisible() && !screen->picbox[0]->isVisible(), patience);
+    QVERIFY2(keepsShape(), qPrintable(QStringLiteral("%1x%2").arg(screen->imgpic->width()).arg(screen->imgpic->height())));
+    const QRect large = screen->imgpic->geometry();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
+    QVERIFY(screen->imgpic->geometry() != large);  // now beside the answers
+    QVERIFY(keepsShape());
 }
 
 void TestStudentLoopback::quitQuestionGainsNoTime()

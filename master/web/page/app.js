@@ -477,8 +477,7 @@ async function standbox(mine, told) {
   const ranked = told.ranked;
   $('status').textContent = tx('NetworkGame', 'Standings');
   const rows = Math.min(ranked.length, 20);
-  $('standtitle').textContent = tx('StandingsBox', 'Standings - Top 20! (') + blankSigned(told.players)
-                                + tx('StandingsBox', ' players)');
+  $('standtitle').textContent = txf('StandingsBox', 'Standings - Top 20! ( %1 players)', told.players);
   const body = $('standrows');
   body.replaceChildren();
   $('standbox').hidden = false;

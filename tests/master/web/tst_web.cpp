@@ -7,6 +7,7 @@
 #include "wager.h"
 #include "webgame.h"
 #include "weblink.h"
+#include "weblistener.h"
 #include "webserver.h"
 
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 #include <QWebSocket>
 
 #include <memory>
@@ -83,6 +85,7 @@ private slots:
     void answersTheHttpWay();
     void refusesBigRequestsEarly_data();
     void refusesBigRequestsEarly();
+    void halfSentHeadsAreClosed();
     void lobbyShowsWhoIsThere();
     void lobbyFloodLeavesFewNames();
     void joinsUnderTheNameRules();
@@ -431,6 +434,38 @@ void TestWeb::refusesBigRequestsEarly()
 // Before the start the player list shows the pages that are there: one that
 // closed and stays away past the grace, or that broke the rules, leaves it
 // and frees its name; one back within the grace keeps its place.
+// A head sent a byte at a time never lets the idle bound run out: its own
+// time bound closes it, and leaves a head that came whole alone.
+void TestWeb::halfSentHeadsAreClosed()
+{
+    constexpr int headMs = 400;
+    WebListener listener(10, 60000);
+    listener.setHeadMs(headMs);
+    // Taken as the HTTP server takes them; they stay the listener's children.
+    connect(&listener, &QTcpServer::newConnection, this, [&listener] {
+        while (listener.nextPendingConnection()) {
+        }
+    });
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    QTcpSocket slow, whole;
+    for (QTcpSocket *socket : {&slow, &whole}) {
+        socket->connectToHost(QHostAddress::LocalHost, listener.serverPort());
+        QVERIFY(socket->waitForConnected(5000));
+    }
+    whole.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const QByteArray head("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ");
+    qsizetype sent = 0;
+    QTimer trickle;
+    connect(&trickle, &QTimer::timeout, &slow, [&] { slow.write(head.mid(sent++ % head.size(), 1)); });
+    QElapsedTimer clock;
+    clock.start();
+    trickle.start(headMs / 8);
+    QTRY_COMPARE_WITH_TIMEOUT(slow.state(), QAbstractSocket::UnconnectedState, 10000);
+    QVERIFY(clock.elapsed() >= headMs);
+    QVERIFY(slow.readAll().startsWith("HTTP/1.1 408 Request Timeout"));
+    QCOMPARE(whole.state(), QAbstractSocket::ConnectedState);
+}
+
 void TestWeb::lobbyShowsWhoIsThere()
 {
     constexpr int graceMs = 400;
