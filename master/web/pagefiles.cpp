@@ -43,7 +43,7 @@ const PageFile *PageFiles::find(const QString &path) const
 
 QByteArray PageFiles::etagOf(const QByteArray &plain, bool gzip)
 {
-    const QByteArray hash = QCryptographicHash::hash(plain, QCryptographicHash::Sha256).left(12).toHex();
+    const QByteArray hash = QCryptographicHash::hash(plain, QCryptographicHash::Sha256).left(8).toHex();
     return '"' + hash + (gzip ? "-gz\"" : "\"");
 }
 

@@ -24,18 +24,21 @@ void respond(QHttpServerResponder &responder, QHttpServerResponder::StatusCode s
              const QByteArray &contentType, Cache cache, bool headersOnly = false, const WebBody *file = nullptr)
 {
     responder.writeStatusLine(status);
-    responder.writeHeaders({{"Content-Type", contentType},
-                            {"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
+    // A 304 has no content of its own: the browser keeps the type and
+    // encoding of the copy it has.
+    const bool content = status != QHttpServerResponder::StatusCode::NotModified;
+    if (content)
+        responder.writeHeader("Content-Type", contentType);
+    responder.writeHeaders({{"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
                             {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
                             {"X-Content-Type-Options", "nosniff"},
                             {"Referrer-Policy", "no-referrer"}});
     if (file) {
         responder.writeHeaders({{"ETag", file->etag}, {"Vary", "Accept-Encoding"}});
-        if (file->gzip)
+        if (file->gzip && content)
             responder.writeHeader("Content-Encoding", "gzip");
     }
-    // A 304 has no body to measure.
-    if (status != QHttpServerResponder::StatusCode::NotModified)
+    if (content)
         responder.writeHeader("Content-Length", QByteArray::number(body.size()));
     responder.writeBody(headersOnly ? QByteArray() : body);
 }
