@@ -9,6 +9,18 @@
 // player has the whole question message, and the same for a standings
 // message of every player's record, the ratio of the game server to the
 // baseline, and the master's memory for each joined player.
+//
+// Wall-clock times of two loops on a shared machine move with the neighbours,
+// so each round also takes the processor time of the sending thread alone
+// (its thread CPU clock, from the first send until the last player has the
+// message, per player): that figure counts the work of the send path itself
+// and is the one the goal is kept on. Every figure is given as the median and
+// the spread (lowest to highest) of the rounds.
+//
+// Under callgrind (valgrind --tool=callgrind --separate-threads=yes
+// --collect-atstart=no) each phase is collected and dumped under its own name
+// ("plain question 1000", "server standings 1000", ...), so the instructions
+// of the sending thread can be read per phase; see README.md.
 #include "benchhelp.h"
 #include "benchloop.h"
 #include "eventdispatcher.h"
@@ -38,11 +50,50 @@
 #include <poll.h>
 #include <sys/epoll.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name) (void)(name)
+#endif
 
 namespace {
 
 int rounds = 9;
+
+// The processor time of the calling thread, in nanoseconds.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// What one phase of a round cost: the wall clock to the last player, and the
+// sending thread's processor time per player.
+struct Cost {
+    double ms = 0;
+    double cpuNsPerPlayer = 0;
+};
+
+// Measures a phase: starts callgrind's collection for it where it runs under
+// callgrind, and dumps it under its name.
+template <typename Phase>
+Cost measured(const QByteArray &name, int players, Phase phase)
+{
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+    const qint64 cpu = threadCpuNs();
+    const double ms = phase();
+    const qint64 spent = threadCpuNs() - cpu;
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name.constData());
+    return {ms, double(spent) / players};
+}
 
 void setOptions(int fd)
 {
@@ -289,18 +340,20 @@ public:
         ::close(m_listener);
     }
 
-    // Milliseconds from the first send() to the last receipt.
-    double question(int round) { return timed(Protocol::questionMessage(round)); }
-    double standings(int round) { return timed(standingsFor(m_players, 100 * round)); }
+    // From the first send() to the last receipt.
+    Cost question(int round) { return timed("question", Protocol::questionMessage(round)); }
+    Cost standings(int round) { return timed("standings", standingsFor(m_players, 100 * round)); }
 
 private:
-    double timed(const QByteArray &message)
+    Cost timed(const QByteArray &what, const QByteArray &message)
     {
         m_receivers.newRound(message.size());
-        const qint64 start = ProcStats::monotonicNs();
-        sendToAll(m_fds, message);
-        waitFor(m_receivers);
-        return (m_receivers.lastNs() - start) / 1e6;
+        return measured("plain " + what + " " + QByteArray::number(m_players), m_players, [&] {
+            const qint64 start = ProcStats::monotonicNs();
+            sendToAll(m_fds, message);
+            waitFor(m_receivers);
+            return (m_receivers.lastNs() - start) / 1e6;
+        });
     }
 
     int m_players;
@@ -331,17 +384,19 @@ public:
         m_server.start(questions, 39, 9);
     }
 
-    // Milliseconds from the clock's tick at second 1 to the last receipt.
-    double question(int round)
+    // From the clock's tick at second 1 to the last receipt.
+    Cost question(int round)
     {
         m_receivers.newRound(Protocol::questionMessage(round).size());
-        const qint64 start = ProcStats::monotonicNs();
-        serveRound(m_receivers, [&] { m_server.clock().tick(); }, "the question to reach every player");
-        return (m_receivers.lastNs() - start) / 1e6;
+        return measured("server question " + QByteArray::number(m_players), m_players, [&] {
+            const qint64 start = ProcStats::monotonicNs();
+            serveRound(m_receivers, [&] { m_server.clock().tick(); }, "the question to reach every player");
+            return (m_receivers.lastNs() - start) / 1e6;
+        });
     }
 
     // Every player answers; then from the tick at second 29 to the last receipt.
-    double standings(int round)
+    Cost standings(int round)
     {
         QuestionClock &clock = m_server.clock();
         for (int i = 0; i < m_players; ++i) {
@@ -354,12 +409,14 @@ public:
         while (clock.tickInCycle() != QuestionClock::standingsSecond - 1)
             clock.tick();
         m_receivers.newRound(standingsFor(m_players, 100 * round).size());
-        const qint64 start = ProcStats::monotonicNs();
-        serveRound(m_receivers, [&] { clock.tick(); }, "the standings to reach every player");
-        const double ms = (m_receivers.lastNs() - start) / 1e6;
+        const Cost cost = measured("server standings " + QByteArray::number(m_players), m_players, [&] {
+            const qint64 start = ProcStats::monotonicNs();
+            serveRound(m_receivers, [&] { clock.tick(); }, "the standings to reach every player");
+            return (m_receivers.lastNs() - start) / 1e6;
+        });
         while (clock.tickInCycle() != 0)
             clock.tick();
-        return ms;
+        return cost;
     }
 
     double kbPerPlayer = 0;
@@ -368,6 +425,36 @@ private:
     int m_players;
     GameServer m_server;
     Receivers m_receivers;
+};
+
+// The rounds of one message: the baseline's and the server's costs, and their ratios.
+struct Series {
+    std::vector<double> wall[2], cpu[2], wallRatio, cpuRatio;
+
+    void add(const Cost &plain, const Cost &server)
+    {
+        wall[0].push_back(plain.ms);
+        wall[1].push_back(server.ms);
+        cpu[0].push_back(plain.cpuNsPerPlayer);
+        cpu[1].push_back(server.cpuNsPerPlayer);
+        wallRatio.push_back(server.ms / plain.ms);
+        cpuRatio.push_back(server.cpuNsPerPlayer / plain.cpuNsPerPlayer);
+    }
+
+    static QByteArray spread(const std::vector<double> &v, const char *format)
+    {
+        const auto [low, high] = std::minmax_element(v.begin(), v.end());
+        return QString::asprintf(format, median(v)).toUtf8() + " (" + QString::asprintf(format, *low).toUtf8() + " to "
+               + QString::asprintf(format, *high).toUtf8() + ")";
+    }
+
+    void print(const char *what) const
+    {
+        std::printf("  %-9s wall  server %s  plain %s  ratio %s\n", what, spread(wall[1], "%.2f").constData(),
+                    spread(wall[0], "%.2f").constData(), spread(wallRatio, "%.2f").constData());
+        std::printf("  %-9s cpu   server %s  plain %s  ratio %s\n", what, spread(cpu[1], "%.0f").constData(),
+                    spread(cpu[0], "%.0f").constData(), spread(cpuRatio, "%.2f").constData());
+    }
 };
 
 }  // namespace
@@ -394,28 +481,29 @@ int main(int argc, char *argv[])
         if (args[i] == QStringLiteral("--rounds"))
             rounds = std::max(1, args[i + 1].toInt());
     }
-    std::printf("medians of %d rounds, ms; ratio = median of each round's game server / plain send() baseline\n",
+    std::printf("%d rounds; each figure: median (lowest to highest of the rounds); ratio = each round's game server "
+                "/ plain send() baseline, then their median and spread\n",
                 rounds);
-    std::printf("%7s  %-28s  %-28s  %-16s  %s\n", "players", "question: server/plain/ratio",
-                "standings: server/plain/ratio", "standings KB/step", "master KB per joined player");
+    std::printf("wall: ms from the first send to the last player's receipt; cpu: the sending thread's processor "
+                "time per player, ns\n");
     for (int players : sizes) {
         // Round by round, the baseline and then the server: both see the same
         // load, and each round gives a ratio of its own.
         PlainSide plain(players);
         ServerSide server(players);
-        std::vector<double> question[2], standings[2], questionRatio, standingsRatio;
+        Series question, standings;
         for (int round = 1; round <= rounds; ++round) {
-            question[0].push_back(plain.question(round));
-            question[1].push_back(server.question(round));
-            questionRatio.push_back(question[1].back() / question[0].back());
-            standings[0].push_back(plain.standings(round));
-            standings[1].push_back(server.standings(round));
-            standingsRatio.push_back(standings[1].back() / standings[0].back());
+            // The baseline first, then the server (named steps: arguments have no order).
+            const Cost plainQuestion = plain.question(round);
+            question.add(plainQuestion, server.question(round));
+            const Cost plainStandings = plain.standings(round);
+            standings.add(plainStandings, server.standings(round));
         }
         const double stepKb = double(standingsFor(players, 100).size()) * players / 1024.0;
-        std::printf("%7d  %7.2f %7.2f %6.2f        %7.2f %7.2f %6.2f        %10.0f        %.1f\n", players,
-                    median(question[1]), median(question[0]), median(questionRatio), median(standings[1]),
-                    median(standings[0]), median(standingsRatio), stepKb, server.kbPerPlayer);
+        std::printf("\n%d players (standings %.0f KB a step, game server %.1f KB per joined player)\n", players, stepKb,
+                    server.kbPerPlayer);
+        question.print("question");
+        standings.print("standings");
         std::fflush(stdout);
     }
     return 0;

@@ -9,9 +9,13 @@
 // (VmHWM in /proc/<pid>/status). The splash waits run at
 // TESSARIN_TIME_SCALE=0.001, so they add about 2 ms. Each program runs once
 // before it is measured, so the figures are of a warm start (its files in
-// the system's cache). Linux only.
+// the system's cache). With --cold the system's page cache is dropped before
+// every run instead (root only): the start after a reboot, or from a share
+// whose files no one has read yet. With --crowd N it then starts N student
+// programs at once, as a lab does from the share, and notes when each showed
+// its first window. Linux only.
 //
-//   bench_startup [--build DIR] [--runs N] [--programs a,b,...]
+//   bench_startup [--build DIR] [--runs N] [--programs a,b,...] [--cold] [--crowd N]
 
 #include "benchhelp.h"
 #include "gameslot.h"
@@ -29,10 +33,12 @@
 
 #include <poll.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -273,6 +279,71 @@ std::optional<Run> measure(XServer &x, const QString &folder, const QString &pro
     return run;
 }
 
+// Empties the system's page cache, so the next start reads every file from the disk.
+bool dropCaches()
+{
+    ::sync();
+    QFile drop(QStringLiteral("/proc/sys/vm/drop_caches"));
+    return drop.open(QIODevice::WriteOnly) && drop.write("3\n") == 2;
+}
+
+// Starts count copies of program at once; the time from the start to each
+// one's first window, in the order they came, and the highest peak memory.
+std::optional<std::pair<std::vector<double>, qint64>> measureCrowd(XServer &x, const QString &folder,
+                                                                   const QString &program, int count)
+{
+    freeSlots(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), x.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("TESSARIN_TIME_SCALE"), QStringLiteral("0.001"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("TESSARIN_HOST_ADDRESS"), QStringLiteral("127.0.0.1"));
+    environment.insert(QStringLiteral("TESSARIN_PORT"), QStringLiteral("47311"));
+    std::vector<std::unique_ptr<QProcess>> processes;
+    x.discard();
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i) {
+        auto process = std::make_unique<QProcess>();
+        process->setWorkingDirectory(folder);
+        process->setProcessEnvironment(environment);
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setStandardErrorFile(QProcess::nullDevice());
+        process->start(program, {});
+        processes.push_back(std::move(process));
+    }
+    std::vector<Window> windows;
+    std::vector<qint64> seen;
+    qint64 peak = 0;
+    while (clock.elapsed() < limitMs && int(seen.size()) < count) {
+        std::vector<Window> now;
+        x.collect(clock, &now);
+        for (const Window &window : now) {
+            if (std::find(seen.begin(), seen.end(), window.pid) == seen.end()) {
+                seen.push_back(window.pid);
+                windows.push_back(window);
+            }
+        }
+        for (const auto &process : processes)
+            peak = std::max(peak, peakKb(process->processId()));
+        x.wait(pollMs);
+    }
+    for (const auto &process : processes) {
+        process->kill();
+        process->waitForFinished(3000);
+    }
+    if (int(windows.size()) < count) {
+        std::fprintf(stderr, "only %zu of %d %s programs showed a window within %d ms\n", windows.size(), count,
+                     qPrintable(program), limitMs);
+        return std::nullopt;
+    }
+    std::vector<double> ms;
+    for (const Window &window : windows)
+        ms.push_back(window.ms);
+    return std::make_pair(ms, peak);
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -297,11 +368,16 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QString build = QStringLiteral(TESSARIN_BUILD_DIR);
     int runs = 5;
+    bool cold = false;
+    int crowd = 0;
     QStringList programs{QStringLiteral("startup"), QStringLiteral("master"), QStringLiteral("student"),
                          QStringLiteral("creator"), QStringLiteral("install")};
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
+    cold = arguments.removeAll(QStringLiteral("--cold")) > 0;
     for (qsizetype i = 1; i + 1 < arguments.size(); i += 2) {
-        if (arguments[i] == QLatin1String("--build"))
+        if (arguments[i] == QLatin1String("--crowd"))
+            crowd = std::max(1, arguments[i + 1].toInt());
+        else if (arguments[i] == QLatin1String("--build"))
             build = arguments[i + 1];
         else if (arguments[i] == QLatin1String("--runs"))
             runs = std::max(1, arguments[i + 1].toInt());
@@ -334,9 +410,13 @@ int main(int argc, char *argv[])
         Row row;
         row.name = name;
         // A first run that is not counted: every figure is of a warm start.
-        if (!measure(x, installation.path(), path, args))
+        if (!cold && !measure(x, installation.path(), path, args))
             return false;
         for (int r = 0; r < runs; ++r) {
+            if (cold && !dropCaches()) {
+                std::fprintf(stderr, "the page cache cannot be dropped (--cold needs root)\n");
+                return false;
+            }
             const std::optional<Run> run = measure(x, installation.path(), path, args);
             if (!run)
                 return false;
@@ -361,9 +441,9 @@ int main(int argc, char *argv[])
     const double baseFirst = median(rows.front().first);
     const double baseLast = median(rows.front().last);
     const double baseMb = rows.front().peakKb / 1024.0;
-    std::printf("start-up to the first window, median of %d warm runs (Xvfb 1024x768, splash waits at time scale "
+    std::printf("start-up to the first window, median of %d %s runs (Xvfb 1024x768, splash waits at time scale "
                 "0.001)\n",
-                runs);
+                runs, cold ? "cold" : "warm");
     std::printf("%-10s %12s %8s %12s %8s %10s %8s  %s\n", "program", "first ms", "ratio", "main ms", "ratio",
                 "peak MB", "ratio", "windows");
     for (const Row &row : rows) {
@@ -372,6 +452,16 @@ int main(int argc, char *argv[])
         const double mb = row.peakKb / 1024.0;
         std::printf("%-10s %12.1f %8.2f %12.1f %8.2f %10.1f %8.2f  %s\n", qPrintable(row.name), first,
                     first / baseFirst, last, last / baseLast, mb, mb / baseMb, qPrintable(row.titles));
+    }
+    if (crowd > 0 && ok) {
+        const auto result = measureCrowd(x, installation.path(),
+                                         Paths::programPath(installation.path(), QStringLiteral("student")), crowd);
+        if (!result)
+            return 1;
+        const std::vector<double> &ms = result->first;
+        std::printf("%d students started at once: first windows after %.1f (first), %.1f (median), %.1f ms (last); "
+                    "ratio of the last to one bare window %.2f; highest peak memory %.1f MB\n",
+                    crowd, ms.front(), median(ms), ms.back(), ms.back() / baseFirst, result->second / 1024.0);
     }
     return ok ? 0 : 1;
 }

@@ -13,6 +13,9 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -60,19 +63,28 @@ int main(int argc, char *argv[])
     if (app.arguments().contains(QStringLiteral("--set-password")))
         return setPassword();
 
-    Master master;
-    GameServerView gameServer(master);
-    QObject::connect(&master, &Master::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-
+    // The splash first: the main window and the game server are made while
+    // it shows, not before the teacher sees anything.
     SplashWindow splash(QStringLiteral("Version 4.0"), QStringLiteral("Tessarin+"));
-    QObject::connect(&splash, &SplashWindow::finished, &master, [&master, &app] {
-        if (master.load()) {
-            master.show();
-            master.activateWindow();
+    splash.start();
+    std::unique_ptr<Master> master;
+    std::unique_ptr<GameServerView> gameServer;
+    const auto make = [&] {
+        if (master)
+            return;
+        master = std::make_unique<Master>();
+        gameServer = std::make_unique<GameServerView>(*master);
+        QObject::connect(master.get(), &Master::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    };
+    QTimer::singleShot(0, &app, make);
+    QObject::connect(&splash, &SplashWindow::finished, &app, [&] {
+        make();
+        if (master->load()) {
+            master->show();
+            master->activateWindow();
         }
         else
             QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });
-    splash.start();
     return app.exec();
 }

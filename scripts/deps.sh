@@ -7,7 +7,7 @@
 # the browser test fetches axe-core with the machine's own npm).
 tessarin_install_deps() {
     local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
-        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev qt6-l10n-tools qt6-translations-l10n"
+        qt6-httpserver-dev qt6-websockets-dev libqrencode-dev zlib1g-dev qt6-l10n-tools qt6-translations-l10n"
     if [ "${1:-}" = test ]; then
         packages="$packages poppler-utils acl lintian chromium chromium-driver python3-selenium nodejs
             xvfb dbus-daemon at-spi2-core python3-pyatspi"

@@ -11,13 +11,19 @@
 // Shows no window of its own: decides, starts master or student and ends.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    Translations::install(app);
-    const QString folder = Paths::programFolder();
-    const QString started =
-        Launcher::run(folder, [&folder](const QString &program) { return ProgramStart::start(folder, program); });
+    QString folder;
+    QString started;
+    {
+        // On the way to the program it starts, no display connection or
+        // window set-up: the core alone, so that program is not kept waiting.
+        const QCoreApplication core(argc, argv);
+        folder = Paths::programFolder();
+        started = Launcher::run(folder, [&folder](const QString &program) { return ProgramStart::start(folder, program); });
+    }
     if (!started.isEmpty())
         return 0;
+    QApplication app(argc, argv);
+    Translations::install(app);
     Dialogs::instance().message(
         nullptr, QMessageBox::Critical, QStringLiteral("Tessarin"),
         QCoreApplication::translate("main", "The Tessarin student program could not be started:\n") +

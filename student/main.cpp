@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
@@ -15,14 +18,25 @@ int main(int argc, char *argv[])
     // the join form is only hidden while a game runs.
     app.setQuitOnLastWindowClosed(false);
 
-    // The installation is the current folder at start-up.
-    NameFilter::readInstallationLists(QDir::currentPath());
-    Form1 form(QDir::currentPath());
-    QObject::connect(&form, &Form1::ended, &app, [] { QCoreApplication::exit(0); });
-    PracticeController practice(form);
-
+    // The splash first: the join form is made while it shows.
     SplashWindow splash(QStringLiteral("Version4.0"), QStringLiteral("Tessarin+"));
-    QObject::connect(&splash, &SplashWindow::finished, &form, &Form1::start);
     splash.start();
+    // The installation is the current folder at start-up.
+    const QString folder = QDir::currentPath();
+    std::unique_ptr<Form1> form;
+    std::unique_ptr<PracticeController> practice;
+    const auto make = [&] {
+        if (form)
+            return;
+        NameFilter::readInstallationLists(folder);
+        form = std::make_unique<Form1>(folder);
+        QObject::connect(form.get(), &Form1::ended, &app, [] { QCoreApplication::exit(0); });
+        practice = std::make_unique<PracticeController>(*form);
+    };
+    QTimer::singleShot(0, &app, make);
+    QObject::connect(&splash, &SplashWindow::finished, &app, [&] {
+        make();
+        form->start();
+    });
     return app.exec();
 }

@@ -60,6 +60,13 @@ GameServerView::GameServerView(Master &master, QObject *parent)
     connect(&panel, &ClockPanel::skipClicked, &clock, &QuestionClock::setSkip);
 }
 
+WebServer &GameServerView::webServer()
+{
+    if (!m_web)
+        m_web = std::make_unique<WebServer>(m_webGame);
+    return *m_web;
+}
+
 Playercomm *GameServerView::playerMessageWindow() const
 {
     return m_playercomm;
@@ -89,21 +96,22 @@ std::optional<quint16> GameServerView::listen(const QList<quint16> &ports)
 void GameServerView::listenForBrowsers()
 {
     JoinPanel &panel = m_master.joinPanel();
-    if (m_web.port() == 0 && m_web.listenFrom(QHostAddress::AnyIPv4, WebServer::firstPort()) == 0) {
+    WebServer &web = webServer();
+    if (web.port() == 0 && web.listenFrom(QHostAddress::AnyIPv4, WebServer::firstPort()) == 0) {
         // The desktop students play on; only the browsers are left out.
         panel.showProblem(tr("Browsers cannot join: no web port from %1 could be opened (%2).")
                               .arg(WebServer::firstPort())
-                              .arg(m_web.errorString()));
+                              .arg(web.errorString()));
         return;
     }
-    panel.showAddress(WebServer::joinAddress(NetworkSettings::hostAddress(), m_web.port()));
+    panel.showAddress(WebServer::joinAddress(NetworkSettings::hostAddress(), web.port()));
 }
 
 void GameServerView::startGame(const PlayList &playList, int cycleLength, int speedOffset)
 {
     m_gameTitle = GameSetup::titleWithSlot(playList.title, m_master.state().slot);
     m_server.start(playList.questions, cycleLength, speedOffset);
-    m_web.setPictureFolder(
+    webServer().setPictureFolder(
         Paths::pictureFolder(Paths::questionsFolder(m_master.state().programFolder), playList.fileName));
     m_webGame.start(playList, GameSetup::speedValue(m_master.state().answerTime));
     m_master.spreadPanel().startGame();

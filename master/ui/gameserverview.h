@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 class Master;
@@ -30,7 +31,9 @@ public:
     GameServerView(Master &master, QObject *parent = nullptr);
 
     GameServer &server() { return m_server; }
-    WebServer &webServer() { return m_web; }
+    // Made when first needed (the game is set up): the HTTP and WebSocket
+    // server costs the master's start-up its TLS set-up otherwise.
+    WebServer &webServer();
     Playercomm *playerMessageWindow() const;
 
     // "E&xit": ends the game, asking first once a player has joined.
@@ -61,7 +64,7 @@ private:
     Master &m_master;
     GameServer m_server;
     WebGame m_webGame{m_server.players()};
-    WebServer m_web{m_webGame};
+    std::unique_ptr<WebServer> m_web;
     // Children of the view under their names, so a test may stop them and tick by hand.
     GameServerTimer m_sendquestion;
     GameServerTimer m_chktcpconnections;

@@ -1,11 +1,8 @@
 #include "webserver.h"
 
-#include "paths.h"
 #include "webgame.h"
 #include "weblink.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QTcpServer>
@@ -19,26 +16,31 @@ enum class Cache { Revalidate, None };
 
 // The one way out of this server: every response gets its content type, the
 // cache rule, a policy that lets the page load nothing but its own origin's
-// files, and no type guessing by the browser.
+// files, and no type guessing by the browser; a file with a validator gets
+// its ETag, and its encoding where it is compressed.
 // A HEAD request gets the headers of the same answer, without its body.
 // (The listener gives the answers it refuses early these headers too.)
 void respond(QHttpServerResponder &responder, QHttpServerResponder::StatusCode status, const QByteArray &body,
-             const QByteArray &contentType, Cache cache, bool headersOnly = false)
+             const QByteArray &contentType, Cache cache, bool headersOnly = false, const WebBody *file = nullptr)
 {
-    const QHttpServerResponder::HeaderList headers{
-        {"Content-Type", contentType},
-        {"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
-        {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
-        {"X-Content-Type-Options", "nosniff"},
-        {"Referrer-Policy", "no-referrer"}};
-    if (!headersOnly) {
-        responder.write(body, headers, status);
-        return;
-    }
     responder.writeStatusLine(status);
-    responder.writeHeaders(headers);
-    responder.writeHeader("Content-Length", QByteArray::number(body.size()));
-    responder.writeBody(QByteArray());
+    // A 304 has no content of its own: the browser keeps the type and
+    // encoding of the copy it has.
+    const bool content = status != QHttpServerResponder::StatusCode::NotModified;
+    if (content)
+        responder.writeHeader("Content-Type", contentType);
+    responder.writeHeaders({{"Cache-Control", cache == Cache::Revalidate ? "no-cache" : "no-store"},
+                            {"Content-Security-Policy", "default-src 'self'; frame-ancestors 'none'"},
+                            {"X-Content-Type-Options", "nosniff"},
+                            {"Referrer-Policy", "no-referrer"}});
+    if (file) {
+        responder.writeHeaders({{"ETag", file->etag}, {"Vary", "Accept-Encoding"}});
+        if (file->gzip && content)
+            responder.writeHeader("Content-Encoding", "gzip");
+    }
+    if (content)
+        responder.writeHeader("Content-Length", QByteArray::number(body.size()));
+    responder.writeBody(headersOnly ? QByteArray() : body);
 }
 
 void notFound(QHttpServerResponder &responder, bool headersOnly = false)
@@ -47,40 +49,60 @@ void notFound(QHttpServerResponder &responder, bool headersOnly = false)
             Cache::None, headersOnly);
 }
 
-struct PageFile {
-    const char *path;
-    const char *resource;
-    const char *type;
-};
-
-constexpr PageFile pageFiles[] = {
-    {"/", ":/web/index.html", "text/html; charset=utf-8"},
-    {"/app.js", ":/web/app.js", "text/javascript; charset=utf-8"},
-    {"/game.js", ":/web/game.js", "text/javascript; charset=utf-8"},
-    {"/i18n.js", ":/web/i18n.js", "text/javascript; charset=utf-8"},
-    {"/catalogue.js", ":/web/catalogue.js", "text/javascript; charset=utf-8"},
-    {"/rules.js", ":/web/rules.js", "text/javascript; charset=utf-8"},
-    {"/style.css", ":/web/style.css", "text/css; charset=utf-8"},
-};
-
-QByteArray pictureType(const QString &name)
+// Whether the request's Accept-Encoding takes gzip (by name or "*", with a
+// weight above 0).
+bool acceptsGzip(const QHttpServerRequest &request)
 {
-    const QString suffix = QFileInfo(name).suffix().toLower();
-    if (suffix == QStringLiteral("jpg") || suffix == QStringLiteral("jpeg"))
-        return "image/jpeg";
-    if (suffix == QStringLiteral("gif"))
-        return "image/gif";
-    if (suffix == QStringLiteral("bmp"))
-        return "image/bmp";
-    if (suffix == QStringLiteral("ico"))
-        return "image/x-icon";
-    if (suffix == QStringLiteral("png"))
-        return "image/png";
-    return {};
+    const QList<QByteArray> codings = request.value("accept-encoding").split(',');
+    for (const QByteArray &item : codings) {
+        const QList<QByteArray> parts = item.split(';');
+        const QByteArray name = parts.first().trimmed().toLower();
+        if (name != "gzip" && name != "*")
+            continue;
+        bool refused = false;
+        for (qsizetype i = 1; i < parts.size(); ++i) {
+            const QByteArray parameter = parts[i].trimmed().toLower();
+            if (parameter.startsWith("q="))
+                refused = parameter.mid(2).toDouble() <= 0;
+        }
+        if (!refused)
+            return true;
+    }
+    return false;
 }
 
-// Pictures of a question file are small; a bigger file is not one of them.
-constexpr qint64 maxPictureBytes = 8 * 1024 * 1024;
+// Whether the browser's copy is this one: If-None-Match names its ETag (a
+// weak "W/" form matches too, as the header's comparison is weak) or is "*".
+bool notModified(const QHttpServerRequest &request, const QByteArray &etag)
+{
+    const QByteArray header = request.value("if-none-match");
+    if (header.trimmed() == "*")
+        return true;
+    const QList<QByteArray> tags = header.split(',');
+    for (const QByteArray &item : tags) {
+        QByteArray tag = item.trimmed();
+        if (tag.startsWith("W/"))
+            tag = tag.mid(2);
+        if (tag == etag)
+            return true;
+    }
+    return false;
+}
+
+// A file of the page or a picture: 304 when the browser has it, else the
+// form the browser takes.
+void sendFile(QHttpServerResponder &responder, const QHttpServerRequest &request, const QByteArray &type,
+              const WebBody &plain, const WebBody *compressed, bool headersOnly)
+{
+    const bool gzip = compressed && !compressed->bytes.isEmpty() && compressed->bytes.size() < plain.bytes.size()
+                      && acceptsGzip(request);
+    const WebBody &body = gzip ? *compressed : plain;
+    if (notModified(request, body.etag)) {
+        respond(responder, QHttpServerResponder::StatusCode::NotModified, {}, type, Cache::Revalidate, true, &body);
+        return;
+    }
+    respond(responder, QHttpServerResponder::StatusCode::Ok, body.bytes, type, Cache::Revalidate, headersOnly, &body);
+}
 
 }  // namespace
 
@@ -153,29 +175,18 @@ void WebServer::answer(const QHttpServerRequest &request, QTcpSocket *socket)
         return;
     }
     const QString path = request.url().path(QUrl::FullyDecoded);
-    for (const PageFile &file : pageFiles) {
-        if (path != QLatin1String(file.path))
-            continue;
-        QFile resource(QString::fromLatin1(file.resource));
-        if (!resource.open(QIODevice::ReadOnly)) {
-            notFound(responder, head);
-            return;
-        }
-        respond(responder, QHttpServerResponder::StatusCode::Ok, resource.readAll(), file.type, Cache::Revalidate,
-                head);
+    if (!m_page)
+        m_page.emplace();
+    if (const PageFile *file = m_page->find(path)) {
+        sendFile(responder, request, file->type, file->plain, &file->gzip, head);
         return;
     }
     // A picture of the game by its bare name; the folder is the game's, the
     // name must pass the bare-name rule and the picture path rule.
     const QString prefix = QStringLiteral("/pictures/");
-    if (path.startsWith(prefix) && !m_pictureFolder.isEmpty()) {
-        const QString name = path.mid(prefix.size());
-        const QByteArray type = pictureType(name);
-        const QString file = Paths::isBareFileName(name) ? Paths::picturePath(m_pictureFolder, name) : QString();
-        QFile picture(file);
-        if (!type.isEmpty() && !file.isEmpty() && QFileInfo(file).isFile() && QFileInfo(file).size() <= maxPictureBytes
-            && picture.open(QIODevice::ReadOnly)) {
-            respond(responder, QHttpServerResponder::StatusCode::Ok, picture.readAll(), type, Cache::Revalidate, head);
+    if (path.startsWith(prefix)) {
+        if (const WebPictures::Picture *picture = m_pictures.find(path.mid(prefix.size()))) {
+            sendFile(responder, request, picture->type, picture->body, nullptr, head);
             return;
         }
     }

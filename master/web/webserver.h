@@ -1,17 +1,23 @@
 #pragma once
 
+#include "pagefiles.h"
 #include "weblistener.h"
+#include "webpictures.h"
 
 #include <QAbstractHttpServer>
 #include <QHostAddress>
 #include <QPointer>
 #include <QString>
 
+#include <optional>
+
 class WebGame;
 
-// The master's web server for browser students: the game page (compiled in),
-// the pictures of the running game by bare file name, and the page's
-// WebSocket, all on one port. Nothing else of the disk is reachable: no
+// The master's web server for browser students: the game page (compiled in,
+// gzip-compressed for the browsers that take it), the pictures of the
+// running game by bare file name (scaled to the page), and the page's
+// WebSocket, all on one port. Files and pictures carry an ETag, so a reload
+// costs a 304. Nothing else of the disk is reachable: no
 // listing, and no part of a request becomes a path.
 class WebServer : public QAbstractHttpServer
 {
@@ -42,7 +48,7 @@ public:
     }
 
     // The folder the game's pictures are served from.
-    void setPictureFolder(const QString &folder) { m_pictureFolder = folder; }
+    void setPictureFolder(const QString &folder) { m_pictures.setFolder(folder); }
 
     // The join address shown to the class: "http://192.168.1.23:8080".
     static QString joinAddress(const QString &host, quint16 port);
@@ -57,7 +63,9 @@ private:
 
     WebGame &m_game;
     QPointer<WebListener> m_listener;
-    QString m_pictureFolder;
+    // Read and compressed on the first request, not while the master starts.
+    std::optional<PageFiles> m_page;
+    WebPictures m_pictures;
     QString m_error;
     quint16 m_port = 0;
     int m_maxOpen = WebListener::defaultMaxOpen;

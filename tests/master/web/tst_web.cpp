@@ -10,7 +10,9 @@
 #include "weblistener.h"
 #include "webserver.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -23,6 +25,8 @@
 #include <QWebSocket>
 
 #include <memory>
+
+#include <zlib.h>
 
 // A browser page as the master sees it: a WebSocket that keeps every message.
 class Page : public QObject
@@ -83,6 +87,10 @@ private slots:
     void boundsOpenAndIdleConnections();
     void pageStaysPastTheIdleBound();
     void answersTheHttpWay();
+    void sendsTheCopyTheBrowserTakes_data();
+    void sendsTheCopyTheBrowserTakes();
+    void scalesPicturesToThePage_data();
+    void scalesPicturesToThePage();
     void refusesBigRequestsEarly_data();
     void refusesBigRequestsEarly();
     void halfSentHeadsAreClosed();
@@ -372,6 +380,160 @@ void TestWeb::answersTheHttpWay()
         return both.count("HTTP/1.1 200") == 2;
     }));
     QCOMPARE(split.state(), QAbstractSocket::ConnectedState);
+}
+
+namespace {
+
+// An answer of the server, read off the wire.
+struct Answer {
+    int status = 0;
+    QHash<QByteArray, QByteArray> headers;  // by lower-case name
+    QByteArray body;
+};
+
+Answer get(quint16 port, const QString &path, const QByteArray &headers)
+{
+    const QByteArray raw = exchange(port, "GET " + path.toUtf8() + " HTTP/1.1\r\nHost: 127.0.0.1\r\n" + headers
+                                              + "Connection: close\r\n\r\n");
+    Answer answer;
+    const qsizetype end = raw.indexOf("\r\n\r\n");
+    const QList<QByteArray> lines = raw.left(end).split('\n');
+    answer.status = lines.first().split(' ').value(1).toInt();
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        answer.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+    }
+    answer.body = raw.mid(end + 4);
+    return answer;
+}
+
+QByteArray gunzip(const QByteArray &compressed)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        return {};
+    QByteArray out(1 << 20, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.constData()));
+    stream.avail_in = uInt(compressed.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = inflate(&stream, Z_FINISH);
+    out.truncate(qsizetype(stream.total_out));
+    inflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray("not gzip");
+}
+
+void verifySecurityHeaders(const Answer &answer)
+{
+    QCOMPARE(answer.headers.value("content-security-policy"), QByteArray("default-src 'self'; frame-ancestors 'none'"));
+    QCOMPARE(answer.headers.value("x-content-type-options"), QByteArray("nosniff"));
+    QCOMPARE(answer.headers.value("referrer-policy"), QByteArray("no-referrer"));
+    QCOMPARE(answer.headers.value("cache-control"), QByteArray("no-cache"));
+}
+
+}  // namespace
+
+// Each page file goes gzip-compressed to a browser that takes it and plain to
+// one that does not; the ETag of the copy the browser holds makes a reload a
+// 304 with no body, and a copy of the other form does not.
+void TestWeb::sendsTheCopyTheBrowserTakes_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QByteArray>("acceptEncoding");
+    QTest::addColumn<bool>("gzip");
+    for (const auto &[path, resource] : {std::pair{"/", ":/web/index.html"}, {"/app.js", ":/web/app.js"},
+                                         {"/i18n.js", ":/web/i18n.js"}, {"/style.css", ":/web/style.css"}}) {
+        QTest::addRow("%s gzip", path) << path << resource << QByteArray("gzip, deflate, br") << true;
+        QTest::addRow("%s plain", path) << path << resource << QByteArray() << false;
+        QTest::addRow("%s gzip refused", path) << path << resource << QByteArray("gzip;q=0, identity") << false;
+        QTest::addRow("%s any", path) << path << resource << QByteArray("*") << true;
+    }
+}
+
+void TestWeb::sendsTheCopyTheBrowserTakes()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, resource);
+    QFETCH(QByteArray, acceptEncoding);
+    QFETCH(bool, gzip);
+    QFile file(resource);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray plain = file.readAll();
+    const QByteArray accept = acceptEncoding.isEmpty() ? QByteArray() : "Accept-Encoding: " + acceptEncoding + "\r\n";
+
+    const Answer first = get(web->port(), path, accept);
+    QCOMPARE(first.status, 200);
+    verifySecurityHeaders(first);
+    QCOMPARE(first.headers.value("vary"), QByteArray("Accept-Encoding"));
+    QCOMPARE(first.headers.value("content-encoding"), gzip ? QByteArray("gzip") : QByteArray());
+    QCOMPARE(gzip ? gunzip(first.body) : first.body, plain);
+    if (gzip)
+        QVERIFY(first.body.size() < plain.size() / 2);
+    const QByteArray etag = first.headers.value("etag");
+    QVERIFY2(etag.size() > 2 && etag.startsWith('"') && etag.endsWith('"'), etag.constData());
+
+    const Answer reload = get(web->port(), path, accept + "If-None-Match: " + etag + "\r\n");
+    QCOMPARE(reload.status, 304);
+    QVERIFY(reload.body.isEmpty());
+    QCOMPARE(reload.headers.value("etag"), etag);
+    verifySecurityHeaders(reload);
+    QCOMPARE(get(web->port(), path, accept + "If-None-Match: \"other\", W/" + etag + "\r\n").status, 304);
+
+    // The other form's copy is not this one.
+    const QByteArray otherAccept = gzip ? QByteArray() : QByteArray("Accept-Encoding: gzip\r\n");
+    const Answer other = get(web->port(), path, otherAccept + "If-None-Match: " + etag + "\r\n");
+    QCOMPARE(other.status, 200);
+    QVERIFY(other.headers.value("etag") != etag);
+}
+
+// A big picture reaches the page scaled into the page's box, in a format the
+// page shows, with a validator; a picture already small is sent as it is.
+void TestWeb::scalesPicturesToThePage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("alpha");
+    QTest::addColumn<QByteArray>("type");
+    QTest::addColumn<QSize>("sent");
+    QTest::newRow("big BMP") << "wide.bmp" << QSize(2000, 1000) << false << QByteArray("image/jpeg") << QSize(640, 320);
+    QTest::newRow("big PNG with transparency")
+        << "tall.png" << QSize(500, 1000) << true << QByteArray("image/png") << QSize(320, 640);
+    QTest::newRow("small JPEG") << "small.jpg" << QSize(200, 100) << false << QByteArray("image/jpeg")
+                                << QSize(200, 100);
+    QTest::newRow("small BMP") << "small.bmp" << QSize(200, 100) << false << QByteArray("image/jpeg")
+                               << QSize(200, 100);
+}
+
+void TestWeb::scalesPicturesToThePage()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, size);
+    QFETCH(bool, alpha);
+    QFETCH(QByteArray, type);
+    QFETCH(QSize, sent);
+    QImage image(size, alpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    image.fill(alpha ? QColor(200, 40, 40, 128) : QColor(40, 40, 200));
+    QVERIFY(image.save(pictures.filePath(name)));
+
+    const Answer first = get(web->port(), QStringLiteral("/pictures/") + name, "Accept-Encoding: gzip\r\n");
+    QCOMPARE(first.status, 200);
+    QCOMPARE(first.headers.value("content-type"), type);
+    verifySecurityHeaders(first);
+    QCOMPARE(QImage::fromData(first.body).size(), sent);
+    QFile file(pictures.filePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    if (sent == size && type.endsWith(QFileInfo(name).suffix().toLatin1().replace("jpg", "jpeg")))
+        QCOMPARE(first.body, file.readAll());
+    else
+        QVERIFY(first.body.size() < file.size());
+
+    const QByteArray etag = first.headers.value("etag");
+    QVERIFY(!etag.isEmpty());
+    const Answer reload = get(web->port(), QStringLiteral("/pictures/") + name, "If-None-Match: " + etag + "\r\n");
+    QCOMPARE(reload.status, 304);
+    QVERIFY(reload.body.isEmpty());
+    verifySecurityHeaders(reload);
 }
 
 void TestWeb::refusesBigRequestsEarly_data()
