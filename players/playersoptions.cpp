@@ -110,10 +110,9 @@ bool PlayersOptions::parse(const QStringList &arguments, PlayersOptions *options
         QSet<QString> seen;
         for (const QString &name : names) {
             // The student's own rules, so every name is one a student could play with.
-            if (!NameFilter::isAcceptable(name)) {
-                *error = QStringLiteral("The name \"%1\" is refused by the student program's name filter "
-                                        "(3 to 15 characters, no banned words, no \"*\" or \"/\")")
-                             .arg(name);
+            if (const NameFilter::Refusal why = NameFilter::check(name); why != NameFilter::Refusal::None) {
+                *error = QStringLiteral("The name \"%1\" is refused by the student program's name filter: %2")
+                             .arg(name, QString::fromLatin1(NameFilter::refusalSource(why)));
                 return false;
             }
             if (seen.contains(name)) {
