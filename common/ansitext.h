@@ -1,18 +1,54 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
-// Windows-1252 text with CR LF line ends: the one format of every file and
-// wire message of the system. Readers also accept LF alone.
+// The text of every file and wire message of the system, with CR LF line
+// ends (readers also accept LF alone). Text that fits Windows-1252 keeps the
+// bytes it always had; other text is UTF-8, which a file announces with a
+// byte order mark and a wire message by being valid UTF-8 (see decode()).
+// Nothing is ever replaced by '?'.
 namespace AnsiText {
 
-QString decode(const QByteArray &bytes);
-// Characters outside Windows-1252 become '?'; use canEncode() to refuse them first.
-QByteArray encode(const QString &text);
+// ---- code pages of unmarked files ----
+// Files without a byte order mark written by older installations are in the
+// code page of the machine that wrote them: Windows-1252 in Western Europe,
+// 1250 for Polish or Czech, 1251 for Cyrillic, 1253 for Greek, 1254 for Turkish.
+constexpr int defaultCodePage = 1252;
+bool isReadableCodePage(int codePage);
+// The code page unmarked files are read in: the environment variable
+// TESSARIN_CODEPAGE (a trial, tests), the per-user setting "codepage" of
+// QSettings("Tessarin", "Tessarin"), the line "codepage=" of tessarin.ini in
+// the program folder (the installation's setting), else 1252. A value that
+// is no readable code page is passed over. Read once.
+int unmarkedCodePage();
+// Replaces the setting for this program run; 0 returns to the setting.
+void setUnmarkedCodePage(int codePage);
+// bytes read in one of the readable code pages.
+QString decode(QByteArrayView bytes, int codePage);
+
+// ---- one text: the wire's rule ----
+// True when every character has a byte in Windows-1252.
 bool canEncode(const QString &text);
+// Text that fits Windows-1252 as its 1252 bytes, any other text as UTF-8.
+QByteArray encode(const QString &text);
+// The reverse: bytes that are valid UTF-8 and decode to a text beyond
+// Windows-1252 are UTF-8, all other bytes Windows-1252. Never fails.
+QString decode(QByteArrayView bytes);
+// True when decode(encode(text)) gives text back. Only a Windows-1252 text
+// whose every accented letter pairs with the next character into a UTF-8
+// sequence ("ß…" is the bytes of "߅") does not; the name rule refuses such names.
+bool survivesWire(const QString &text);
+
+// ---- files ----
+// The first character of text that no line of a file can hold as it is, or
+// an empty string: a line break or another control character (a tab is
+// kept), or half of a surrogate pair without its other half. Any letter,
+// sign or script is kept.
+QString firstUnwritable(const QString &text);
 
 struct ReadResult {
     bool ok = false;
@@ -21,8 +57,12 @@ struct ReadResult {
 };
 
 // Splits at CR LF or LF. A final line end does not add an empty line;
-// an empty line before it does (so "a\r\n\r\n" is two lines).
+// an empty line before it does (so "a\r\n\r\n" is two lines). Bytes that
+// begin with a byte order mark are UTF-8 (a damaged sequence reads as
+// U+FFFD), other bytes are read in unmarkedCodePage().
 QStringList splitLines(const QByteArray &bytes);
+// Each line followed by CR LF: in Windows-1252 when every line fits it (and
+// reads back the same in unmarkedCodePage()), else UTF-8 after a byte order mark.
 QByteArray joinLines(const QStringList &lines);
 
 ReadResult readLines(const QString &path);

@@ -138,9 +138,13 @@ struct Shapes {
     // One standings record: "name/total/points/socket/*".
     Scan record(qsizetype p) const
     {
+        // The name's characters: each byte of a Windows-1252 name, each
+        // sequence of a UTF-8 one (its continuation bytes are not counted,
+        // which lets a Windows-1252 name with signs such as "©" pass too).
         qsizetype i = p;
+        qsizetype characters = 0;
         while (i < size() && buf[i] != '/' && buf[i] != '*') {
-            if (++i - p > Protocol::kMaxNameLength)
+            if ((uchar(buf[i++]) & 0xC0) != 0x80 && ++characters > Protocol::kMaxNameLength)
                 return {Outcome::Invalid};
         }
         if (i == size())

@@ -58,8 +58,17 @@ namespace Protocol {
 
 bool isWireName(const QString &name)
 {
-    return name.size() >= kMinNameLength && name.size() <= kMaxNameLength && !name.contains(u'*')
-        && !name.contains(u'/');
+    const int length = nameLength(name);
+    return length >= kMinNameLength && length <= kMaxNameLength && !name.contains(u'*') && !name.contains(u'/');
+}
+
+int nameLength(const QString &name)
+{
+    qsizetype length = name.size();
+    for (const QChar c : name)
+        if (c.isLowSurrogate())
+            --length;
+    return int(length);
 }
 
 QByteArray joinMessage(const QString &name)

@@ -4,7 +4,8 @@
 #include <QList>
 #include <QString>
 
-// The master–student protocol on TCP: plain Windows-1252 texts, one write a
+// The master–student protocol on TCP: plain texts, in Windows-1252 where
+// they fit it and in UTF-8 where they do not (AnsiText::encode), one write a
 // message, no terminator and no length prefix. The builders give the exact
 // bytes; the recognisers read one whole message text; MessageReassembler
 // (messagereassembler.h) finds the message boundaries in the byte stream.
@@ -25,6 +26,9 @@ struct StandingRecord {
 inline constexpr int kMinNameLength = 3;
 inline constexpr int kMaxNameLength = 15;
 bool isWireName(const QString &name);
+// The characters of a name (Unicode code points): "Мария" has 5, though its
+// UTF-8 bytes are 10, and a letter beyond the 16-bit range counts once.
+int nameLength(const QString &name);
 
 // ---- student to master ----
 // The player name alone.

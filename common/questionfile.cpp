@@ -22,15 +22,16 @@ bool QuestionRecord::hasPicture() const
 
 namespace {
 
-// Upper case letter by letter where the capital is a Windows-1252 character
-// too: "µ" keeps its form (its capital is the Greek "Μ", which the file
-// cannot hold and would become "?"), and "ß" stays one letter.
+// Upper case letter by letter. A Windows-1252 letter whose capital is not
+// one keeps its form, as files have always had it: "µ" stays (its capital
+// is the Greek "Μ") and so does the florin sign "ƒ"; "ß" stays one letter.
+// Letters beyond Windows-1252 take their capitals ("źródło" is "ŹRÓDŁO").
 QString upperInCodePage(const QString &text)
 {
     QString upper = text;
     for (QChar &c : upper) {
         const QChar capital = c.toUpper();
-        if (AnsiText::canEncode(QString(capital)))
+        if (AnsiText::canEncode(QString(capital)) || !AnsiText::canEncode(QString(c)))
             c = capital;
     }
     return upper;
@@ -238,17 +239,19 @@ QList<TitleEntry> titleList(const QString &folder, QStringList *unreadable)
         }
         if (file.size() == 0)
             continue;
-        QByteArray line = file.readLine(64 * 1024);
-        if (line.endsWith('\n'))
-            line.chop(1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        entries.append({name, AnsiText::decode(line)});
+        const QByteArray line = file.readLine(64 * 1024);
+        entries.append({name, AnsiText::splitLines(line).value(0)});
     }
-    // Character-code order of the bytes on disk; a stable sort keeps the
-    // folder's order for equal titles.
-    std::stable_sort(entries.begin(), entries.end(), [](const TitleEntry &a, const TitleEntry &b) {
-        return AnsiText::encode(a.title) < AnsiText::encode(b.title);
+    // Character-code order of the Windows-1252 bytes; a character beyond
+    // Windows-1252 comes after all of them, in the order of its code. A stable
+    // sort keeps the folder's order for equal titles.
+    const auto key = [](QChar c) {
+        const QByteArray bytes = AnsiText::encode(QString(c));
+        return bytes.size() == 1 ? uint(uchar(bytes[0])) : 0x100u + c.unicode();
+    };
+    std::stable_sort(entries.begin(), entries.end(), [&key](const TitleEntry &a, const TitleEntry &b) {
+        return std::lexicographical_compare(a.title.cbegin(), a.title.cend(), b.title.cbegin(), b.title.cend(),
+                                            [&key](QChar x, QChar y) { return key(x) < key(y); });
     });
     return entries;
 }

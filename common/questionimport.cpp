@@ -118,7 +118,7 @@ Decoded decode(const QByteArray &bytes)
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8.decode(body);
     if (utf8.hasError())
-        text = AnsiText::decode(body);
+        text = AnsiText::decode(body, AnsiText::unmarkedCodePage());
     // Lines end at LF, CR LF or a lone CR (old Mac editors).
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
@@ -156,7 +156,7 @@ bool makeRecord(const QString &question, const QStringList &right, QStringList w
             return fail(Skip::StarAtEnd);
     }
     for (const QString &text : QStringList{question} + answers)
-        if (!AnsiText::canEncode(text))
+        if (!AnsiText::firstUnwritable(text).isEmpty())
             return fail(Skip::CharacterSet);
     QuestionRecord made;
     made.question = question;

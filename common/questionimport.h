@@ -11,7 +11,7 @@
 // file is outside input: a file that cannot be read or understood gives no
 // questions at all and says where it went wrong; a question that is well
 // formed but does not fit a question file (one correct answer and one to four
-// wrong ones, in Windows-1252) is skipped and listed.
+// wrong ones, no control character) is skipped and listed.
 struct QuestionImport {
     enum class Skip {
         TooManyAnswers,    // more than four wrong answers
@@ -20,7 +20,7 @@ struct QuestionImport {
         OtherType,         // true/false, short answer, matching, numerical, essay, description
         EmptyText,         // an empty question or answer
         StarAtEnd,         // an answer ending with "*", which the game takes for an empty one
-        CharacterSet,      // a character that a question file (Windows-1252) cannot hold
+        CharacterSet,      // a control character that a question file cannot hold
         Unfinished,        // an Aiken question that the file ends before its ANSWER line
         Picture,           // a picture in a text, which would leave the question without it
         SeveralLists,      // GIFT answers in more than one place of the text
@@ -63,7 +63,8 @@ Format guessFormat(const QStringList &lines);
 constexpr qint64 maxFileSize = 16 * 1024 * 1024;
 
 // The file's bytes as text: UTF-8 (a byte-order mark dropped), or, when the
-// bytes are no valid UTF-8, Windows-1252 (what older editors save). A file
+// bytes are no valid UTF-8, the code page of unmarked files (what older
+// editors save; AnsiText::unmarkedCodePage()). A file
 // that holds a NUL byte is no text file: badLine then gets its line.
 struct Decoded {
     bool ok = false;

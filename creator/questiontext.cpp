@@ -1,22 +1,8 @@
 #include "questiontext.h"
 
-#include "ansitext.h"
-
 #include <QCoreApplication>
 
 namespace QuestionText {
-
-QString firstUnkeepable(const QString &text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QString character = text.mid(i, length);
-        if (!AnsiText::canEncode(character))
-            return character;
-        i += length - 1;
-    }
-    return {};
-}
 
 QString unkeepableHint(const QString &character)
 {

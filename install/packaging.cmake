@@ -54,9 +54,11 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # widgets, network and printing; the master's web layer adds Qt's HTTP
 # server and WebSockets and libqrencode. qt6-qpa-plugins only adds VNC and TUIO.
 # qt6-translations-l10n puts Qt's own dialogs into the user's language.
+# A font with the glyphs of Polish, Czech, Greek, Cyrillic, Turkish and the
+# maths signs, for the screens and the printed PDFs (Noto serves as well).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libstdc++6, libgcc-s1, libqt6core6 (>= 6.4), libqt6gui6 (>= 6.4), libqt6widgets6 (>= 6.4), \
 libqt6network6 (>= 6.4), libqt6printsupport6 (>= 6.4), libqt6httpserver6 (>= 6.4), \
-libqt6websockets6 (>= 6.4), libqrencode4, qt6-translations-l10n")
+libqt6websockets6 (>= 6.4), libqrencode4, qt6-translations-l10n, fonts-dejavu-core | fonts-noto-core")
 
 include(CPack)

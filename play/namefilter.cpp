@@ -2,6 +2,7 @@
 
 #include "ansitext.h"
 #include "paths.h"
+#include "protocol.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -77,13 +78,67 @@ QChar standIn(QChar c, Digits digits)
     }
 }
 
-// A letter without its accent ("ö" reads as "o").
-QChar baseLetter(QChar c)
+// The Latin letter that a letter of another script is drawn like, or 0.
+char16_t latinLookAlike(char32_t c)
 {
-    if (c.unicode() < 0x80)
-        return c;
-    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
-    return decomposed.isEmpty() ? c : decomposed.front();
+    switch (c) {
+    // Cyrillic
+    case 0x0430: return u'a'; case 0x0410: return u'A';
+    case 0x0432: return u'b'; case 0x0412: return u'B';
+    case 0x0441: return u'c'; case 0x0421: return u'C';
+    case 0x0435: return u'e'; case 0x0415: return u'E';
+    case 0x0451: return u'e'; case 0x0401: return u'E';
+    case 0x043D: return u'h'; case 0x041D: return u'H';
+    case 0x0456: return u'i'; case 0x0406: return u'I';
+    case 0x0457: return u'i'; case 0x0407: return u'I';
+    case 0x0458: return u'j'; case 0x0408: return u'J';
+    case 0x043A: return u'k'; case 0x041A: return u'K';
+    case 0x043C: return u'm'; case 0x041C: return u'M';
+    case 0x043E: return u'o'; case 0x041E: return u'O';
+    case 0x0440: return u'p'; case 0x0420: return u'P';
+    case 0x0455: return u's'; case 0x0405: return u'S';
+    case 0x0442: return u't'; case 0x0422: return u'T';
+    case 0x0443: return u'y'; case 0x0423: return u'Y';
+    case 0x0445: return u'x'; case 0x0425: return u'X';
+    case 0x0501: return u'd'; case 0x051B: return u'q'; case 0x051D: return u'w';
+    case 0x04BB: return u'h'; case 0x04C0: return u'I'; case 0x04CF: return u'l';
+    // Greek
+    case 0x03B1: return u'a'; case 0x0391: return u'A';
+    case 0x0392: return u'B'; case 0x0395: return u'E'; case 0x0396: return u'Z';
+    case 0x0397: return u'H'; case 0x03B9: return u'i'; case 0x0399: return u'I';
+    case 0x03BA: return u'k'; case 0x039A: return u'K'; case 0x039C: return u'M';
+    case 0x03BD: return u'v'; case 0x039D: return u'N';
+    case 0x03BF: return u'o'; case 0x039F: return u'O';
+    case 0x03C1: return u'p'; case 0x03A1: return u'P';
+    case 0x03C4: return u't'; case 0x03A4: return u'T';
+    case 0x03C5: return u'u'; case 0x03A5: return u'Y';
+    case 0x03C7: return u'x'; case 0x03A7: return u'X';
+    // Latin letters drawn like others
+    case 0x0131: return u'i'; case 0x0251: return u'a'; case 0x0261: return u'g';
+    case 0x026A: return u'i'; case 0x0280: return u'r'; case 0x028F: return u'y';
+    default: return 0;
+    }
+}
+
+// The name as the list sees it: compatibility forms unfolded (fullwidth
+// "ｐ" and mathematical "𝐩" read as "p"), accents and other combining marks
+// dropped ("ö" reads as "o"), and letters of other scripts that are drawn
+// like Latin ones read as those (a Cyrillic "о" as "o").
+QString latinShape(const QString &name)
+{
+    QString shaped;
+    shaped.reserve(name.size());
+    const QString unfolded = name.normalized(QString::NormalizationForm_KD);
+    for (const char32_t c : QStringView(unfolded).toUcs4()) {
+        const auto category = QChar::category(c);
+        if (category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing)
+            continue;
+        if (const char16_t latin = latinLookAlike(c))
+            shaped += QChar(latin);
+        else
+            shaped += QChar::fromUcs4(c);
+    }
+    return shaped;
 }
 
 // The name's words in small letters. A capital after a small letter starts a
@@ -100,7 +155,7 @@ QStringList wordsOf(const QString &name, Digits digits, bool splitCase)
         current.clear();
     };
     for (const QChar raw : name) {
-        QChar c = baseLetter(raw);
+        QChar c = raw;
         bool caseless = false;
         if (!c.isLetter() && digits != Digits::Apart) {
             if (const QChar letter = standIn(c, digits); !letter.isNull()) {
@@ -226,7 +281,7 @@ QString withoutAllowedNames(QString name)
 
 bool holdsBannedWord(const QString &typed)
 {
-    const QString name = joinedAtMarks(withoutAllowedNames(typed));
+    const QString name = joinedAtMarks(withoutAllowedNames(latinShape(typed)));
     for (const Digits digits : {Digits::Apart, Digits::AsI, Digits::AsL}) {
         for (const bool splitCase : {false, true}) {
             const QStringList words = wordsOf(name, digits, splitCase);
@@ -257,15 +312,29 @@ QStringList entryLines(const QStringList &lines)
 
 Refusal check(const QString &name)
 {
-    if (name.size() < shortest || name.size() > longest)
+    const int length = Protocol::nameLength(name);
+    if (length < shortest || length > longest)
         return Refusal::Length;
     if (name.contains(u'*') || name.contains(u'/'))
         return Refusal::Separator;
-    if (!AnsiText::canEncode(name))
-        return Refusal::Character;
-    for (const QChar c : name)
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+    // Controls, invisible format signs (which would hide a word: "p\u200Bot"),
+    // halves of surrogate pairs, private and unassigned codes are no part of
+    // a name; nor is a Windows-1252 text whose bytes would reach the master
+    // as another text (AnsiText::survivesWire).
+    for (const char32_t c : QStringView(name).toUcs4()) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
             return Refusal::Character;
+        default:
+            break;
+        }
+    }
+    if (!AnsiText::survivesWire(name))
+        return Refusal::Character;
     if (holdsBannedWord(name))
         return Refusal::Word;
     return Refusal::None;

@@ -25,21 +25,23 @@ Match matchOf(const QString &entry);
 // Why a name is refused; None for a name that may be used.
 enum class Refusal {
     None,
-    Length,     // fewer than 3 or more than 15 characters (blanks count)
+    Length,     // fewer than 3 or more than 15 characters (blanks count; Protocol::nameLength)
     Separator,  // "*" or "/"
-    Character,  // not writable in Windows-1252, or a control character
+    Character,  // a control or invisible character, or one the wire would change
     Word,       // an entry of the list, in any of its usual disguises
 };
 
 // The word entries are also found behind letter case, accents, blanks, dots
-// or digits between the letters, and digits or signs standing for letters
-// ("p0t", "Sh1t", "a$$"). A hyphen or an apostrophe between two letters
-// joins them into one word ("Dong-hyun", "O'Neil", "F-U-C-K").
+// or digits between the letters, digits or signs standing for letters
+// ("p0t", "Sh1t", "a$$"), and letters of other scripts or forms that look
+// like Latin ones (a Cyrillic "а" for "a", a fullwidth "ｐ" for "p"). A hyphen
+// or an apostrophe between two letters joins them into one word ("Dong-hyun",
+// "O'Neil", "F-U-C-K").
 Refusal check(const QString &name);
 
-// 3 to 15 characters (blanks count), none of the banned strings, every
-// character writable in Windows-1252 and none a control character: such a
-// name would be changed on its way to the master.
+// 3 to 15 characters of any script (blanks count), none of the banned
+// strings, no control or invisible character, and one that reaches the
+// master unchanged.
 bool isAcceptable(const QString &name);
 
 // The installation's own lists beside the built-in one, two plain files in

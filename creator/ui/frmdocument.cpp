@@ -1,5 +1,6 @@
 #include "frmdocument.h"
 
+#include "ansitext.h"
 #include "centredstage.h"
 #include "controlkit.h"
 #include "dialogs.h"
@@ -69,7 +70,7 @@ public:
     }
     State validate(QString &input, int &) const override
     {
-        const QString bad = QuestionText::firstUnkeepable(input);
+        const QString bad = AnsiText::firstUnwritable(input);
         if (bad.isEmpty())
             return Acceptable;
         m_refused(bad);

@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "ansitext.h"
 #include "controlkit.h"
 #include "dialogs.h"
 #include "frmabout.h"
@@ -378,7 +379,7 @@ bool frmMain::savequestionfile(const QString &folder, const QString &fileName, b
     const QString prompt = tr("Enter a Title for this set of questions");
     std::optional<QString> answer = dialogs.inputText(this, tr("Category name"), prompt, m_doc.title);
     // A title the file cannot hold is asked again, with what was typed.
-    for (QString bad; answer && !(bad = QuestionText::firstUnkeepable(*answer)).isEmpty();)
+    for (QString bad; answer && !(bad = AnsiText::firstUnwritable(*answer)).isEmpty();)
         answer = dialogs.inputText(this, tr("Category name"),
                                    QuestionText::unkeepableHint(bad) + QStringLiteral("\n") + prompt, *answer);
     QString error;

@@ -142,16 +142,17 @@ void TestQuestionFormats::aiken_data()
     QTest::newRow("a first line that looks like an answer is the question")
         << QByteArray("A. Lincoln was born in?\nA. 1809\nB. 1900\nANSWER: A\n")
         << QStringList{"A. Lincoln was born in?|1809|1900|*****|*****|*****"} << QStringList{} << 0;
-    QTest::newRow("six answers, two right, characters, star: skipped and counted")
+    QTest::newRow("six answers, two right, a control character, star: skipped and counted; pi kept")
         << QByteArray("Six?\nA. a\nB. b\nC. c\nD. d\nE. e\nF. f\nANSWER: A\n\n"
                       "Two right?\nA. a\nB. b\nC. c\nANSWER: A, C\n\n"
                       "\xCF\x80 is about?\nA. 3.14\nB. 2.72\nANSWER: A\n\n"
                       "Glob?\nA. *.txt\nB. a.*\nANSWER: B\n\n"
                       "Only one?\nA. yes\nANSWER: A\n\n"
-                      "Kept?\nA. yes\nB. no\nANSWER: A\n")
-        << QStringList{"Kept?|yes|no|*****|*****|*****"}
-        << QStringList{skip(1, Skip::TooManyAnswers), skip(10, Skip::SeveralRight), skip(16, Skip::CharacterSet),
-                       skip(21, Skip::StarAtEnd), skip(26, Skip::TooFewAnswers)}
+                      "Kept?\nA. yes\nB. no\nANSWER: A\n\n"
+                      "Bell\x07?\nA. a\nB. b\nANSWER: A\n")
+        << QStringList{QString::fromUtf8("\u03c0 is about?|3.14|2.72|*****|*****|*****"), "Kept?|yes|no|*****|*****|*****"}
+        << QStringList{skip(1, Skip::TooManyAnswers), skip(10, Skip::SeveralRight), skip(21, Skip::StarAtEnd),
+                       skip(26, Skip::TooFewAnswers), skip(35, Skip::CharacterSet)}
         << 0;
     QTest::newRow("UTF-8 with byte-order mark, Windows-1252 letters kept")
         << QByteArray("\xEF\xBB\xBF" "Caf\xC3\xA9 or th\xC3\xA9?\nA. \xE2\x82\xAC" "5\nB. \xC5\x92uf\nANSWER: A\n")

@@ -603,29 +603,32 @@ void TestCreatorWindows::whatIsSavedIsWhatWasTyped()
     frmDocument *editor = window.editor();
     QCOMPARE(editor->HScroll1->pageStep(), 1);
 
-    // A character the file cannot hold is refused as it is typed, with a hint.
+    // Any script is typed as it is; a control character that would break the
+    // file's lines is refused as it is pasted, with a hint.
     type(editor->Question_Box, "Area = ");
     QKeyEvent pi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString("\u03c0"));
     QApplication::sendEvent(editor->Question_Box, &pi);
-    QCOMPARE(editor->Question_Box->text(), QString("Area = "));
-    QVERIFY(editor->lastHint().contains(QString("\u03c0")));
+    QCOMPARE(editor->Question_Box->text(), QString("Area = \u03c0"));
+    QApplication::clipboard()->setText(QString("r\u0007"));
+    editor->Question_Box->paste();
+    QCOMPARE(editor->Question_Box->text(), QString("Area = \u03c0"));
+    QVERIFY(editor->lastHint().contains(QString("\u0007")));
     // Longer than a text box holds by default, kept whole.
     const QString longQuestion = QString(40000, u'x') + "?";
     typeQuestion(editor, "short", {"a", "b", "c"});
     editor->Question_Box->setText(longQuestion);
     editor->updateboxes();
 
-    // A title the file cannot hold is asked again; a name without an
-    // extension is saved as a question file.
+    // A title in any script, in capitals where its letters have them; a name
+    // without an extension is saved as a question file.
     dialogs.files << inst.path("questions/myquiz");
-    dialogs.inputs << QString("\u221a and \u2264") << QString("roots");
+    dialogs.inputs << QString("\u221a and \u2264 \u03c0, \u017ar\u00f3d\u0142o");
     answerSaveType(1);
     QVERIFY(window.save());
-    QVERIFY(dialogs.shown[dialogs.shown.size() - 2].text.contains(QString("\u221a")));
     QVERIFY(QFileInfo(inst.path("questions/myquiz.que")).isFile());
     QuestionFileStatus status;
     const QuestionFile saved = QuestionFile::read(inst.path("questions/myquiz.que"), &status);
-    QCOMPARE(saved.title, QString("ROOTS"));
+    QCOMPARE(saved.title, QString("\u221a AND \u2264 \u03a0, \u0179R\u00d3D\u0141O"));
     QCOMPARE(saved.records.first().question, longQuestion);
 
     // The same name again: one question, of the name as saved.
@@ -690,9 +693,9 @@ void TestCreatorWindows::hintsFollowTheQuestion()
     QVERIFY(!editor->fithint->geometry().intersects(editor->Label1->geometry()));
 
     // The character hint is up; the next question takes both hints away.
-    QKeyEvent pi(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString("\u03c0"));
+    QApplication::clipboard()->setText(QString("\u0007"));
     editor->Question_Box->setFocus();
-    QApplication::sendEvent(editor->Question_Box, &pi);
+    editor->Question_Box->paste();
     QVERIFY(!editor->lastHint().isEmpty());
     QVERIFY(QToolTip::isVisible());
     editor->newquestionbutton->click();
@@ -708,7 +711,7 @@ void TestCreatorWindows::hintsFollowTheQuestion()
     typeQuestion(editor, "Short again?", {"a", "b", "c"});
     QVERIFY(!editor->fithint->isVisibleTo(editor));
     editor->Question_Box->setFocus();
-    QApplication::sendEvent(editor->Question_Box, &pi);
+    editor->Question_Box->paste();
     QVERIFY(QToolTip::isVisible());
     editor->HScroll1->setValue(2);
     QVERIFY(editor->lastHint().isEmpty());

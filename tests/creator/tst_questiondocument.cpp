@@ -382,22 +382,25 @@ void TestQuestionDocument::unkeepableCharacters_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("refused");
+    // Any script and any sign is kept; only what would change the file's lines is not.
     QTest::newRow("western") << QString("Caf\u00e9 \u00bd \u20ac \u2013 \u00df") << QString();
-    QTest::newRow("polish") << QString("\u0141\u00f3d\u017a") << QString("\u0141");
-    QTest::newRow("greek") << QString("area \u03c0r") << QString("\u03c0");
-    QTest::newRow("cyrillic") << QString("\u041f\u0440\u0438") << QString("\u041f");
-    QTest::newRow("chinese") << QString("\u4e2d\u6587") << QString("\u4e2d");
-    QTest::newRow("root") << QString("\u221a2") << QString("\u221a");
-    QTest::newRow("less or equal") << QString("x \u2264 3") << QString("\u2264");
-    QTest::newRow("not equal") << QString("1 \u2260 2") << QString("\u2260");
-    QTest::newRow("beyond the basic plane, whole") << QString("ok \U0001F600") << QString("\U0001F600");
+    QTest::newRow("polish") << QString("\u0179r\u00f3d\u0142o") << QString();
+    QTest::newRow("greek") << QString("\u039a\u03b1\u03bb\u03b7\u03bc\u03ad\u03c1\u03b1") << QString();
+    QTest::newRow("cyrillic") << QString("\u041f\u0440\u0438\u0432\u0435\u0442") << QString();
+    QTest::newRow("chinese") << QString("\u4e2d\u6587") << QString();
+    QTest::newRow("maths") << QString("\u03c0 \u221a2 \u2264 \u2265 \u2260 \u221e \u0394") << QString();
+    QTest::newRow("beyond the basic plane") << QString("ok \U0001F600") << QString();
+    QTest::newRow("tab") << QString("a\tb") << QString();
+    QTest::newRow("line break") << QString("two\nlines") << QString("\n");
+    QTest::newRow("carriage return") << QString("two\rlines") << QString("\r");
+    QTest::newRow("half a surrogate pair") << QString("ok ") + QChar(0xD83D) << QString(QChar(0xD83D));
 }
 
 void TestQuestionDocument::unkeepableCharacters()
 {
     QFETCH(QString, text);
     QFETCH(QString, refused);
-    QCOMPARE(QuestionText::firstUnkeepable(text), refused);
+    QCOMPARE(AnsiText::firstUnwritable(text), refused);
     if (!refused.isEmpty())
         QVERIFY(QuestionText::unkeepableHint(refused).contains(refused));
 }

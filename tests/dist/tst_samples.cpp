@@ -1,9 +1,11 @@
+#include "ansitext.h"
 #include "gameslot.h"
 #include "paths.h"
 #include "questionfile.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,6 +23,13 @@ const QString distDir = QStringLiteral(TESSARIN_DIST_DIR);
 // Sample files kept in the layout without picture lines; the installation
 // gives them a date before March 2006.
 const QSet<QString> oldLayoutFiles = {QStringLiteral("oldhistory.que")};
+
+// The Polish sample holds every letter of Polish beyond Latin; the maths
+// sample the signs a maths teacher writes.
+const QHash<QString, QString> samplesCharacters = {
+    {QStringLiteral("polski.que"), QStringLiteral("\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b")},
+    {QStringLiteral("mathsymbols.que"), QStringLiteral("\u03c0\u221a\u2264\u2265\u2260\u221e\u0394")},
+};
 
 const QStringList slotFileNames = {QStringLiteral("game.txt"), QStringLiteral("topic.txt"),
                                    QStringLiteral("general.txt"), QStringLiteral("time.txt"),
@@ -72,15 +81,32 @@ void TestSamples::questionFile()
     const QString path = distDir + QStringLiteral("/questions/") + name;
 
     // Byte level: CR LF line ends (a checkout that converted them would still
-    // read, so look at the bytes) and Windows-1252, not UTF-8.
+    // read, so look at the bytes); Windows-1252, or UTF-8 after a byte order
+    // mark for a file that holds a character beyond Windows-1252.
     const QByteArray bytes = bytesOf(path);
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
-    QVERIFY2(!isUtf8WithNonAscii(bytes), "the file is UTF-8, not Windows-1252");
+    const bool marked = bytes.startsWith("\xEF\xBB\xBF");
+    if (marked) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY2(!utf8.hasError(), "the file is marked as UTF-8 and is not");
+        QVERIFY2(!AnsiText::canEncode(text), "a Windows-1252 text is written without a byte order mark");
+    } else {
+        QVERIFY2(!isUtf8WithNonAscii(bytes), "the file is UTF-8 without a byte order mark");
+    }
 
     QuestionFileStatus status;
     const QuestionFile file = QuestionFile::read(path, layout, &status);
     QVERIFY2(status.ok(), qPrintable(status.error));
+    // The samples that show what a file holds beyond Windows-1252 hold it.
+    const QString wanted = samplesCharacters.value(name);
+    const QString all = file.title + QuestionFile(file).toLines().join(u'\n');
+    for (const QChar c : wanted)
+        QVERIFY2(all.contains(c), qPrintable(name + QStringLiteral(" lacks ") + c));
+    // What any writer makes of it is the same bytes.
+    if (!old)
+        QCOMPARE(AnsiText::joinLines(QuestionFile(file).toLines()), bytes);
 
     // The creator writes titles in upper case; the student's practice list
     // cuts a title at its first comma.

@@ -12,7 +12,7 @@ namespace Fuzz {
 namespace {
 bool fitsOneLine(const QString &text)
 {
-    return AnsiText::canEncode(text) && !text.contains(u'\n') && !text.contains(u'\r');
+    return AnsiText::firstUnwritable(text).isEmpty();
 }
 
 // Every question taken, written again in either format, reads back the same,

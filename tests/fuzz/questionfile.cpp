@@ -22,11 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     const QStringList lines = file.toLines(titleCase);
-    // Every line of a written file is one line of Windows-1252 text.
-    for (const QString &line : lines) {
-        FUZZ_CHECK(AnsiText::canEncode(line));
+    // Every line of a written file is one line; what does not fit
+    // Windows-1252 is written in UTF-8 and must read back the same.
+    for (const QString &line : lines)
         FUZZ_CHECK(!line.contains(u'\n'));
-    }
     QuestionFileStatus again;
     const QuestionFile reread =
         QuestionFile::parse(AnsiText::splitLines(AnsiText::joinLines(lines)), QuestionFile::Layout::Current, &again);

@@ -1,3 +1,4 @@
+#include "ansitext.h"
 #include "gameserver.h"
 #include "tst_serverstudent.h"
 
@@ -31,6 +32,8 @@ private slots:
     void shortGameOverLoopback();
     void listensOnTheFirstPortThatCanBeHad();
     void largeClassIsSentTheTopRecords();
+    void namesTravelWhole_data();
+    void namesTravelWhole();
 
 private:
     std::unique_ptr<Student> student(const QString &name, bool join = true);
@@ -491,4 +494,63 @@ void TestServer::largeClassIsSentTheTopRecords()
 }
 
 QTEST_GUILESS_MAIN(TestServer)
+
+void TestServer::namesTravelWhole_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QByteArray>("standings");
+    // The first player is a bare socket that writes and reads bytes; the
+    // others are students, each scoring 100 less than the one before.
+    QTest::newRow("Windows-1252 names keep their bytes")
+        << QStringList{"Ann", "Zo\u00eb", "M\u00fcller"}
+        << QByteArray("StandsAnswerAnn/400/400/1/*Zo\xeb/300/300/2/*M\xfcller/200/200/3/*done");
+    QTest::newRow("Polish, Cyrillic, Turkish names go whole in UTF-8")
+        << QStringList{"Ann", "\u0141ukasz", "\u041c\u0430\u0440\u0438\u044f", "Ay\u015fe"}
+        << QByteArray("StandsAnswerAnn/400/400/1/*\xc5\x81ukasz/300/300/2/*\xd0\x9c\xd0\xb0\xd1\x80\xd0\xb8\xd1\x8f"
+                      "/200/200/3/*Ay\xc5\x9f" "e/100/100/4/*done");
+}
+
+// What the wire carries for the names of a game: a game whose names fit
+// Windows-1252 gives the very bytes it always gave; other names arrive whole
+// in the master's list, its standings and every student's standings.
+void TestServer::namesTravelWhole()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QByteArray, standings);
+    QTcpSocket raw;
+    QByteArray rawReceived;
+    connect(&raw, &QTcpSocket::readyRead, this, [&] { rawReceived += raw.readAll(); });
+    raw.connectToHost(QHostAddress::LocalHost, port());
+    QVERIFY(raw.waitForConnected());
+    raw.write(AnsiText::encode(names.first()));
+    QTRY_COMPARE(server->players().joinCount(), 1);
+    std::vector<std::unique_ptr<Student>> students;
+    for (qsizetype i = 1; i < names.size(); ++i) {
+        students.push_back(student(names[i]));
+        QVERIFY(students.back());
+        students.back()->step = 400 - 100 * i;
+    }
+    server->start(playQuestions(3), 39, 9);
+    QuestionClock &clock = server->clock();
+    clock.tick();
+    QTRY_VERIFY(rawReceived.startsWith("Question 1"));
+    raw.write("Answer/" + AnsiText::encode(names.first()) + "/400/400/");
+    QTRY_VERIFY(server->players().hasAnswered(1) && server->players().hasAnswered(int(names.size())));
+    while (clock.tickInCycle() != QuestionClock::standingsSecond)
+        clock.tick();
+    QTRY_VERIFY(rawReceived.endsWith("done"));
+    QCOMPARE(rawReceived.mid(rawReceived.indexOf("StandsAnswer")), standings);
+    QStringList listed;
+    for (const PlayerEntry &entry : server->standings().entries())
+        listed << entry.name;
+    QCOMPARE(listed, names);
+    for (const auto &s : students) {
+        QTRY_VERIFY(s->received.endsWith("S"));
+        QStringList shown;
+        for (const Protocol::StandingRecord &record : s->lastStandings)
+            shown << record.name;
+        QCOMPARE(shown, names);
+    }
+}
+
 #include "tst_server.moc"

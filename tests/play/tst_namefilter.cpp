@@ -43,6 +43,13 @@ void TestNameFilter::ordinaryNamesPass_data()
         "Dong-hyun", "O'Neil", "Ann-Marie", "D'Assisi",
         // Digits and blanks that are no disguise
         "Ann 2", "Team 7", " Jo",
+        // Beyond Windows-1252: Polish, Czech, Slovak, Turkish, Vietnamese, Greek, Cyrillic
+        "\u0141ukasz", "Ma\u0142gorzata", "\u017baneta", "Ji\u0159\u00ed", "\u013dudmila", "Ay\u015fe",
+        "\u00c7a\u011fr\u0131", "Nguy\u1ec5n V\u0103n An", "\u039a\u03ce\u03c3\u03c4\u03b1\u03c2",
+        "\u0395\u03bb\u03ad\u03bd\u03b7", "\u041c\u0430\u0440\u0438\u044f", "\u041e\u043b\u0435\u0433",
+        "\u0415\u043a\u0430\u0442\u0435\u0440\u0438\u043d\u0430", "\u041f\u043e\u0442\u0430\u043f\u043e\u0432",
+        "\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u0430 \u0418\u0432\u0430\u043d",
+        "\u738b\u5c0f\u660e", "Jos\u00e9 \U0001F600",
     };
     for (const QString &name : names)
         QTest::newRow(qPrintable(name)) << name;
@@ -72,6 +79,11 @@ void TestNameFilter::listedWordsAreRefused_data()
         "Fvck Sh!t", "C0ck", "Ass69", "Pot123", "Dick_2",
         // Accents
         "P\u00f6t", "\u00c4ss", "D\u00eeck",
+        // Letters of other scripts and forms drawn like Latin ones: Cyrillic,
+        // Greek, fullwidth, mathematical, dotless i, and combining accents
+        "\u0420\u043et", "\u0440\u043e\u0442", "\u0410ss", "\u0405\u0435\u0445", "D\u0456ck",
+        "\u0421\u043e\u0441k", "\u03a1\u039f\u03a4", "\u03a1\u03bft Head", "B\u03c5tt", "\uff50\uff4f\uff54",
+        "\U0001D429\U0001D428\U0001D42D", "D\u0131ck", "Po\u0308t", "Fu\u0441k",
         // The separators anywhere
         "A/B", "star*", "*Ann*", "Ann/Bob",
     };
@@ -135,7 +147,14 @@ void TestNameFilter::refusalSaysWhyWithoutTheWord_data()
     QTest::newRow("two characters") << QStringLiteral("Al") << NameFilter::Refusal::Length;
     QTest::newRow("sixteen") << QStringLiteral("Abcdefghijklmnop") << NameFilter::Refusal::Length;
     QTest::newRow("slash") << QStringLiteral("A/B") << NameFilter::Refusal::Separator;
-    QTest::newRow("not in Windows-1252") << QStringLiteral("\u0141ukasz") << NameFilter::Refusal::Character;
+    QTest::newRow("sixteen Cyrillic") << QStringLiteral("\u0410\u043b\u0435\u043a\u0441\u0430\u043d\u0434\u0440\u0430 \u0418\u0432\u0430\u043d\u0430")
+                                      << NameFilter::Refusal::Length;
+    QTest::newRow("three beyond the 16-bit range") << QStringLiteral("\U0001F600\U0001F601\U0001F602")
+                                                   << NameFilter::Refusal::None;
+    QTest::newRow("invisible sign") << QStringLiteral("P\u200Bot") << NameFilter::Refusal::Character;
+    QTest::newRow("right-to-left override") << QStringLiteral("Ann\u202ELee") << NameFilter::Refusal::Character;
+    QTest::newRow("Windows-1252 bytes that read as UTF-8") << QStringLiteral("Wei\u00df\u2026")
+                                                           << NameFilter::Refusal::Character;
     QTest::newRow("control character") << QStringLiteral("Ann\tLee") << NameFilter::Refusal::Character;
     QTest::newRow("accepted") << QStringLiteral("Heather") << NameFilter::Refusal::None;
 }

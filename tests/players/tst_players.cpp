@@ -132,6 +132,8 @@ private slots:
     void generatedNamesPassTheNameFilter();
     void refusedNamesSayWhy_data();
     void refusedNamesSayWhy();
+    void givenNames_data();
+    void givenNames();
     void findsTheGame_data();
     void findsTheGame();
     void playsAndScores_data();
@@ -184,7 +186,6 @@ void TestPlayers::refusedNamesSayWhy_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("reason");
     QTest::newRow("short") << "Al" << "A name has 3 to 15 characters.";
-    QTest::newRow("Cyrillic") << QStringLiteral("Мария") << "This name holds a character that cannot be used.";
     QTest::newRow("separator") << "Ann/Bob" << "A name cannot hold * or /.";
     QTest::newRow("word") << "Big Sh1t" << "This name cannot be used.";
 }
@@ -200,6 +201,34 @@ void TestPlayers::refusedNamesSayWhy()
     QVERIFY(!PlayersOptions::parse({"players", "--folder", folder.path(), "--names", "Ann," + name}, &options,
                                    &error, &help));
     QVERIFY2(error.contains(u'"' + name + u'"') && error.contains(reason), qPrintable(error));
+}
+
+// Names given on the command line meet the student's rule, in any script,
+// and a refusal says which part of the rule.
+void TestPlayers::givenNames_data()
+{
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("Polish, Cyrillic, Turkish") << QString("\u0141ukasz,\u041c\u0430\u0440\u0438\u044f,Ay\u015fe") << QString();
+    QTest::newRow("a listed word behind Cyrillic letters")
+        << QString("Ann,\u0420\u043e\u0442 Head") << QString("This name cannot be used");
+}
+
+void TestPlayers::givenNames()
+{
+    QFETCH(QString, names);
+    QFETCH(QString, error);
+    QTemporaryDir folder;
+    PlayersOptions options;
+    QString why;
+    QString help;
+    const bool parsed = PlayersOptions::parse({"tessarin-players", "--folder", folder.path(), "--names", names},
+                                              &options, &why, &help);
+    QCOMPARE(parsed, error.isEmpty());
+    if (parsed)
+        QCOMPARE(options.names.mid(0, 3), names.split(u','));
+    else
+        QVERIFY2(why.contains(error), qPrintable(why));
 }
 
 void TestPlayers::findsTheGame_data()

@@ -43,7 +43,9 @@ void TestJoining::nameFilter_data()
     QTest::newRow("star") << QStringLiteral("star*") << false;
     QTest::newRow("blanks count") << QStringLiteral(" Jo") << true;
     QTest::newRow("Windows-1252 letter") << QStringLiteral("Zo\u00eb") << true;
-    QTest::newRow("not in Windows-1252") << QStringLiteral("\u0141ukasz") << false;
+    QTest::newRow("Polish") << QStringLiteral("\u0141ukasz") << true;
+    QTest::newRow("Cyrillic") << QStringLiteral("\u041c\u0430\u0440\u0438\u044f") << true;
+    QTest::newRow("Cyrillic look-alikes of a listed word") << QStringLiteral("\u0420\u043e\u0442 Head") << false;
     QTest::newRow("control character") << QStringLiteral("Ann\tLee") << false;
     QTest::newRow("C1 control") << QStringLiteral("Ann\u0081") << false;
 }

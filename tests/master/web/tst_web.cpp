@@ -120,6 +120,7 @@ private slots:
     void pageThatStopsReadingIsDropped();
     void messagesArriveWhole_data();
     void messagesArriveWhole();
+    void namesTravelWhole();
 
 private:
     std::unique_ptr<Page> joined(const QString &name);
@@ -1271,6 +1272,41 @@ void TestWeb::messagesArriveWhole()
     QVERIFY(server->players().sendTo(1, Protocol::playerMessage(text, false)));
     QCOMPARE(ann->next(QStringLiteral("message"))[QStringLiteral("text")].toString(), text);
     QVERIFY(ann->socket.state() == QAbstractSocket::ConnectedState);
+}
+
+// Names beyond Windows-1252 join from the page and come back whole in the
+// master's list and in every page's standings.
+void TestWeb::namesTravelWhole()
+{
+    const QStringList names{"\u0141ukasz", "\u041c\u0430\u0440\u0438\u044f", "Ay\u015fe"};
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    std::vector<std::unique_ptr<Page>> pages;
+    for (const QString &name : names) {
+        pages.push_back(joined(name));
+        QVERIFY(pages.back());
+    }
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(server->players().joinedName(i + 1), names[i]);
+    QVERIFY(!openQuestion(*pages[0], 7).isEmpty());
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            QVERIFY(!pages[i]->next(QStringLiteral("open")).isEmpty());
+        pages[i]->say({{"t", "choose"}, {"p", i == 2 ? 1 : 3}});
+    }
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1) && server->players().hasAnswered(2)
+                                         && server->players().hasAnswered(3); }));
+    server->standingsStep();
+    for (const auto &page : pages) {
+        const QJsonArray records = page->next(QStringLiteral("standings"))[QStringLiteral("records")].toArray();
+        QStringList shown;
+        for (const QJsonValue &record : records)
+            shown << record.toArray()[0].toString();
+        shown.sort();
+        QStringList expected = names;
+        expected.sort();
+        QCOMPARE(shown, expected);
+    }
 }
 
 QTEST_MAIN(TestWeb)

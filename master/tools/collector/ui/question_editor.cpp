@@ -65,9 +65,8 @@ void Question_Editor::storeandclose()
         answers << box->text();
         all += box->text();
     }
-    // A question file holds Windows-1252 text only; anything else would be
-    // saved as "?".
-    if (!AnsiText::canEncode(all)) {
+    // A line break or another control character would change the file's lines.
+    if (!AnsiText::firstUnwritable(all).isEmpty()) {
         Dialogs::instance().message(this, QMessageBox::Warning, windowTitle(),
                                     tr("Some of these characters cannot be kept in a question file. "
                                                    "Please replace them."));

@@ -394,7 +394,7 @@ void mainform::savefile()
         this, tr("Question Maker"), tr("Give your questions a category name"), QString());
     if (!title)
         return;
-    if (!AnsiText::canEncode(*title)) {
+    if (!AnsiText::firstUnwritable(*title).isEmpty()) {
         dialogs.message(this, QMessageBox::Warning, tr("File not saved"),
                         tr("The category name holds characters that a question file cannot store"));
         return;
