@@ -1,0 +1,54 @@
+#include "voice.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+#include <algorithm>
+
+Voice::Voice(QWidget *window, QWidget *keys)
+    : QObject(window)
+    , m_keys(keys)
+{
+    for (std::size_t i = 0; i < m_holders.size(); ++i) {
+        QWidget *holder = new QWidget(window);
+        holder->setObjectName(QStringLiteral("voice(%1)").arg(i));
+        // Out of the Tab order and off the window: only say() gives it the focus.
+        holder->setFocusPolicy(Qt::ClickFocus);
+        holder->setGeometry(-100, -100, 10, 10);
+        holder->installEventFilter(this);
+        m_holders[i] = holder;
+    }
+}
+
+void Voice::say(const QString &words)
+{
+    if (words.isEmpty())
+        return;
+    QWidget *holder = m_holders[m_next];
+    m_next = (m_next + 1) % m_holders.size();
+    holder->setAccessibleName(words);
+    holder->setFocus(Qt::OtherFocusReason);
+}
+
+bool Voice::hasFocus() const
+{
+    return std::any_of(m_holders.begin(), m_holders.end(), [](const QWidget *h) { return h->hasFocus(); });
+}
+
+bool Voice::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+        if (m_keys && watched != m_keys) {
+            QCoreApplication::sendEvent(m_keys, event);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
