@@ -867,6 +867,10 @@ im Ordner </translation>
         <source>Message: </source>
         <translation>Nachricht: </translation>
     </message>
+    <message>
+        <source>You have joined the game %1 as %2. Waiting for the next question.</source>
+        <translation>Du bist dem Spiel %1 als %2 beigetreten. Warte auf die nächste Frage.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -927,6 +931,30 @@ im Ordner </translation>
     <message>
         <source>Your total: %1 points.</source>
         <translation>Deine Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>No question is shown.</source>
+        <translation>Es wird keine Frage gezeigt.</translation>
+    </message>
+    <message>
+        <source>Point Counter: %1</source>
+        <translation>Punktezähler: %1</translation>
+    </message>
+    <message>
+        <source>No answer chosen.</source>
+        <translation>Keine Antwort gewählt.</translation>
+    </message>
+    <message>
+        <source>Possible Points: %1</source>
+        <translation>Mögliche Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 answer. R repeats the question and the answers, C reads the point counter, P your possible points, T your total. H hides your answer. Escape quits.</source>
+        <translation>Tasten: 1 bis 5 antworten. R wiederholt die Frage und die Antworten, C liest den Punktezähler, P deine möglichen Punkte, T deine Gesamtpunkte. H verbirgt deine Antwort. Escape beendet.</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1718,18 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>Ready</source>
         <comment>Get Ready</comment>
         <translation>bereit</translation>
+    </message>
+    <message>
+        <source>Question %1 of %2.</source>
+        <translation>Frage %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Press any key to close the game.</source>
+        <translation>Drücke eine beliebige Taste, um das Spiel zu schließen.</translation>
     </message>
 </context>
 <context>
@@ -2582,6 +2622,18 @@ Richtige Antwort: %2
         <source>You do not have enough points</source>
         <translation>Du hast nicht genug Punkte</translation>
     </message>
+    <message>
+        <source>This is the last question.</source>
+        <translation>Dies ist die letzte Frage.</translation>
+    </message>
+    <message>
+        <source>Your total is %1 points.</source>
+        <translation>Du hast insgesamt %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -3327,10 +3379,6 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     <message>
         <source>Game keys</source>
         <translation>Spieltasten</translation>
-    </message>
-    <message>
-        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
-        <translation>Drücke 1 bis 5 zum Antworten, Tab, um zu den Antworten zu gehen, H, um deine Antwort aus- oder einzublenden, Escape zum Beenden.</translation>
     </message>
 </context>
 <context>
