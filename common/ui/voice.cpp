@@ -1,6 +1,6 @@
 #include "voice.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -25,6 +25,8 @@ void Voice::say(const QString &words)
 {
     if (words.isEmpty())
         return;
+    if (!m_keys && !hasFocus())
+        m_before = QApplication::focusWidget();
     QWidget *holder = m_holders[m_next];
     m_next = (m_next + 1) % m_holders.size();
     holder->setAccessibleName(words);
@@ -42,8 +44,8 @@ bool Voice::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
-        if (m_keys && watched != m_keys) {
-            QCoreApplication::sendEvent(m_keys, event);
+        if (QWidget *receiver = m_keys ? m_keys : m_before.data(); receiver && watched != receiver) {
+            QCoreApplication::sendEvent(receiver, event);
             return true;
         }
         break;

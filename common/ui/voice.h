@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -14,15 +15,17 @@ class QWidget;
 // spoken by every screen reader (Orca 43 with Qt 6.4 says nothing for them).
 // So two focus holders, off the window's edge and out of the Tab order, take
 // turns: the one given the words takes the focus. Keys pressed while one of
-// them holds the focus go on to the window's own key receiver, so that the
-// words never take a key away from the game.
+// them holds the focus go on to the window's own key receiver (or, without
+// one, to the widget that had the focus before), so that the words never
+// take a key away.
 class Voice : public QObject
 {
     Q_OBJECT
 
 public:
-    // window: where the holders live; keys: who receives the keys meanwhile.
-    Voice(QWidget *window, QWidget *keys);
+    // window: where the holders live; keys: who receives the keys meanwhile,
+    // nullptr for the widget that had the focus.
+    Voice(QWidget *window, QWidget *keys = nullptr);
 
     // Says the words now; empty words say nothing.
     void say(const QString &words);
@@ -34,6 +37,7 @@ protected:
 
 private:
     QWidget *m_keys;
+    QPointer<QWidget> m_before;
     std::array<QWidget *, 2> m_holders{};
     std::size_t m_next = 0;
 };

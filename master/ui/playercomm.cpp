@@ -80,6 +80,9 @@ void Playercomm::sendthemessage()
     if (!m_server.sendthemessage(socket, txtmessage->text(), remove, entry)) {
         Dialogs::instance().message(parentWidget(), QMessageBox::Information, tr("Player Message"),
                                     tr("This player is no longer in the game"));
+    } else {
+        emit sent(remove ? tr("Message sent to %1, who is removed from the game.").arg(txtPlayername->text())
+                         : tr("Message sent to %1.").arg(txtPlayername->text()));
     }
     close();
 }

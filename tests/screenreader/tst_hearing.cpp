@@ -24,7 +24,6 @@ namespace {
 
 constexpr int patience = 30000;
 constexpr int speed = 1500;                // of speed.txt: 3 s of reading
-constexpr int countdownMs = 2200;          // the three countdown words
 constexpr int numQuestions = 4;            // 3 is the Super Countdown, 4 the last
 constexpr double charactersPerSecond = 14; // a screen reader's usual pace, about 170 words a minute
 
@@ -126,7 +125,7 @@ private:
     // number the log gives to the answer the player knows. Returns the
     // utterance of the answers.
     std::optional<qsizetype> answerFromLog(qsizetype from, const QString &known);
-    void report(const char *what, const QTime &sent, Scoring::Kind kind, qsizetype answers);
+    void report(const char *what, qsizetype countdown, Scoring::Kind kind, qsizetype answers);
 
     QTemporaryDir m_session;
     QProcess m_xvfb;
@@ -263,14 +262,16 @@ std::optional<qsizetype> TestHearing::answerFromLog(qsizetype from, const QStrin
     return std::nullopt;
 }
 
-void TestHearing::report(const char *what, const QTime &sent, Scoring::Kind kind, qsizetype answers)
+void TestHearing::report(const char *what, qsizetype countdown, Scoring::Kind kind, qsizetype answers)
 {
-    // The answers appear after the countdown and the reading time; the
-    // screen reader has them when the log line is written and has said the
-    // last one after speaking the line.
-    const QTime appear = sent.addMSecs(countdownMs + Scoring::answersAppearMs(kind, speed));
+    // The answers appear the reading time after the question starts (its
+    // countdown is said then); the screen reader has them when their log
+    // line is written, and has said the last one after speaking the line.
+    const QTime appear = m_log->all()[countdown].at.addMSecs(Scoring::answersAppearMs(kind, speed));
     const Utterance &u = m_log->all()[answers];
-    const int reached = appear.msecsTo(u.at);
+    // Said in the same event as the strips are shown: a small negative
+    // figure is the log's lag on the question's own start.
+    const int reached = std::max(0, appear.msecsTo(u.at));
     const int spoken = int(1000 * u.text.size() / charactersPerSecond);
     qInfo("%s: the answers reached the screen reader %d ms after they appeared; the last one is said about "
           "%d ms after they appeared (%lld characters)",
@@ -323,7 +324,6 @@ void TestHearing::blindPlayerScores()
     const auto send = [this](const QByteArray &message) {
         m_peer->write(message);
         m_peer->flush();
-        return QTime::currentTime();
     };
 
     QProcessEnvironment env = m_env;
@@ -358,7 +358,7 @@ void TestHearing::blindPlayerScores()
 
     // A normal question: the question and its picture before the answers.
     qsizetype at = log.all().size();
-    const QTime first = send("Question 1");
+    send("Question 1");
     std::optional<qsizetype> heard = log.waitFor(words(QStringLiteral("Which flag is shown\\? Picture: A red disc")), at);
     QVERIFY2(heard, qPrintable(log.transcript()));
     const std::optional<qsizetype> answers1 = answerFromLog(*heard, m_knowledge.value(questions[0].first));
@@ -381,7 +381,7 @@ void TestHearing::blindPlayerScores()
 
     // The Super Countdown: heard and answered in time.
     at = log.all().size();
-    const QTime third = send("Question 3");
+    send("Question 3");
     heard = log.waitFor(words(QStringLiteral("^What is the capital of Turkey\\?")), at);
     QVERIFY2(heard, qPrintable(log.transcript()));
     const std::optional<qsizetype> answers3 = answerFromLog(*heard, m_knowledge.value(questions[2].first));
@@ -398,11 +398,13 @@ void TestHearing::blindPlayerScores()
     QVERIFY2(log.waitFor(words(QStringLiteral("You are number \\d of 3 with %1 points").arg(total3)), at),
              qPrintable(log.transcript()));
 
-    // The last question: the wager prompt with the total, taken with Enter.
+    // The last question: the wager prompt with the total, the seconds left
+    // at a few moments only, and Enter takes the wager.
     at = log.all().size();
     send("Question 4");
     QVERIFY2(log.waitFor(words(QStringLiteral("Enter Your Wager. Your total is %1 points").arg(total3)), at),
              qPrintable(log.transcript()));
+    QVERIFY2(log.waitFor(words(QStringLiteral("^6 seconds left")), at), qPrintable(log.transcript()));
     key(QStringLiteral("Return"));
     heard = log.waitFor(words(QStringLiteral("^How many legs has a spider\\?")), at);
     QVERIFY2(heard, qPrintable(log.transcript()));
@@ -428,9 +430,12 @@ void TestHearing::blindPlayerScores()
     // Said once each: the answers of a question, never the counter's steps.
     QCOMPARE(log.count(words(QStringLiteral("^1, France\\. 2, Japan"))), 1);
     QCOMPARE(log.count(words(QStringLiteral("^\\d+\\.?$"))), 0);
-    QCOMPARE(log.count(words(QStringLiteral("seconds left"))), 2);
-    report("normal question", first, Scoring::Kind::FirstHalf, *answers1);
-    report("Super Countdown", third, Scoring::Kind::SuperCountdown, *answers3);
+    QCOMPARE(log.count(words(QStringLiteral("seconds left"))), 1);
+    const std::optional<qsizetype> countdown1 = log.waitFor(words(QStringLiteral("^Question 1 of 4")));
+    const std::optional<qsizetype> countdown3 = log.waitFor(words(QStringLiteral("^Question 3 of 4")));
+    QVERIFY(countdown1 && countdown3);
+    report("normal question", *countdown1, Scoring::Kind::FirstHalf, *answers1);
+    report("Super Countdown", *countdown3, Scoring::Kind::SuperCountdown, *answers3);
 }
 
 QTEST_GUILESS_MAIN(TestHearing)
