@@ -1030,6 +1030,10 @@ Sehen Sie sie jetzt an, um sie zu drucken oder anderswo zu speichern.</translati
         <source>%1 (or %2 to %3)</source>
         <translation>%1 (oder %2 bis %3)</translation>
     </message>
+    <message>
+        <source>The game &quot;%1&quot; has started.</source>
+        <translation>Das Spiel „%1“ hat begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>GameSetup</name>
@@ -1597,6 +1601,10 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>Results saved as </source>
         <translation>Ergebnisse gespeichert als </translation>
     </message>
+    <message>
+        <source>New player: %1</source>
+        <translation>Neuer Spieler: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1808,6 +1816,14 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
     <message>
         <source>This player is no longer in the game</source>
         <translation>Dieser Spieler ist nicht mehr im Spiel</translation>
+    </message>
+    <message>
+        <source>Message sent to %1, who is removed from the game.</source>
+        <translation>Nachricht an %1 gesendet, der Spieler wird aus dem Spiel entfernt.</translation>
+    </message>
+    <message>
+        <source>Message sent to %1.</source>
+        <translation>Nachricht an %1 gesendet.</translation>
     </message>
 </context>
 <context>

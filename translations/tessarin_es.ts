@@ -1030,6 +1030,10 @@ Véalos ahora para imprimirlos o guardarlos en otro sitio.</translation>
         <source>%1 (or %2 to %3)</source>
         <translation>%1 (o del %2 al %3)</translation>
     </message>
+    <message>
+        <source>The game &quot;%1&quot; has started.</source>
+        <translation>El juego «%1» ha comenzado.</translation>
+    </message>
 </context>
 <context>
     <name>GameSetup</name>
@@ -1597,6 +1601,10 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>Results saved as </source>
         <translation>Resultados guardados como </translation>
     </message>
+    <message>
+        <source>New player: %1</source>
+        <translation>Nuevo jugador: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1808,6 +1816,14 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
     <message>
         <source>This player is no longer in the game</source>
         <translation>Este jugador ya no está en la partida</translation>
+    </message>
+    <message>
+        <source>Message sent to %1, who is removed from the game.</source>
+        <translation>Mensaje enviado a %1, que sale del juego.</translation>
+    </message>
+    <message>
+        <source>Message sent to %1.</source>
+        <translation>Mensaje enviado a %1.</translation>
     </message>
 </context>
 <context>
