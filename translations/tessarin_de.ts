@@ -2768,6 +2768,14 @@ Richtige Antwort: %2
         <source>Incorrect Answer %1</source>
         <translation>Falsche Antwort %1</translation>
     </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>Picture description, said to players who cannot see the picture</source>
+        <translation>Bildbeschreibung, die Spielern vorgelesen wird, die das Bild nicht sehen können</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>

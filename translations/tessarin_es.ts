@@ -2768,6 +2768,14 @@ Respuesta correcta: %2
         <source>Incorrect Answer %1</source>
         <translation>Respuesta incorrecta %1</translation>
     </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Descripción de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture description, said to players who cannot see the picture</source>
+        <translation>Descripción de la imagen, que se lee a los jugadores que no pueden verla</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
