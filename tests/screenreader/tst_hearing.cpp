@@ -329,8 +329,7 @@ void TestHearing::blindPlayerScores()
     QProcessEnvironment env = m_env;
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QStringLiteral("TESSARIN_PORT"), QString::number(m_server.serverPort()));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("TESSARIN_LANGUAGE"), QStringLiteral("en"));
     env.remove(QStringLiteral("TESSARIN_TIME_SCALE"));
     m_student.setProcessEnvironment(env);
     m_student.setWorkingDirectory(inst.path());
