@@ -396,7 +396,8 @@ void TestScreenReader::atspiTree()
                    o[QStringLiteral("name")].toString().isEmpty() &&
                    o[QStringLiteral("children")].toArray().isEmpty()),
                  "a painted box without words");
-    QCOMPARE(focused(tree), QStringLiteral("Bird question 1? 1, Owl. 2, Wren. 3, Robin. 4, Kite."));
+    // The focus holds the words just said: the answers as they appeared.
+    QCOMPARE(focused(tree), QStringLiteral("1, Owl. 2, Wren. 3, Robin. 4, Kite."));
     // The screen reader's default action answers.
     tree = readTree({QStringLiteral("press"), QStringLiteral("3, Robin")});
     QVERIFY(!tree.isEmpty());
@@ -428,7 +429,9 @@ void TestScreenReader::atspiTree()
     wager->Timer1->stop();
     tree = readTree();
     QVERIFY(named(tree, QStringLiteral("dialog"), wager->windowTitle()));
-    QVERIFY(named(tree, QStringLiteral("text"), QStringLiteral("Do - OR - Die: Enter Your Wager")));
+    QVERIFY(named(tree, QStringLiteral("text"),
+                  QStringLiteral("Do - OR - Die: Enter Your Wager. Your total is %1 points.").arg(points)));
+    QCOMPARE(focused(tree), QStringLiteral("Enter Your Wager. Your total is %1 points.").arg(points));
     QTest::keyClick(wager->wagerbox, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
 }
