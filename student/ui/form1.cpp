@@ -16,6 +16,7 @@
 #include "student.h"
 #include "voice.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -460,9 +461,9 @@ void Form1::turnedAway(const QString &reason)
 
 void Form1::gameEnded()
 {
-    // A player in the game hears the end with their rank and stays on the
-    // final standings until a key; anyone else simply leaves.
-    if (m_stage == Stage::Playing && m_game && m_screen && m_screen->isVisible())
+    // A player with a screen reader hears the end with their rank and stays
+    // on the final standings until a key; the others leave at once, as before.
+    if (m_stage == Stage::Playing && m_game && m_screen && m_screen->isVisible() && QAccessible::isActive())
         m_game->endOfGame();
     else
         endProgram();

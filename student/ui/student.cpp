@@ -414,10 +414,7 @@ void student::announce(const QString &words)
 void student::holdUntilKey()
 {
     m_holding = true;
-    auto *bound = new QTimer(this);
-    GameClock::setUp(*bound, holdMs, true);
-    connect(bound, &QTimer::timeout, this, &student::quitConfirmed);
-    bound->start();
+    QTimer::singleShot(GameClock::scaled(holdMs), this, &student::quitConfirmed);
 }
 
 void student::keyOnCommand2(int key, const QString &text)
