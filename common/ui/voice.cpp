@@ -13,9 +13,13 @@ Voice::Voice(QWidget *window, QWidget *keys)
     for (std::size_t i = 0; i < m_holders.size(); ++i) {
         QWidget *holder = new QWidget(window);
         holder->setObjectName(QStringLiteral("voice(%1)").arg(i));
-        // Out of the Tab order and off the window: only say() gives it the focus.
+        // Out of the Tab order, one transparent pixel under everything else
+        // in the window's corner: only say() gives it the focus.
         holder->setFocusPolicy(Qt::ClickFocus);
-        holder->setGeometry(-100, -100, 10, 10);
+        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
+        holder->setGeometry(0, 0, 1, 1);
+        holder->lower();
+        holder->hide();
         holder->installEventFilter(this);
         m_holders[i] = holder;
     }
@@ -27,10 +31,14 @@ void Voice::say(const QString &words)
         return;
     if (!m_keys && !hasFocus())
         m_before = QApplication::focusWidget();
+    // Only the holder with the words is shown: no empty object stands in
+    // the accessibility tree.
     QWidget *holder = m_holders[m_next];
     m_next = (m_next + 1) % m_holders.size();
     holder->setAccessibleName(words);
+    holder->show();
     holder->setFocus(Qt::OtherFocusReason);
+    m_holders[m_next]->hide();
 }
 
 bool Voice::hasFocus() const

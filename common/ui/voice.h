@@ -13,7 +13,7 @@ class QWidget;
 // takes the focus, at once and once. A name changed in place, an alert event
 // or a notification that is shown reach the accessibility bus but are not
 // spoken by every screen reader (Orca 43 with Qt 6.4 says nothing for them).
-// So two focus holders, off the window's edge and out of the Tab order, take
+// So two focus holders, each a transparent pixel out of the Tab order, take
 // turns: the one given the words takes the focus. Keys pressed while one of
 // them holds the focus go on to the window's own key receiver (or, without
 // one, to the widget that had the focus before), so that the words never
