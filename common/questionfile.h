@@ -17,6 +17,9 @@ struct QuestionRecord {
     // Where the picture is copied from when the file is saved; empty means
     // its present place in the picture folder of the file being read.
     QString pictureSource;
+    // What the picture shows, for players who cannot see it; kept beside the
+    // picture (PictureDescription), never in the question file.
+    QString pictureDescription;
 
     bool hasPicture() const;
     bool operator==(const QuestionRecord &other) const;

@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 #include "paths.h"
+#include "picturedescription.h"
 #include "randomsource.h"
 
 #include <QCoreApplication>
@@ -153,8 +154,10 @@ QuestionDocument::LoadResult QuestionDocument::loadfile(const QString &folder, c
         return LoadResult::Unreadable;
 
     pictureFolder = Paths::pictureFolder(path);
-    for (QuestionRecord &r : file.records)
+    for (QuestionRecord &r : file.records) {
         r.pictureSource = Paths::picturePath(pictureFolder, r.picture);
+        r.pictureDescription = PictureDescription::read(r.pictureSource);
+    }
     // A file of only a title line opens with one empty question to type into.
     m_records = file.records.isEmpty() ? QList<QuestionRecord>(1) : file.records;
     title = file.title;
@@ -233,8 +236,10 @@ QuestionDocument::SaveResult QuestionDocument::savequestionfile(const QString &f
         // A picture in the folder is the one a later save copies, not the
         // place it was first taken from, which may have gone by then.
         const QString copy = Paths::picturePath(pictureFolder, r.picture);
-        if (!copy.isEmpty() && QFileInfo(copy).isFile() && !failed.contains(r.picture))
+        if (!copy.isEmpty() && QFileInfo(copy).isFile() && !failed.contains(r.picture)) {
             r.pictureSource = copy;
+            PictureDescription::write(copy, r.pictureDescription);
+        }
     }
     if (failedPictures)
         *failedPictures = failed;
@@ -279,6 +284,16 @@ void QuestionDocument::insertPicture(const QString &sourcePath, const QDateTime 
     QuestionRecord &r = currentRecord();
     r.picture = name;
     r.pictureSource = sourcePath;
+    r.pictureDescription = PictureDescription::read(sourcePath);
+    saved = false;
+}
+
+void QuestionDocument::setPictureDescription(const QString &description)
+{
+    QuestionRecord &r = currentRecord();
+    if (r.pictureDescription == description)
+        return;
+    r.pictureDescription = description;
     saved = false;
 }
 

@@ -121,6 +121,9 @@ public:
     // Gives the current record the picture at sourcePath, named after the
     // time: the first name not yet used in the document or the picture folder.
     void insertPicture(const QString &sourcePath, const QDateTime &when);
+    // The current record's picture description, written beside the picture
+    // when the file is saved.
+    void setPictureDescription(const QString &description);
     // The time-based name for a picture, or the next free number of the same
     // form when that name is taken.
     QString uniquePictureName(const QDateTime &when, const QString &sourcePath) const;

@@ -19,6 +19,22 @@ QString Wager::initialEntry() const
     return QString::number(m_totalPoints);
 }
 
+QString Wager::spokenPrompt() const
+{
+    if (!entryEnabled())
+        return tr("This is the last question.") + QLatin1Char(' ') + promptText() + QLatin1Char('.');
+    return promptText() + QStringLiteral(". ") + tr("Your total is %1 points.").arg(m_totalPoints);
+}
+
+QString Wager::spokenTimeLeft() const
+{
+    // At 6 and at 3 seconds before the wager is taken.
+    const int left = ticks - m_tickCount;
+    if (m_tickCount == 0 || (left != 4 && left != 2))
+        return {};
+    return tr("%1 seconds left").arg(left * intervalMs / 1000);
+}
+
 QString Wager::corrected(const QString &entry) const
 {
     return Numbers::numericValue(entry) > double(m_totalPoints) ? initialEntry() : QString();

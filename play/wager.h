@@ -23,6 +23,12 @@ public:
     bool entryEnabled() const { return m_totalPoints > 0; }
     QString promptText() const;     // Label2
     QString initialEntry() const;   // the total as plain digits
+    // What a screen reader says for the form: the prompt with the total, or
+    // that there are not enough points to wager.
+    QString spokenPrompt() const;
+    // The seconds left, said at a few moments and not on every tick; empty
+    // on the other ticks.
+    QString spokenTimeLeft() const;
     // The entry after a change: above the total it goes back to the total.
     // Returns an empty string when the entry may stay as typed.
     QString corrected(const QString &entry) const;

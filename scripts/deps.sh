@@ -4,7 +4,8 @@
 # (which passes "test" for what only the tests need: the PDF reader, ACLs
 # for the accounts test, lintian for the package check, node for the page's
 # logic, Chromium with its driver for the browser game, and Xvfb, a D-Bus session and the AT-SPI
-# bus with its Python client for reading the student as a screen reader does;
+# bus with its Python client for reading the student as a screen reader does,
+# and the Orca screen reader with xdotool and openbox for hearing a game;
 # the browser test fetches axe-core with the machine's own npm).
 tessarin_install_deps() {
     local packages="cmake g++ make ccache pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev
@@ -12,7 +13,7 @@ tessarin_install_deps() {
         fonts-dejavu-core"
     if [ "${1:-}" = test ]; then
         packages="$packages poppler-utils acl lintian chromium chromium-driver python3-selenium nodejs
-            xvfb dbus-daemon at-spi2-core python3-pyatspi"
+            xvfb dbus-daemon at-spi2-core python3-pyatspi orca xdotool openbox"
     fi
     local missing=""
     for p in $packages; do

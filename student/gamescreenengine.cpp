@@ -108,15 +108,52 @@ QString GameScreenEngine::wrongWord()
     return words[m_random.pick(3) - 1];
 }
 
-QString GameScreenEngine::questionWords(const QString &question) const
+QString GameScreenEngine::setSpokenQuestion(const QString &question, const QString &pictureDescription)
 {
-    QString words = question;
+    m_spokenQuestion = pictureDescription.isEmpty()
+                           ? question
+                           : question + QLatin1Char(' ') + tr("Picture: %1").arg(pictureDescription);
+    return m_spokenQuestion;
+}
+
+QString GameScreenEngine::answersWords() const
+{
+    QStringList words;
     for (int p = 1; p <= 5; ++p) {
         const QString answer = m_round.answer(p);
-        if (!answer.isEmpty() && !QuestionRound::isPlaceholder(answer))
-            words += QStringLiteral(" ") + QString::number(p) + QStringLiteral(", ") + answer + QStringLiteral(".");
+        if (m_round.isVisible(p) && !answer.isEmpty() && !QuestionRound::isPlaceholder(answer))
+            words << QString::number(p) + QStringLiteral(", ") + answer + QLatin1Char('.');
     }
-    return words;
+    return words.join(QLatin1Char(' '));
+}
+
+void GameScreenEngine::readOut(Reading what)
+{
+    switch (what) {
+    case Reading::QuestionAndAnswers:
+        if (m_view.questionVisible)
+            emit spoken((m_spokenQuestion + QLatin1Char(' ') + answersWords()).trimmed());
+        else
+            emit spoken(tr("No question is shown."));
+        break;
+    case Reading::Counter:
+        emit spoken(tr("Point Counter: %1").arg(m_view.counter.isEmpty() ? QStringLiteral("0") : m_view.counter));
+        break;
+    case Reading::Points:
+        emit spoken(m_view.possiblePoints.isEmpty() ? tr("No answer chosen.")
+                                                    : tr("Possible Points: %1").arg(m_view.possiblePoints));
+        break;
+    case Reading::Total:
+        emit spoken(tr("Total Points: %1").arg(m_view.totalPoints.isEmpty() ? QStringLiteral("0")
+                                                                             : m_view.totalPoints));
+        break;
+    }
+}
+
+QString GameScreenEngine::keysHint()
+{
+    return tr("Keys: 1 to 5 answer. R repeats the question and the answers, C reads the point counter, "
+              "P your possible points, T your total. H hides your answer. Escape quits.");
 }
 
 QString GameScreenEngine::resultWords(qint64 points) const

@@ -38,15 +38,22 @@ public:
     // "H": hides or shows "Your Answer"; the choice lasts across questions.
     void toggleHidden();
 
+    // What a player who cannot see the screen asks to hear again.
+    enum class Reading { QuestionAndAnswers, Counter, Points, Total };
+    void readOut(Reading what);
+    // The keys that play and read, said once when the player has joined.
+    static QString keysHint();
+
 signals:
     void viewChanged();
     void go1Drawn(const DrawOps &ops);
     void standboxDrawn(const DrawOps &ops);
     // The answer keys need the focus (Command2).
     void keysWanted();
-    // Words a screen reader announces now: a new question with its answers,
-    // the result, a leader announcement, the standings summary. Sent once
-    // per change, never on the counter's ticks.
+    // Words a screen reader announces now, in the order a sighted player
+    // sees them appear: the countdown, the question, the answers, the result,
+    // a leader announcement, the standings summary, and what readOut() asks
+    // for. Sent once per change, never on the counter's ticks.
     void spoken(const QString &words);
 
 protected:
@@ -65,8 +72,11 @@ protected:
     // The status after a wrong answer: "Not this time", "Incorrect" or
     // "Ooops", with equal chance.
     QString wrongWord();
-    // The question and the answers of the round, as a screen reader reads them.
-    QString questionWords(const QString &question) const;
+    // The question as shown, its text and the description of its picture;
+    // returns the words.
+    QString setSpokenQuestion(const QString &question, const QString &pictureDescription);
+    // The answers shown, short: "1, Istanbul. 2, Bursa."
+    QString answersWords() const;
     // "Correct answer: 2, Children. You got 400 points."
     QString resultWords(qint64 points) const;
 
@@ -76,6 +86,7 @@ protected:
     QuestionRound m_round;
 
 private:
+    QString m_spokenQuestion;
     bool m_answerHidden = false;
     int m_pressLeft = 0;
 };

@@ -4,6 +4,7 @@
 #include "networkround.h"
 #include "numbers.h"
 #include "paths.h"
+#include "picturedescription.h"
 #include "randomsource.h"
 #include "reception.h"
 #include "standingsbox.h"
@@ -203,7 +204,8 @@ void NetworkGame::startquestion(int question)
     }
     m_view.announcement = m_effect->words();
     changed();
-    emit spoken(m_view.topic + QStringLiteral(". ") + m_view.announcement);
+    emit spoken(tr("Question %1 of %2.").arg(question).arg(numQuestions()) + QLatin1Char(' ') +
+                m_view.announcement);
 }
 
 void NetworkGame::playEffect()
@@ -265,6 +267,8 @@ void NetworkGame::showQuestion()
     m_view.standingsVisible = false;
     m_view.status = tr("Question # ") + Numbers::blankSigned(m_question);
     changed();
+    // Heard as it is shown, well before the answers appear.
+    emit spoken(setSpokenQuestion(q.question, PictureDescription::read(m_view.picturePath)));
 }
 
 void NetworkGame::startAnswering()
@@ -276,7 +280,7 @@ void NetworkGame::startAnswering()
         m_view.picture = GameView::Picture::Small;
     m_round.start(NetworkRound::setup(q, kind, counter));
     emit keysWanted();
-    emit spoken(questionWords(q.question));
+    emit spoken(answersWords());
 }
 
 void NetworkGame::reveal()
@@ -349,19 +353,43 @@ void NetworkGame::drawNextRow()
     }
     if (!m_ranked.isEmpty())
         m_previousLeader = m_ranked.first().name;
-    enter(Phase::WaitingForQuestion);
+    if (m_ending)
+        finish();
+    else
+        enter(Phase::WaitingForQuestion);
+}
+
+void NetworkGame::endOfGame()
+{
+    if (m_ending)
+        return;
+    m_ending = true;
+    // The standings being drawn are shown whole before the end is said.
+    if (m_phase != Phase::Announcing && m_phase != Phase::Rows)
+        finish();
+}
+
+void NetworkGame::finish()
+{
+    m_phase = Phase::Idle;
+    emit spoken(tr("The game is over.") + QLatin1Char(' ') + rankWords() + QLatin1Char(' ') +
+                tr("Press any key to close the game."));
+    emit gameOver();
 }
 
 QString NetworkGame::standingsWords() const
 {
+    return StandingsBox::title(int(m_ranked.size())).simplified() + QStringLiteral(". ") + rankWords();
+}
+
+QString NetworkGame::rankWords() const
+{
     const int count = int(m_ranked.size());
-    QString words = StandingsBox::title(count).simplified() + QStringLiteral(".");
     for (int i = 0; i < count; ++i)
         if (m_ranked[i].name == m_playerName)
-            return words + QLatin1Char(' ') +
-                   GameScreenEngine::tr("You are number %1 of %2 with %3 points.")
-                       .arg(i + 1)
-                       .arg(count)
-                       .arg(m_totalPoints);
-    return words + QLatin1Char(' ') + GameScreenEngine::tr("Your total: %1 points.").arg(m_totalPoints);
+            return GameScreenEngine::tr("You are number %1 of %2 with %3 points.")
+                .arg(i + 1)
+                .arg(count)
+                .arg(m_totalPoints);
+    return GameScreenEngine::tr("Your total: %1 points.").arg(m_totalPoints);
 }

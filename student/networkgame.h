@@ -55,6 +55,10 @@ public:
     // The wager form has closed with this wager.
     void wagerDone(qint64 wager);
 
+    // "End of game": once the standings on screen are drawn, the player
+    // hears the end with their rank and total, and gameOver() follows.
+    void endOfGame();
+
     Phase phase() const { return m_phase; }
     int numQuestions() const { return int(m_playList.questions.size()); }
     int currentQuestion() const { return m_question; }
@@ -67,6 +71,8 @@ public:
 signals:
     void answerReady(const QByteArray &message);
     void wagerRequested(qint64 totalPoints);
+    // The game has ended and its end was said; the screen may close.
+    void gameOver();
 
 protected:
     void tickGame() override;
@@ -83,6 +89,9 @@ private:
     void drawNextRow();
     // The standings' summary for a screen reader: the player's rank and total.
     QString standingsWords() const;
+    // "You are number 9 of 11 with 1100 points."
+    QString rankWords() const;
+    void finish();
     void playEffect();
     void effectEnded();
     const PlayListQuestion &current() const { return m_playList.questions[m_question - 1]; }
@@ -109,4 +118,5 @@ private:
     int m_rowsDrawn = 0;
     std::optional<AnnouncementEffect> m_effect;
     int m_animTick = 0;
+    bool m_ending = false;
 };

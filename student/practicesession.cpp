@@ -119,7 +119,8 @@ void PracticeSession::showAnswers()
     setup.markEmptyShown = true;
     m_round.start(setup);
     emit keysWanted();
-    emit spoken(m_view.status + QStringLiteral(". ") + questionWords(q.question));
+    setSpokenQuestion(q.question, QString());
+    emit spoken(m_view.status + QStringLiteral(". ") + q.question + QLatin1Char(' ') + answersWords());
 }
 
 void PracticeSession::practicegamesecondhalf()

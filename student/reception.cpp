@@ -4,6 +4,18 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// How the master tells a player that the name is taken.
+const QRegularExpression &takenName()
+{
+    static const QRegularExpression taken(QStringLiteral("^The name (.*) is taken in this game$"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    return taken;
+}
+
+}  // namespace
+
 Reception::Reception(QObject *parent)
     : QObject(parent)
 {
@@ -28,7 +40,10 @@ void Reception::messageArrived(const QString &text)
         emit standingsArrived();
         break;
     case Protocol::Kind::PlayerMessage:
-        emit playerMessage(messageText(message.body, message.removed), message.removed);
+        if (message.removed && turnsAway(message.body))
+            emit turnedAway(shownText(message.body));
+        else
+            emit playerMessage(messageText(message.body, message.removed), message.removed);
         break;
     default:
         break;
@@ -46,6 +61,17 @@ QString Reception::messageText(const QString &teacherText, bool removed)
     return removed ? shown + QStringLiteral("\r\n") + tr("You are being removed from the game") : shown;
 }
 
+bool Reception::turnsAway(const QString &teacherText)
+{
+    if (teacherText == QLatin1String("Sorry, this game is full"))
+        return true;
+    for (const NameFilter::Refusal why : {NameFilter::Refusal::Length, NameFilter::Refusal::Separator,
+                                          NameFilter::Refusal::Character, NameFilter::Refusal::Word})
+        if (teacherText == QLatin1String(NameFilter::refusalSource(why)))
+            return true;
+    return takenName().match(teacherText).hasMatch();
+}
+
 QString Reception::shownText(const QString &teacherText)
 {
     // The master turns a player away with these English texts (a full or
@@ -60,9 +86,7 @@ QString Reception::shownText(const QString &teacherText)
                                           NameFilter::Refusal::Character, NameFilter::Refusal::Word})
         if (teacherText == QLatin1String(NameFilter::refusalSource(why)))
             return NameFilter::refusalMessage(why);
-    static const QRegularExpression taken(QStringLiteral("^The name (.*) is taken in this game$"),
-                                          QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = taken.match(teacherText);
+    const QRegularExpressionMatch match = takenName().match(teacherText);
     if (match.hasMatch())
         return tr("The name %1 is taken in this game").arg(match.captured(1));
     return teacherText;

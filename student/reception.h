@@ -42,12 +42,17 @@ public:
     // taken or refused name) in this program's language; any other text as
     // it came.
     static QString shownText(const QString &teacherText);
+    // A text with which the master turns a joining player away, so that a
+    // new name may be tried: a full game, a taken or a refused name.
+    static bool turnsAway(const QString &teacherText);
 
 signals:
     void endOfGame();
     void questionArrived(int number);
     void standingsArrived();
     void playerMessage(const QString &text, bool removed);
+    // The master turned this player away; the reason as shown.
+    void turnedAway(const QString &reason);
 
 private:
     int m_questionNumber = 0;

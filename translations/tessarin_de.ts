@@ -871,6 +871,10 @@ im Ordner </translation>
         <source>Message: </source>
         <translation>Nachricht: </translation>
     </message>
+    <message>
+        <source>You have joined the game %1 as %2. Waiting for the next question.</source>
+        <translation>Du bist dem Spiel %1 als %2 beigetreten. Warte auf die nächste Frage.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -931,6 +935,30 @@ im Ordner </translation>
     <message>
         <source>Your total: %1 points.</source>
         <translation>Deine Punkte: %1.</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Bild: %1</translation>
+    </message>
+    <message>
+        <source>No question is shown.</source>
+        <translation>Es wird keine Frage gezeigt.</translation>
+    </message>
+    <message>
+        <source>Point Counter: %1</source>
+        <translation>Punktezähler: %1</translation>
+    </message>
+    <message>
+        <source>No answer chosen.</source>
+        <translation>Keine Antwort gewählt.</translation>
+    </message>
+    <message>
+        <source>Possible Points: %1</source>
+        <translation>Mögliche Punkte: %1</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 answer. R repeats the question and the answers, C reads the point counter, P your possible points, T your total. H hides your answer. Escape quits.</source>
+        <translation>Tasten: 1 bis 5 antworten. R wiederholt die Frage und die Antworten, C liest den Punktezähler, P deine möglichen Punkte, T deine Gesamtpunkte. H verbirgt deine Antwort. Escape beendet.</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1033,10 @@ Sehen Sie sie jetzt an, um sie zu drucken oder anderswo zu speichern.</translati
     <message>
         <source>%1 (or %2 to %3)</source>
         <translation>%1 (oder %2 bis %3)</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; has started.</source>
+        <translation>Das Spiel „%1“ hat begonnen.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1605,10 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>Results saved as </source>
         <translation>Ergebnisse gespeichert als </translation>
     </message>
+    <message>
+        <source>New player: %1</source>
+        <translation>Neuer Spieler: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1695,6 +1731,18 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <comment>Get Ready</comment>
         <translation>bereit</translation>
     </message>
+    <message>
+        <source>Question %1 of %2.</source>
+        <translation>Frage %1 von %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Das Spiel ist vorbei.</translation>
+    </message>
+    <message>
+        <source>Press any key to close the game.</source>
+        <translation>Drücke eine beliebige Taste, um das Spiel zu schließen.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1803,6 +1851,14 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
     <message>
         <source>This player is no longer in the game</source>
         <translation>Dieser Spieler ist nicht mehr im Spiel</translation>
+    </message>
+    <message>
+        <source>Message sent to %1, who is removed from the game.</source>
+        <translation>Nachricht an %1 gesendet, der Spieler wird aus dem Spiel entfernt.</translation>
+    </message>
+    <message>
+        <source>Message sent to %1.</source>
+        <translation>Nachricht an %1 gesendet.</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2685,18 @@ Richtige Antwort: %2
         <source>You do not have enough points</source>
         <translation>Du hast nicht genug Punkte</translation>
     </message>
+    <message>
+        <source>This is the last question.</source>
+        <translation>Dies ist die letzte Frage.</translation>
+    </message>
+    <message>
+        <source>Your total is %1 points.</source>
+        <translation>Du hast insgesamt %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Noch %1 Sekunden</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -2803,6 +2871,14 @@ Richtige Antwort: %2
     <message>
         <source>Incorrect Answer %1</source>
         <translation>Falsche Antwort %1</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Bildbeschreibung</translation>
+    </message>
+    <message>
+        <source>Picture description, said to players who cannot see the picture</source>
+        <translation>Bildbeschreibung, die Spielern vorgelesen wird, die das Bild nicht sehen können</translation>
     </message>
 </context>
 <context>
@@ -3435,10 +3511,6 @@ Prüfen Sie, ob Tessarin vollständig in diesem Ordner installiert ist, oder ins
     <message>
         <source>Game keys</source>
         <translation>Spieltasten</translation>
-    </message>
-    <message>
-        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
-        <translation>Drücke 1 bis 5 zum Antworten, Tab, um zu den Antworten zu gehen, H, um deine Antwort aus- oder einzublenden, Escape zum Beenden.</translation>
     </message>
 </context>
 <context>

@@ -871,6 +871,10 @@ que está en </translation>
         <source>Message: </source>
         <translation>Mensaje: </translation>
     </message>
+    <message>
+        <source>You have joined the game %1 as %2. Waiting for the next question.</source>
+        <translation>Te has unido al juego %1 como %2. Esperando la siguiente pregunta.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -931,6 +935,30 @@ que está en </translation>
     <message>
         <source>Your total: %1 points.</source>
         <translation>Tu total: %1 puntos.</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Imagen: %1</translation>
+    </message>
+    <message>
+        <source>No question is shown.</source>
+        <translation>No se muestra ninguna pregunta.</translation>
+    </message>
+    <message>
+        <source>Point Counter: %1</source>
+        <translation>Contador de puntos: %1</translation>
+    </message>
+    <message>
+        <source>No answer chosen.</source>
+        <translation>No has elegido ninguna respuesta.</translation>
+    </message>
+    <message>
+        <source>Possible Points: %1</source>
+        <translation>Puntos posibles: %1</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 answer. R repeats the question and the answers, C reads the point counter, P your possible points, T your total. H hides your answer. Escape quits.</source>
+        <translation>Teclas: de 1 a 5 responden. R repite la pregunta y las respuestas, C lee el contador de puntos, P tus puntos posibles, T tu total. H oculta tu respuesta. Escape sale.</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1033,10 @@ Véalos ahora para imprimirlos o guardarlos en otro sitio.</translation>
     <message>
         <source>%1 (or %2 to %3)</source>
         <translation>%1 (o del %2 al %3)</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; has started.</source>
+        <translation>El juego «%1» ha comenzado.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1605,10 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>Results saved as </source>
         <translation>Resultados guardados como </translation>
     </message>
+    <message>
+        <source>New player: %1</source>
+        <translation>Nuevo jugador: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1695,6 +1731,18 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <comment>Get Ready</comment>
         <translation>atentos</translation>
     </message>
+    <message>
+        <source>Question %1 of %2.</source>
+        <translation>Pregunta %1 de %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>El juego ha terminado.</translation>
+    </message>
+    <message>
+        <source>Press any key to close the game.</source>
+        <translation>Pulsa cualquier tecla para cerrar el juego.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1803,6 +1851,14 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
     <message>
         <source>This player is no longer in the game</source>
         <translation>Este jugador ya no está en la partida</translation>
+    </message>
+    <message>
+        <source>Message sent to %1, who is removed from the game.</source>
+        <translation>Mensaje enviado a %1, que sale del juego.</translation>
+    </message>
+    <message>
+        <source>Message sent to %1.</source>
+        <translation>Mensaje enviado a %1.</translation>
     </message>
 </context>
 <context>
@@ -2629,6 +2685,18 @@ Respuesta correcta: %2
         <source>You do not have enough points</source>
         <translation>No tienes suficientes puntos</translation>
     </message>
+    <message>
+        <source>This is the last question.</source>
+        <translation>Esta es la última pregunta.</translation>
+    </message>
+    <message>
+        <source>Your total is %1 points.</source>
+        <translation>Tu total es de %1 puntos.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Quedan %1 segundos</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -2803,6 +2871,14 @@ Respuesta correcta: %2
     <message>
         <source>Incorrect Answer %1</source>
         <translation>Respuesta incorrecta %1</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Descripción de la imagen</translation>
+    </message>
+    <message>
+        <source>Picture description, said to players who cannot see the picture</source>
+        <translation>Descripción de la imagen, que se lee a los jugadores que no pueden verla</translation>
     </message>
 </context>
 <context>
@@ -3435,10 +3511,6 @@ Compruebe que Tessarin está instalado por completo en esta carpeta, o reinstál
     <message>
         <source>Game keys</source>
         <translation>Teclas del juego</translation>
-    </message>
-    <message>
-        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
-        <translation>Pulsa de 1 a 5 para responder, Tab para ir a las respuestas, H para ocultar o mostrar tu respuesta, Escape para salir.</translation>
     </message>
 </context>
 <context>

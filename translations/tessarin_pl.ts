@@ -871,6 +871,10 @@ Nie zainstalowano %1 z %2 plików z listy (zob. wcześniejsze komunikaty).</tran
         <source>Exit setup?</source>
         <translation>Zakończyć instalację?</translation>
     </message>
+    <message>
+        <source>You have joined the game %1 as %2. Waiting for the next question.</source>
+        <translation>Jesteś w grze %1 jako %2. Czekaj na następne pytanie.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -931,6 +935,30 @@ Nie zainstalowano %1 z %2 plików z listy (zob. wcześniejsze komunikaty).</tran
     <message>
         <source>Your total: %1 points.</source>
         <translation>Twój wynik: %1 pkt.</translation>
+    </message>
+    <message>
+        <source>Picture: %1</source>
+        <translation>Obrazek: %1</translation>
+    </message>
+    <message>
+        <source>No question is shown.</source>
+        <translation>Nie jest wyświetlane żadne pytanie.</translation>
+    </message>
+    <message>
+        <source>Point Counter: %1</source>
+        <translation>Licznik punktów: %1</translation>
+    </message>
+    <message>
+        <source>No answer chosen.</source>
+        <translation>Nie wybrano odpowiedzi.</translation>
+    </message>
+    <message>
+        <source>Possible Points: %1</source>
+        <translation>Możliwe punkty: %1</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 answer. R repeats the question and the answers, C reads the point counter, P your possible points, T your total. H hides your answer. Escape quits.</source>
+        <translation>Klawisze: od 1 do 5 odpowiadają. R powtarza pytanie i odpowiedzi, C odczytuje licznik punktów, P twoje możliwe punkty, T twoją sumę punktów. H ukrywa twoją odpowiedź. Escape kończy.</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1033,10 @@ Najczęściej na tym komputerze działa jeszcze inny Master: należy go zamkną�
 View them now to print them or to save them elsewhere.</source>
         <translation>).
 Proszę je teraz wyświetlić, aby je wydrukować lub zapisać w innym miejscu.</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; has started.</source>
+        <translation>Gra „%1” się rozpoczęła.</translation>
     </message>
 </context>
 <context>
@@ -1573,6 +1605,10 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <source>The Student program has not been installed</source>
         <translation>Program Student nie jest zainstalowany</translation>
     </message>
+    <message>
+        <source>New player: %1</source>
+        <translation>Nowy gracz: %1</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1695,6 +1731,18 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <source>YOU</source>
         <translation>TY</translation>
     </message>
+    <message>
+        <source>Question %1 of %2.</source>
+        <translation>Pytanie %1 z %2.</translation>
+    </message>
+    <message>
+        <source>The game is over.</source>
+        <translation>Gra się skończyła.</translation>
+    </message>
+    <message>
+        <source>Press any key to close the game.</source>
+        <translation>Naciśnij dowolny klawisz, aby zamknąć grę.</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1804,6 +1852,14 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
     <message>
         <source>This player is no longer in the game</source>
         <translation>Tego gracza nie ma już w grze</translation>
+    </message>
+    <message>
+        <source>Message sent to %1, who is removed from the game.</source>
+        <translation>Wysłano wiadomość do gracza %1, który zostaje usunięty z gry.</translation>
+    </message>
+    <message>
+        <source>Message sent to %1.</source>
+        <translation>Wysłano wiadomość do gracza %1.</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2686,18 @@ Dobra odpowiedź: %2
         <source>You do not have enough points</source>
         <translation>Masz za mało punktów</translation>
     </message>
+    <message>
+        <source>This is the last question.</source>
+        <translation>To jest ostatnie pytanie.</translation>
+    </message>
+    <message>
+        <source>Your total is %1 points.</source>
+        <translation>Twoja suma punktów: %1.</translation>
+    </message>
+    <message>
+        <source>%1 seconds left</source>
+        <translation>Pozostało sekund: %1</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>
@@ -2804,6 +2872,14 @@ Dobra odpowiedź: %2
     <message>
         <source> is not a picture that can be shown. Choose a BMP, JPEG, PNG, GIF or ICO picture.</source>
         <translation> nie jest obrazkiem, który da się wyświetlić. Wybierz obrazek BMP, JPEG, PNG, GIF lub ICO.</translation>
+    </message>
+    <message>
+        <source>Picture description</source>
+        <translation>Opis obrazka</translation>
+    </message>
+    <message>
+        <source>Picture description, said to players who cannot see the picture</source>
+        <translation>Opis obrazka, odczytywany graczom, którzy nie widzą obrazka</translation>
     </message>
 </context>
 <context>
@@ -3428,10 +3504,6 @@ Proszę sprawdzić, czy Tessarin jest w całości zainstalowany w tym folderze, 
     <message>
         <source>Game keys</source>
         <translation>Klawisze gry</translation>
-    </message>
-    <message>
-        <source>Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, Escape to quit.</source>
-        <translation>Naciśnij 1 do 5, aby odpowiedzieć, Tab, aby przejść do odpowiedzi, H, aby ukryć lub pokazać swoją odpowiedź, Escape, aby zakończyć.</translation>
     </message>
     <message>
         <source>Quit the game</source>

@@ -143,6 +143,13 @@ frmDocument::frmDocument(QuestionDocument &document, QWidget *parent)
     pickFont.setPointSize(12);
     pickpicture->setFont(pickFont);
     pickpicture->setStyleSheet(QStringLiteral("QPushButton { background-color: #E0E0E0; border: 1px solid black; }"));
+    picdescription = new QLineEdit(stage);
+    ControlKit::place(picdescription, QStringLiteral("picdescription"), {9720, 3660, 1935, 360});
+    picdescription->setPlaceholderText(tr("Picture description"));
+    picdescription->setAccessibleName(tr("Picture description, said to players who cannot see the picture"));
+    picdescription->hide();
+    connect(picdescription, &QLineEdit::textEdited, this,
+            [this](const QString &text) { m_doc.setPictureDescription(text.simplified()); });
 
     m_factor = ScreenScale::factorFor(this);
     ScreenScale::scaletoscreen(this, ScreenScale::Variant::Creator);
@@ -271,6 +278,8 @@ void frmDocument::clearpicture()
 {
     img1->clear();
     pickpicture->setText(insertCaption());
+    picdescription->clear();
+    picdescription->hide();
 }
 
 void frmDocument::setquestnumber()
@@ -300,6 +309,13 @@ void frmDocument::showpicture(const QString &changeText)
     img1->clear();
     myloadpicture(path);
     pickpicture->setText(changeText);
+    showDescription();
+}
+
+void frmDocument::showDescription()
+{
+    picdescription->setText(m_doc.currentRecord().pictureDescription);
+    picdescription->show();
 }
 
 void frmDocument::fillboxes()
@@ -457,6 +473,7 @@ void frmDocument::insertpicture()
     m_doc.insertPicture(chosen.absoluteFilePath(), GameClock::now());
     myloadpicture(chosen.absoluteFilePath());
     pickpicture->setText(changeCaption());
+    showDescription();
 }
 
 void frmDocument::myloadpicture(const QString &path)
@@ -466,4 +483,6 @@ void frmDocument::myloadpicture(const QString &path)
         return;
     const int gap = int(std::lround(ScreenScale::designPx(20) * m_factor));
     pickpicture->move(img1->x() + img1->width() / 2 - pickpicture->width() / 2, img1->y() + img1->height() + gap);
+    picdescription->move(img1->x() + img1->width() / 2 - picdescription->width() / 2,
+                         pickpicture->y() + pickpicture->height() + gap);
 }

@@ -62,6 +62,9 @@ public:
     QPushButton *deletebutton;
     QLabel *img1;
     QPushButton *pickpicture;
+    // A short description of the picture for players who cannot see it;
+    // shown while the question has a picture.
+    QLineEdit *picdescription;
     // Beside the question: shown while it is too long for the game screen.
     QLabel *fithint;
 
@@ -93,6 +96,7 @@ private:
     // The current record's picture, or an empty display.
     void showpicture(const QString &changeCaption);
     void clearpicture();
+    void showDescription();
     void scrollTo(int value, int maximum);
     void scrolled(int value);
     // A box refused a character: the hint beside it.

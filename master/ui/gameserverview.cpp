@@ -116,6 +116,7 @@ void GameServerView::startGame(const PlayList &playList, int cycleLength, int sp
     m_webGame.start(playList, GameSetup::speedValue(m_master.state().answerTime));
     m_master.spreadPanel().startGame();
     m_sendquestion.start();
+    m_master.say(tr("The game \"%1\" has started.").arg(playList.title));
 }
 
 void GameServerView::sendquestion()
@@ -181,5 +182,9 @@ void GameServerView::openPlayercomm(int row)
     if (!entry)
         return;
     m_playercomm = new Playercomm(m_server, *entry, &m_master);
+    connect(m_playercomm, &Playercomm::sent, &m_master, &Master::say);
+    // The window takes the focus: the teacher types the message at once.
     m_playercomm->show();
+    m_playercomm->raise();
+    m_playercomm->activateWindow();
 }

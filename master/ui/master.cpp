@@ -31,6 +31,7 @@
 #include "setup.h"
 #include "slotchoice.h"
 #include "spreadpanel.h"
+#include "voice.h"
 #include "standings.h"
 #include "teachercheck.h"
 
@@ -196,6 +197,8 @@ void Master::buildControls()
     // How the class answered: under the preview's picture and the logo, and
     // the hardest questions under the player list.
     m_spreadPanel = new SpreadPanel(stage, m_options.settings);
+    m_voice = new Voice(this);
+    connect(m_spreadPanel, &SpreadPanel::announced, this, &Master::say);
     ControlKit::place(m_spreadPanel, QStringLiteral("spreadpanel"), {9700, 5300, 5600, 2350});
     ControlKit::place(m_spreadPanel->hardestbox, QStringLiteral("hardestbox"), {120, 9700, 5300, 1500});
     connect(standlist, &QListWidget::itemDoubleClicked, this,
@@ -581,6 +584,12 @@ void Master::showGamePlayMenus(const QuestionClock::Menus &menus)
 void Master::addPlayerLine(const QString &line)
 {
     standlist->addItem(line);
+    say(tr("New player: %1").arg(line.simplified()));
+}
+
+void Master::say(const QString &words)
+{
+    m_voice->say(words);
 }
 
 void Master::replacePlayerLines(const QStringList &lines)

@@ -68,6 +68,8 @@ struct MasterOptions {
 //   - to the calls below that show the game: the clock panel, the "&Game
 //     Play" items, the player list, and endofgame().
 // Only this window writes its controls and its state.
+class Voice;
+
 class Master : public QMainWindow
 {
     Q_OBJECT
@@ -123,6 +125,9 @@ public:
     void addPlayerLine(const QString &line);
     void replacePlayerLines(const QStringList &lines);
     void showPlayerCount(const QString &text);
+    // Words a screen reader says now (the game's start, a new player, the
+    // spread, a sent message), without taking the keys from the teacher.
+    void say(const QString &words);
     // The end of the game on this screen: empties the slot files and, when
     // end.offerResults, offers the results; frees the slot and ends the run
     // unless the results window stays open.
@@ -195,6 +200,7 @@ private:
     ClockPanel *m_clockPanel;
     JoinPanel *m_joinPanel;
     SpreadPanel *m_spreadPanel;
+    Voice *m_voice;
 
     MasterOptions m_options;
     MasterState m_state;

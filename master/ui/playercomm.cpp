@@ -70,9 +70,13 @@ bool Playercomm::eventFilter(QObject *watched, QEvent *event)
 
 void Playercomm::sendthemessage()
 {
-    if (!m_server.sendthemessage(m_socket, txtmessage->text(), chkremoveply->isChecked())) {
+    const bool remove = chkremoveply->isChecked();
+    if (!m_server.sendthemessage(m_socket, txtmessage->text(), remove)) {
         Dialogs::instance().message(parentWidget(), QMessageBox::Information, tr("Player Message"),
                                     tr("This player is no longer in the game"));
+    } else {
+        emit sent(remove ? tr("Message sent to %1, who is removed from the game.").arg(txtPlayername->text())
+                         : tr("Message sent to %1.").arg(txtPlayername->text()));
     }
     close();
 }

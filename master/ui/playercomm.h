@@ -31,6 +31,10 @@ public:
 public slots:
     void sendthemessage();
 
+signals:
+    // The message went out: what a screen reader says about it.
+    void sent(const QString &words);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

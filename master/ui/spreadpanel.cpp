@@ -281,6 +281,7 @@ void SpreadPanel::spoken(const QString &text)
         return;
     m_spoken = text;
     setAccessibleName(text);
+    emit announced(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent name(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&name);

@@ -62,6 +62,10 @@ public:
     QLabel *lblhardest;
     QListWidget *hardestlist;
 
+signals:
+    // The words changed (a new spread, F8's hide or show): a screen reader says them.
+    void announced(const QString &text);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
 

@@ -14,7 +14,9 @@
 #include "rcvmessage.h"
 #include "screenscale.h"
 #include "student.h"
+#include "voice.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -129,6 +131,7 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     tcpClient = new QTcpSocket(this);
     tcpClient->setObjectName(QStringLiteral("tcpClient"));
 
+    m_voice = new Voice(this, this);
     m_message = new rcvmessage(this);
     connect(m_message, &rcvmessage::removalShown, this, &Form1::endProgram);
 }
@@ -300,9 +303,9 @@ QString Form1::gameName() const
     return m_titleLine.left(std::max<qsizetype>(0, m_titleLine.size() - 3));
 }
 
-void Form1::begingame()
+void Form1::begingame(const QString &why)
 {
-    const std::optional<QString> name = enter_name();
+    const std::optional<QString> name = enter_name(why);
     if (m_stage == Stage::Ended)
         return;
     if (!name) {
@@ -327,8 +330,9 @@ void Form1::begingame()
     m_connection = std::make_unique<GameConnection>(tcpClient);
     connect(m_connection.get(), &GameConnection::lost, this, &Form1::connectionLost);
     connect(&m_connection->reception(), &Reception::questionArrived, this, &Form1::questionArrived);
-    connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::endProgram);
+    connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::gameEnded);
     connect(&m_connection->reception(), &Reception::playerMessage, this, &Form1::playerMessage);
+    connect(&m_connection->reception(), &Reception::turnedAway, this, &Form1::turnedAway);
     m_connection->open(m_address);
     m_connection->join(m_playerName);
     m_stage = Stage::Waiting;
@@ -339,12 +343,14 @@ void Form1::begingame()
         setChoiceVisible(i, false);
     status->hide();
     Image1->setGeometry(ScreenScale::px(2900), ScreenScale::px(2800), ScreenScale::px(3255), ScreenScale::px(1725));
+    m_voice->say(tr("You have joined the game %1 as %2. Waiting for the next question.").arg(gameName(), m_playerName) +
+                 QLatin1Char(' ') + GameScreenEngine::keysHint());
 }
 
-std::optional<QString> Form1::enter_name()
+std::optional<QString> Form1::enter_name(const QString &reason)
 {
     m_stage = Stage::Naming;
-    QString why;
+    QString why = reason;
     QString typed;
     for (;;) {
         // A refused name comes back in the box, under the reason it was refused.
@@ -434,6 +440,33 @@ void Form1::playerMessage(const QString &text, bool removed)
     // connection must not pull the message away as a lost connection.
     if (removed && m_connection)
         m_connection->close();
+}
+
+void Form1::turnedAway(const QString &reason)
+{
+    if (m_stage != Stage::Waiting)
+        return;
+    // Back to the name box with the reason over it: another name may be
+    // taken, or the game may have room again. The connection closes now, so
+    // that the master's closing it is no lost connection; the box opens from
+    // the event loop, once the connection that reported this is left.
+    m_stage = Stage::Naming;
+    m_connection->close();
+    wait_label->hide();
+    QTimer::singleShot(0, this, [this, reason] {
+        if (m_stage == Stage::Naming)
+            begingame(reason);
+    });
+}
+
+void Form1::gameEnded()
+{
+    // A player with a screen reader hears the end with their rank and stays
+    // on the final standings until a key; the others leave at once, as before.
+    if (m_stage == Stage::Playing && m_game && m_screen && m_screen->isVisible() && QAccessible::isActive())
+        m_game->endOfGame();
+    else
+        endProgram();
 }
 
 void Form1::endProgram()

@@ -20,6 +20,7 @@ class QPushButton;
 class QTcpSocket;
 class QTimer;
 class rcvmessage;
+class Voice;
 
 // The join form: the games in progress (polled every second while there is
 // none), the choices Join, Practice, Create Questions and Quit, the player's
@@ -84,13 +85,16 @@ private:
     void choose(int index);
     void join(int slot);
     void createQuestions();
-    void begingame();
-    std::optional<QString> enter_name();
+    // why: the reason the last name was turned away, shown over the name box.
+    void begingame(const QString &why = {});
+    std::optional<QString> enter_name(const QString &why);
     void questionArrived();
     void startGame();
     void connectionLost(const QString &reason);
     void leaveGame(const QString &title, const QString &text);
     void playerMessage(const QString &text, bool removed);
+    void turnedAway(const QString &reason);
+    void gameEnded();
     QString gameName() const;
 
     QString m_appFolder;
@@ -109,4 +113,5 @@ private:
     QPointer<NetworkGame> m_game;
     QPointer<student> m_screen;
     rcvmessage *m_message;
+    Voice *m_voice;
 };

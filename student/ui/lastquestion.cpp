@@ -3,8 +3,10 @@
 #include "accessibleroles.h"
 #include "gameclock.h"
 #include "screenscale.h"
+#include "voice.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,15 +68,18 @@ lastquestion::lastquestion(qint64 totalPoints, QWidget *parent)
     lasttimeleft->setGeometry(tw(1680), tw(1920), tw(1200), tw(615));
     setFontSize(lasttimeleft, 24);
 
-    // The prompt names the entry for a screen reader; the seconds left are
-    // its description, and Enter takes the wager at once.
-    Label2->setBuddy(wagerbox);
-    wagerbox->setAccessibleName(Label1->text() + QStringLiteral(": ") + m_wager.promptText());
+    // The prompt with the total names the entry for a screen reader; the
+    // seconds left are its description, and Enter takes the wager at once.
+    // The total is not selected (a screen reader says "200 selected" for a
+    // selected 2000); the first typed digit replaces it.
+    wagerbox->installEventFilter(this);
+    wagerbox->setAccessibleName(Label1->text() + QStringLiteral(": ") + m_wager.spokenPrompt());
     wagerbox->setText(m_wager.initialEntry());
     wagerbox->setEnabled(m_wager.entryEnabled());
-    wagerbox->selectAll();
     connect(wagerbox, &QLineEdit::textChanged, this, &lastquestion::entryChanged);
     connect(wagerbox, &QLineEdit::returnPressed, this, [this] { m_wager.confirm(wagerbox->text()); });
+
+    m_voice = new Voice(this, wagerbox);
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -94,8 +99,11 @@ void lastquestion::start()
         move(screen->geometry().center() - rect().center());
     show();
     activateWindow();
-    wagerbox->setFocus();
-    wagerbox->selectAll();
+    // The voice takes the focus with the prompt and the total and hands the
+    // keys to the entry: a screen reader that reads the entry itself drops
+    // its last digit ("200" for 2000).
+    m_voice->say(m_wager.spokenPrompt());
+    wagerbox->end(false);
     Timer1->start();
 }
 
@@ -107,13 +115,28 @@ void lastquestion::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
+bool lastquestion::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == wagerbox && event->type() == QEvent::KeyPress && m_typeOver) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint()) {
+            m_typeOver = false;
+            wagerbox->clear();
+        } else if (key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+            m_typeOver = false;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void lastquestion::entryChanged(const QString &text)
 {
     const QString corrected = m_wager.corrected(text);
     if (corrected.isEmpty())
         return;
     wagerbox->setText(corrected);
-    wagerbox->selectAll();
+    wagerbox->end(false);
+    m_typeOver = true;
 }
 
 void lastquestion::tick()
@@ -122,4 +145,6 @@ void lastquestion::tick()
     lasttimeleft->setText(m_wager.timeLeft());
     if (!m_wager.timeLeft().isEmpty())
         wagerbox->setAccessibleDescription(tr("%1 seconds left").arg(m_wager.timeLeft()));
+    if (!m_wager.isDone())
+        m_voice->say(m_wager.spokenTimeLeft());
 }

@@ -7,6 +7,7 @@
 
 class QLabel;
 class QLineEdit;
+class Voice;
 
 // The wager form before the last question: the entry starts at the
 // player's total and is taken after 9 seconds.
@@ -32,10 +33,14 @@ signals:
 protected:
     // The form closes itself with the wager; before that it stays.
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void entryChanged(const QString &text);
     void tick();
 
     Wager m_wager;
+    Voice *m_voice;
+    // The total stands in the entry until the first key types over it.
+    bool m_typeOver = true;
 };

@@ -14,8 +14,8 @@
 #include "picturefit.h"
 #include "scalefactor.h"
 #include "screenscale.h"
+#include "voice.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEvent>
@@ -170,18 +170,17 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     hideinfo = makeLabel(stage, QStringLiteral("hideinfo"), {columns[2], 9480, 3000, 330}, 9, false, yellow, band,
                          Qt::AlignCenter);
 
-    // Holds the keyboard focus off screen; its key handler is the keyboard input.
-    // A screen reader hears its name change with every announcement, and its
-    // description says which keys play.
+    // Holds the keyboard focus off screen; its key handler is the keyboard
+    // input. Its description says which keys play; the voice speaks what
+    // appears and sends the keys on to it.
     Command2 = new QPushButton(stage);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setAccessibleName(tr("Game keys"));
-    Command2->setAccessibleDescription(
-        tr("Press 1 to 5 to answer, Tab to go to the answers, H to hide or show your answer, "
-           "Escape to quit."));
+    Command2->setAccessibleDescription(GameScreenEngine::keysHint());
     Command2->setGeometry(tw(-1000), 0, tw(300), tw(300));
     Command2->installEventFilter(this);
     Command2->setFocus();
+    m_voice = new Voice(this, Command2);
 
     tickTimer = new QTimer(this);
     tickTimer->setObjectName(QStringLiteral("tickTimer"));
@@ -192,10 +191,17 @@ student::student(GameScreenEngine &engine, const FontMeasure &measure, QWidget *
     connect(questionScroll, &QScrollBar::valueChanged, this, &student::showQuestionLines);
     connect(&m_engine, &GameScreenEngine::go1Drawn, go1, &DrawBox::apply);
     connect(&m_engine, &GameScreenEngine::standboxDrawn, standbox, &DrawBox::apply);
-    connect(&m_engine, &GameScreenEngine::keysWanted, Command2, [this] { Command2->setFocus(); });
+    // While the voice holds the focus the keys already reach Command2; taking
+    // it back would only make the screen reader say "Game keys" again.
+    connect(&m_engine, &GameScreenEngine::keysWanted, Command2, [this] {
+        if (!m_voice->hasFocus())
+            Command2->setFocus();
+    });
     connect(&m_engine, &GameScreenEngine::spoken, this, &student::announce);
-    if (auto *network = qobject_cast<NetworkGame *>(&m_engine))
+    if (auto *network = qobject_cast<NetworkGame *>(&m_engine)) {
         connect(network, &NetworkGame::wagerRequested, this, &student::askWager);
+        connect(network, &NetworkGame::gameOver, this, &student::holdUntilKey);
+    }
 
     go1->hide();
     standbox->hide();
@@ -403,17 +409,31 @@ bool student::eventFilter(QObject *watched, QEvent *event)
 
 void student::announce(const QString &words)
 {
-    // The name of the control that holds the focus is what a screen reader
-    // follows: it hears the new name at once.
-    Command2->setAccessibleName(words);
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    if (isVisible())
+        m_voice->say(words);
+}
+
+void student::holdUntilKey()
+{
+    m_holding = true;
+    QTimer::singleShot(GameClock::scaled(holdMs), this, &student::quitConfirmed);
 }
 
 void student::keyOnCommand2(int key, const QString &text)
 {
-    if (text == QStringLiteral("H") || text == QStringLiteral("h")) {
+    const QString letter = text.toUpper();
+    if (m_holding) {
+        emit quitConfirmed();
+    } else if (text == QStringLiteral("H") || text == QStringLiteral("h")) {
         m_engine.toggleHidden();
+    } else if (letter == QStringLiteral("R")) {
+        m_engine.readOut(GameScreenEngine::Reading::QuestionAndAnswers);
+    } else if (letter == QStringLiteral("C")) {
+        m_engine.readOut(GameScreenEngine::Reading::Counter);
+    } else if (letter == QStringLiteral("P")) {
+        m_engine.readOut(GameScreenEngine::Reading::Points);
+    } else if (letter == QStringLiteral("T")) {
+        m_engine.readOut(GameScreenEngine::Reading::Total);
     } else if (text.size() == 1 && text[0] >= u'1' && text[0] <= u'9') {
         m_engine.digitPressed(text[0].digitValue());
     } else if (key == Qt::Key_Escape || text == QStringLiteral("Q")) {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollBar;
+class Voice;
 class lastquestion;
 
 // The game screen: the question, its answer strips and pictures, the
@@ -32,8 +33,12 @@ public:
 
     // Screen load: shows the screen (scaled when it was made) and starts the tick.
     void start();
-    // Words for a screen reader, announced through the focused answer keys.
+    // Words for a screen reader, said as they appear.
     void announce(const QString &words);
+    // The game has ended: the final standings stay until a key is pressed,
+    // at most holdMs, then quitConfirmed() closes the game.
+    void holdUntilKey();
+    static constexpr int holdMs = 60000;
 
     QLabel *blank;
     QLabel *topic;
@@ -94,7 +99,9 @@ private:
     QString m_picturePath;
     QPixmap m_pixmap;
     QPointer<lastquestion> m_wagerForm;
+    Voice *m_voice = nullptr;
     bool m_asking = false;
+    bool m_holding = false;
     QuestionFit::Fit m_fit;
     QString m_fittedText;
     int m_fittedWidth = -1;

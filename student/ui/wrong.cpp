@@ -58,6 +58,12 @@ wrong::wrong(const PracticeSummary &summary, QWidget *parent)
     pointotal = label(this, "pointotal", summary.pointotal(), 4080, 3600, 3800);
     finalscore = label(this, "finalscore", summary.finalscore(), 120, 4080, 3800);
     average = label(this, "average", summary.average(), 4080, 4080, 3800);
+    // The score, its share and the points are reached with Tab and read
+    // by a screen reader as each takes the focus.
+    for (QLabel *result : {pointotal, finalscore, average}) {
+        result->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+        result->setFocusPolicy(Qt::StrongFocus);
+    }
     Command1 = control<QPushButton>(this, "Command1", 960, 4800, 3000, 495, 9.75);
     Command1->setText(tr("&Print Test Result"));
     Command2 = control<QPushButton>(this, "Command2", 4320, 4800, 3000, 495, 9.75);

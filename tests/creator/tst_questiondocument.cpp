@@ -185,6 +185,7 @@ void TestQuestionDocument::saveRoundTrip()
     QuestionDocument doc(inst.dir.path());
     addQuestion(doc, "Q1", {"right", "", "w2", "", "w4"});
     doc.insertPicture(picture, QDateTime(QDate(2026, 3, 24), QTime(23, 22, 5)));
+    doc.setPictureDescription("The tower at night");
     addQuestion(doc, "Q2", {"x", "y", "z", "", ""});
     addQuestion(doc, "Q3");
     doc.record(2).question.clear();  // an emptied record in the middle stays
@@ -208,6 +209,13 @@ void TestQuestionDocument::saveRoundTrip()
     QCOMPARE(read.records[1].question, QString());
     QCOMPARE(read.records[1].picture, QString("blank_picture"));
     QVERIFY(QFile::exists(QDir(folder).filePath("tessarinimages/history.queimages/324112205.JPG")));
+    // The picture's description lies beside it; the question file is as before.
+    QFile description(QDir(folder).filePath("tessarinimages/history.queimages/324112205.JPG.txt"));
+    QVERIFY(description.open(QIODevice::ReadOnly));
+    QCOMPARE(description.readAll(), QByteArray("The tower at night\n"));
+    QFile questions(QDir(folder).filePath("history.que"));
+    QVERIFY(questions.open(QIODevice::ReadOnly));
+    QVERIFY(!questions.readAll().contains("tower"));
 
     // Reopened, the picture is shown from the picture folder.
     QuestionDocument again(inst.dir.path());
@@ -219,6 +227,7 @@ void TestQuestionDocument::saveRoundTrip()
     QCOMPARE(QFileInfo(again.picturePath(1)).canonicalFilePath(),
              QFileInfo(QDir(folder).filePath("tessarinimages/history.queimages/324112205.JPG")).canonicalFilePath());
     QVERIFY(again.picturePath(2).isEmpty());
+    QCOMPARE(again.record(1).pictureDescription, QString("The tower at night"));
 }
 
 void TestQuestionDocument::saveWithoutTitleWritesNothing()

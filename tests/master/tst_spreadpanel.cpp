@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -183,8 +184,12 @@ void TestSpreadPanel::hidingIsOneClickOrKeyAndKept()
     QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
     QCOMPARE(panel->cmdhidespread->text(), QStringLiteral("Hide (F8)"));
 
+    // Each change is announced once, for the master to say.
+    QSignalSpy announced(panel.get(), &SpreadPanel::announced);
     QTest::mouseClick(panel->cmdhidespread, Qt::LeftButton);
     QVERIFY(panel->isSpreadHidden());
+    QCOMPARE(announced.count(), 1);
+    QCOMPARE(announced.last().first().toString(), QStringLiteral("How the class answered is hidden"));
     for (QWidget *part : std::initializer_list<QWidget *>{panel->lblspread, panel->sharebar, panel->lblchoices,
                                                           panel->lblcovers, panel->hardestlist})
         QVERIFY2(!part->isVisible(), qPrintable(part->objectName()));

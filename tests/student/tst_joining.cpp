@@ -21,6 +21,8 @@ private slots:
     void endedGameIsNotJoined();
     void unreadableSlots();
     void masterMessages();
+    void turnedAway_data();
+    void turnedAway();
     void chopupdata_data();
     void chopupdata();
 };
@@ -203,6 +205,38 @@ void TestJoining::masterMessages()
     QCOMPARE(ended.count(), 0);
     reception.messageArrived(QStringLiteral("End of game"));
     QCOMPARE(ended.count(), 1);
+}
+
+// A full game, a taken or a refused name send the player back to the name
+// box instead of ending the program; anything else the master says with a
+// removal is a message, and a removal.
+void TestJoining::turnedAway_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("reason");  // empty: a player message
+    QTest::newRow("full") << QStringLiteral("MessageSorry, this game is full1")
+                          << QStringLiteral("Sorry, this game is full");
+    QTest::newRow("taken") << QStringLiteral("MessageThe name Ann is taken in this game1")
+                           << QStringLiteral("The name Ann is taken in this game");
+    QTest::newRow("refused") << QStringLiteral("MessageA name cannot hold * or /. Please choose another name.1")
+                             << QStringLiteral("A name cannot hold * or /. Please choose another name.");
+    QTest::newRow("over") << QStringLiteral("MessageSorry, this game is over1") << QString();
+    QTest::newRow("removed by the teacher") << QStringLiteral("MessageBye1") << QString();
+    QTest::newRow("taken, not a removal") << QStringLiteral("MessageThe name Ann is taken in this game0") << QString();
+}
+
+void TestJoining::turnedAway()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, reason);
+    Reception reception;
+    QSignalSpy away(&reception, &Reception::turnedAway);
+    QSignalSpy messages(&reception, &Reception::playerMessage);
+    reception.messageArrived(message);
+    QCOMPARE(away.count(), reason.isEmpty() ? 0 : 1);
+    QCOMPARE(messages.count(), reason.isEmpty() ? 1 : 0);
+    if (!reason.isEmpty())
+        QCOMPARE(away[0][0].toString(), reason);
 }
 
 void TestJoining::chopupdata_data()

@@ -110,6 +110,7 @@ private slots:
     void missingStandingsDoNotHold();
     void unreadableSlot();
     void spokenWords();
+    void endWaitsForStandings();
 };
 
 void TestNetworkGame::answerMessage_data()
@@ -366,9 +367,10 @@ void TestNetworkGame::unreadableSlot()
     QVERIFY(error.contains(QStringLiteral("general.txt")));
 }
 
-// What a screen reader is told, once per change: the countdown, the question
-// with its answers, the result, the leader and the standings' summary; the
-// strips carry their number and answer.
+// What a screen reader is told, once per change and in the order it appears:
+// the countdown, the question, the answers, the result, the leader, the
+// standings' summary and, at the end, the rank and total; the strips carry
+// their number and answer, and the keys read the rest again.
 void TestNetworkGame::spokenWords()
 {
     Table t;
@@ -378,15 +380,25 @@ void TestNetworkGame::spokenWords()
     t.reception.messageArrived(QStringLiteral("Question 1"));
     t.game->begin();
     QCOMPARE(spoken.size(), 1);
-    QCOMPARE(spoken.last(), QStringLiteral("BIRDS  1 of  3. ") + t.game->effect()->words());
+    QCOMPARE(spoken.last(), QStringLiteral("Question 1 of 3. ") + t.game->effect()->words());
     QCOMPARE(t.game->view().announcement, t.game->effect()->words());
+    QVERIFY(t.runTo(Phase::Reading) >= 0);
+    QCOMPARE(spoken.last(), QStringLiteral("Question 1?"));
     QVERIFY(t.runTo(Phase::Answering) >= 0);
+    QCOMPARE(spoken.last(), QStringLiteral("1, A. 2, B. 3, C. 4, D. 5, E."));
+    t.game->readOut(GameScreenEngine::Reading::QuestionAndAnswers);
     QCOMPARE(spoken.last(), QStringLiteral("Question 1? 1, A. 2, B. 3, C. 4, D. 5, E."));
+    t.game->readOut(GameScreenEngine::Reading::Counter);
+    QCOMPARE(spoken.last(), QStringLiteral("Point Counter: 1000"));
     QCOMPARE(t.game->view().stripName[2], QStringLiteral("3, C"));
     const qsizetype asked = spoken.size();
     QVERIFY(t.showsCounter(QStringLiteral("800")));
     QCOMPARE(spoken.size(), asked);  // the counter's steps are not spoken
+    t.game->readOut(GameScreenEngine::Reading::Points);
+    QCOMPARE(spoken.last(), QStringLiteral("No answer chosen."));
     t.game->digitPressed(3);
+    t.game->readOut(GameScreenEngine::Reading::Points);
+    QCOMPARE(spoken.last(), QStringLiteral("Possible Points: 800"));
     QCOMPARE(t.answer(), QByteArray("Answer/Ann/800/800/"));
     QVERIFY(spoken.contains(
         QStringLiteral("You were correct. Correct answer: 3, C. You got 800 points. Total Points: 800")));
@@ -399,6 +411,38 @@ void TestNetworkGame::spokenWords()
     QVERIFY(t.runTo(Phase::WaitingForQuestion) >= 0);
     QCOMPARE(spoken.last(),
              QStringLiteral("Standings - Top 20! ( 2 players). You are number 1 of 2 with 800 points."));
+    t.game->readOut(GameScreenEngine::Reading::Total);
+    QCOMPARE(spoken.last(), QStringLiteral("Total Points: 800"));
+
+    // The end is said once the standings are drawn, and the screen may close.
+    QSignalSpy over(t.game.get(), &NetworkGame::gameOver);
+    t.game->endOfGame();
+    QCOMPARE(over.count(), 1);
+    QCOMPARE(spoken.last(), QStringLiteral("The game is over. You are number 1 of 2 with 800 points. "
+                                           "Press any key to close the game."));
+}
+
+// "End of game" while the standings are still being drawn waits for them.
+void TestNetworkGame::endWaitsForStandings()
+{
+    Table t;
+    QVERIFY(t.setUp(3));
+    QStringList spoken;
+    QObject::connect(t.game.get(), &GameScreenEngine::spoken, [&](const QString &words) { spoken << words; });
+    QSignalSpy over(t.game.get(), &NetworkGame::gameOver);
+    t.reception.messageArrived(QStringLiteral("Question 1"));
+    t.game->begin();
+    QVERIFY(t.runTo(Phase::Answering) >= 0);
+    t.game->digitPressed(1);
+    QVERIFY(!t.answer().isEmpty());
+    t.reception.messageArrived(QStringLiteral("StandsAnswerBob/200/200/2/*Ann/-250/-250/1/*done"));
+    QCOMPARE(t.game->phase(), Phase::Announcing);
+    t.game->endOfGame();
+    QCOMPARE(over.count(), 0);
+    QVERIFY(t.runTo(Phase::Idle) >= 0);
+    QCOMPARE(over.count(), 1);
+    QVERIFY(spoken.at(spoken.size() - 2).endsWith(QStringLiteral("You are number 2 of 2 with -250 points.")));
+    QVERIFY(spoken.last().startsWith(QStringLiteral("The game is over. You are number 2 of 2")));
 }
 
 QTEST_GUILESS_MAIN(TestNetworkGame)

@@ -208,10 +208,19 @@ void TestScreenReader::wagerTakesEnter()
     form.start();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QCOMPARE(accessible(&form)->role(), QAccessible::Dialog);
-    QCOMPARE(accessible(form.wagerbox)->text(QAccessible::Name), QStringLiteral("Do - OR - Die: Enter Your Wager"));
-    QCOMPARE(QApplication::focusWidget(), form.wagerbox);
-    QTest::keyClicks(form.wagerbox, QStringLiteral("300"));
-    QTest::keyClick(form.wagerbox, Qt::Key_Return);
+    QCOMPARE(accessible(form.wagerbox)->text(QAccessible::Name),
+             QStringLiteral("Do - OR - Die: Enter Your Wager. Your total is 900 points."));
+    // The prompt with the total is said by the focus; the keys type into the
+    // entry, whose total stands unselected until the first digit types over it.
+    QCOMPARE(accessible(QApplication::focusWidget())->text(QAccessible::Name),
+             QStringLiteral("Enter Your Wager. Your total is 900 points."));
+    QCOMPARE(form.wagerbox->text(), QStringLiteral("900"));
+    QVERIFY(!form.wagerbox->hasSelectedText());
+    keyOnFocus('3');
+    keyOnFocus('0');
+    keyOnFocus('0');
+    QCOMPARE(form.wagerbox->text(), QStringLiteral("300"));
+    keyOnFocus(Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.first().first().toLongLong(), 300);
 }
@@ -242,29 +251,33 @@ void TestScreenReader::keyboardOnlyGame()
     student *const screen = form.gameScreen();
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[3]->isVisible(), patience);
     QCOMPARE(accessible(screen->picbox[2])->text(QAccessible::Name), QStringLiteral("3, Robin"));
+    // What appears is said by moving the focus to an object named with the
+    // words; the keys still play from there.
+    const auto heard = [] { return accessible(QApplication::focusWidget())->text(QAccessible::Name); };
     QAccessibleInterface *keys = accessible(screen->Command2);
-    QCOMPARE(keys->text(QAccessible::Name), QStringLiteral("Bird question 1? 1, Owl. 2, Wren. 3, Robin. 4, Kite."));
+    QCOMPARE(heard(), QStringLiteral("1, Owl. 2, Wren. 3, Robin. 4, Kite."));
     QVERIFY(!keys->text(QAccessible::Description).isEmpty());
-    QCOMPARE(QApplication::focusWidget(), screen->Command2);
+    QCOMPARE(QApplication::focusWidget()->window(), screen);
     keyOnFocus('3');
     const QString first = screen->pospoints->text();
     QCOMPARE(master.takeAnswer(), QStringLiteral("Answer/Ann/%1/%1/").arg(first).toLatin1());
-    QVERIFY(keys->text(QAccessible::Name).startsWith(QStringLiteral("You were correct. Correct answer: 3, Robin.")));
+    QTRY_VERIFY_WITH_TIMEOUT(heard().startsWith(QStringLiteral("You were correct. Correct answer: 3, Robin.")),
+                             patience);
 
     // Question 2 answered on its strip, reached with Tab and pressed with Space.
     master.send(QStringLiteral("StandsAnswerAnn/%1/%1/1/*Bob/0/0/2/*done").arg(first).toLatin1());
-    QTRY_VERIFY_WITH_TIMEOUT(keys->text(QAccessible::Name).contains(QStringLiteral("Takes")), patience);
-    QCOMPARE(accessible(screen->go1)->text(QAccessible::Name), keys->text(QAccessible::Name));
-    QCOMPARE(accessible(screen->go1)->text(QAccessible::Description), keys->text(QAccessible::Name));
+    QTRY_VERIFY_WITH_TIMEOUT(heard().contains(QStringLiteral("Takes")), patience);
+    QCOMPARE(accessible(screen->go1)->text(QAccessible::Name), heard());
+    QCOMPARE(accessible(screen->go1)->text(QAccessible::Description), heard());
     QTRY_VERIFY_WITH_TIMEOUT(screen->standbox->isVisible(), patience);
-    QCOMPARE(keys->text(QAccessible::Name),
+    QCOMPARE(heard(),
              QStringLiteral("Standings - Top 20! ( 2 players). You are number 1 of 2 with %1 points.").arg(first));
     QTRY_COMPARE_WITH_TIMEOUT(accessible(screen->standbox)->childCount(), 3, patience);
     QCOMPARE(accessible(screen->standbox)->child(1)->text(QAccessible::Name),
              QStringLiteral("Ann, %1, %1").arg(first));
     master.send("Question 2");
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[3]->isVisible(), patience);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), screen->Command2, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(heard(), QStringLiteral("1, Owl. 2, Wren. 3, Robin. 4, Kite."), patience);
     QVERIFY(tabTo(screen->picbox[2]));
     QTest::keyClick(screen->picbox[2], Qt::Key_Space);
     const QString second = screen->pospoints->text();
@@ -278,15 +291,16 @@ void TestScreenReader::keyboardOnlyGame()
     master.send("Question 3");
     lastquestion *wager = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((wager = screen->findChild<lastquestion *>()) != nullptr, patience);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), wager->wagerbox, patience);
-    QTest::keyClicks(wager->wagerbox, QStringLiteral("100"));
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() && QApplication::focusWidget()->window() == wager, patience);
+    for (const char digit : {'1', '0', '0'})
+        keyOnFocus(digit);
     keyOnFocus(Qt::Key_Enter);
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
     QCOMPARE(screen->points->text(), QStringLiteral("100"));
 
     // Quit with Escape: Yes.
     dialogs.buttons = {QMessageBox::Yes};
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), screen->Command2, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(heard(), QStringLiteral("1, Owl. 2, Wren. 3, Robin. 4, Kite."), patience);
     keyOnFocus(Qt::Key_Escape);
     QCOMPARE(dialogs.shown.last().text, QStringLiteral("Do you really want to quit?"));
     QCOMPARE(ended.count(), 1);
@@ -382,7 +396,8 @@ void TestScreenReader::atspiTree()
                    o[QStringLiteral("name")].toString().isEmpty() &&
                    o[QStringLiteral("children")].toArray().isEmpty()),
                  "a painted box without words");
-    QCOMPARE(focused(tree), QStringLiteral("Bird question 1? 1, Owl. 2, Wren. 3, Robin. 4, Kite."));
+    // The focus holds the words just said: the answers as they appeared.
+    QCOMPARE(focused(tree), QStringLiteral("1, Owl. 2, Wren. 3, Robin. 4, Kite."));
     // The screen reader's default action answers.
     tree = readTree({QStringLiteral("press"), QStringLiteral("3, Robin")});
     QVERIFY(!tree.isEmpty());
@@ -414,7 +429,9 @@ void TestScreenReader::atspiTree()
     wager->Timer1->stop();
     tree = readTree();
     QVERIFY(named(tree, QStringLiteral("dialog"), wager->windowTitle()));
-    QVERIFY(named(tree, QStringLiteral("text"), QStringLiteral("Do - OR - Die: Enter Your Wager")));
+    QVERIFY(named(tree, QStringLiteral("text"),
+                  QStringLiteral("Do - OR - Die: Enter Your Wager. Your total is %1 points.").arg(points)));
+    QCOMPARE(focused(tree), QStringLiteral("Enter Your Wager. Your total is %1 points.").arg(points));
     QTest::keyClick(wager->wagerbox, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(screen->picbox[2]->isVisible(), patience);
 }

@@ -80,6 +80,7 @@ private slots:
     void picturesKeepTheirShape();
     void quitQuestionGainsNoTime();
     void removal();
+    void takenNameAsksAgain();
     void masterUnreachable();
     void portFromTheGameFile_data();
     void portFromTheGameFile();
@@ -293,6 +294,27 @@ void TestStudentLoopback::removal()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, patience);
     // The message was not pulled away as a lost connection.
     QCOMPARE(game.dialogs.shown.size(), boxes);
+}
+
+// A taken name brings the player back to the name box with the reason, and
+// the new name joins; the program used to end there.
+void TestStudentLoopback::takenNameAsksAgain()
+{
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    QSignalSpy ended(&game.form, &Form1::ended);
+    join(game.form, game.dialogs, game.master);
+    game.master.received.clear();
+    game.dialogs.inputs = {QStringLiteral("Bea")};
+    game.master.send("MessageThe name Ann is taken in this game1");
+    game.master.peer->disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(game.master.received, QByteArray("Bea"), patience);
+    QVERIFY(game.dialogs.shown.last().text.startsWith(QStringLiteral("The name Ann is taken in this game\n")));
+    QCOMPARE(game.form.stage(), Form1::Stage::Waiting);
+    QCOMPARE(game.form.playerName(), QStringLiteral("Bea"));
+    QVERIFY(game.form.wait_label->isVisible());
+    QVERIFY(!game.form.messageWindow()->isVisible());
+    QCOMPARE(ended.count(), 0);
 }
 
 void TestStudentLoopback::masterUnreachable()

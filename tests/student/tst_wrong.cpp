@@ -19,6 +19,7 @@ class TestWrong : public QObject
 private slots:
     void labels_data();
     void labels();
+    void resultsOnTheTabPath();
     void printout();
     void closingEnds();
 };
@@ -79,6 +80,21 @@ void TestWrong::labels()
     QCOMPARE(w.findChild<QListWidget *>("List1")->count(), wrongCount);
     QCOMPARE(w.findChild<QPushButton *>("Command1")->text(), QString("&Print Test Result"));
     QCOMPARE(w.findChild<QPushButton *>("Command2")->text(), QString("&Quit"));
+}
+
+// A screen reader reads the score, its share and the points as Tab reaches them.
+void TestWrong::resultsOnTheTabPath()
+{
+    wrong w(summary(3, 1, 1200));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.findChild<QListWidget *>("List1")->setFocus();
+    QStringList reached;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        reached << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"pointotal", "finalscore", "average"}));
 }
 
 void TestWrong::printout()
