@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameresults.h"
+#include "gamejournal.h"
 #include "playerserver.h"
 #include "questionclock.h"
 #include "standings.h"
@@ -39,6 +40,11 @@ public:
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset. The connection check goes on.
     void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // A game resumed from its journal: its players away until they come
+    // back (the removed ones never), its results and standings as counted,
+    // and the clock at the question after the last one counted; the one
+    // that was running is played again from its start.
+    void resume(const GameJournal::Game &game, int cycleLength, int speedOffset);
     // Started and not yet ended.
     bool isRunning() const { return m_running; }
 
@@ -59,6 +65,10 @@ public:
     // longer connected (the message could not be sent).
     bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
 
+    // Where each standings step, join and removal is written as it happens
+    // (nullptr: nowhere). The caller owns it and keeps it open for the game.
+    void setJournal(GameJournal *journal) { m_journal = journal; }
+
     // A browser player's choice of a question, which its page told the web
     // layer (0 for none); it counts at the question's standings step.
     void noteChoice(int question, int socket, int position);
@@ -75,10 +85,12 @@ signals:
 
 private:
     void playerLeft(int socket);
+    void journalStep(int question, const QList<PlayerEntry> &away);
 
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
     GameResults m_results;
+    GameJournal *m_journal = nullptr;
     bool m_running = false;
 };

@@ -5,6 +5,7 @@
 #include "master.h"
 #include "masterpassword.h"
 #include "splashwindow.h"
+#include "stopsignal.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -60,6 +61,9 @@ int main(int argc, char *argv[])
     Master master;
     GameServerView gameServer(master);
     QObject::connect(&master, &Master::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // A logout or a shutdown ends the master as "E&xit" does, without asking.
+    StopSignal stop;
+    QObject::connect(&stop, &StopSignal::stopRequested, &gameServer, &GameServerView::stopForSystem);
 
     SplashWindow splash(QStringLiteral("Version 4.0"), QStringLiteral("Tessarin+"));
     QObject::connect(&splash, &SplashWindow::finished, &master, [&master, &app] {

@@ -77,6 +77,14 @@ public:
     // nothing changes, when to is no such player, has ended or its name was
     // taken meanwhile.
     bool takeOver(int from, int to);
+    // A player of an earlier run of this game (a resumed game), away until
+    // it comes back with its code (a desktop student) or its token (a
+    // browser, through takeOver). It takes the given socket number, which
+    // must be above every number given out so far.
+    void addAway(int socket, const QString &name, const QString &key, bool browser, qint64 total);
+    // The code a desktop player joined with (empty: none).
+    QString key(int socket) const;
+
     // The teacher removed the player: it does not return on another link.
     // A link player's name stays taken for the rest of the game (a removed
     // browser player could otherwise come straight back under it); a
@@ -151,6 +159,10 @@ public:
 
 signals:
     void joined(int socket, const QString &name);
+    // A desktop student gave the code it can come back with.
+    void keyed(int socket, const QString &code);
+    // A player came back on a new connection under its number (rejoin).
+    void returned(int socket);
     void answerArrived(int socket);
     // A socket was closed: the peer left, vanished or stopped reading.
     void socketClosed(int socket);
@@ -172,6 +184,7 @@ private:
         bool removed = false;               // removed by the teacher: never returns
         bool left = false;                  // dropped while away: never returns
         QString name;                       // the joined name
+        QString key;                        // a desktop student's code: it may come back with it
         QString answerRecord;
         bool joined = false;
         bool answered = false;
@@ -188,6 +201,10 @@ private:
     void acceptConnections();
     void messageArrived(int socket, const QString &text);
     void takeJoin(int socket, Peer &peer, const QString &name);
+    void takeKey(int socket, Peer &peer, const QString &code);
+    void takeRejoin(int socket, const Protocol::Message &message);
+    // The channel's messages and closing reach this server as socket's.
+    void wireChannel(int socket, MessageChannel *channel);
     void takeAnswer(int socket, Peer &peer, const Protocol::Message &message);
     // Why an answer cannot count, or empty when it can.
     QString answerProblem(const Peer &peer, const Protocol::Message &message) const;

@@ -55,6 +55,12 @@ public:
     // The wager form has closed with this wager.
     void wagerDone(qint64 wager);
 
+    // The connection to the master is lost: the game is paused until it
+    // comes back; seconds waited so far.
+    void masterAway(int secondsWaited);
+    // The master took this player back: the total it holds counts from now on.
+    void rejoined(qint64 total);
+
     Phase phase() const { return m_phase; }
     int numQuestions() const { return int(m_playList.questions.size()); }
     int currentQuestion() const { return m_question; }

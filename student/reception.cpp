@@ -27,6 +27,10 @@ void Reception::messageArrived(const QString &text)
         m_standingsAfterQuestion = m_questionSequence;
         emit standingsArrived();
         break;
+    case Protocol::Kind::Rejoined:
+        if (message.wellFormed)
+            emit rejoined(message.total);
+        break;
     case Protocol::Kind::PlayerMessage:
         emit playerMessage(messageText(message.body, message.removed), message.removed);
         break;

@@ -48,6 +48,8 @@ signals:
     void questionArrived(int number);
     void standingsArrived();
     void playerMessage(const QString &text, bool removed);
+    // The master took this player back with the total it holds.
+    void rejoined(qint64 total);
 
 private:
     int m_questionNumber = 0;

@@ -50,6 +50,8 @@ public:
     student *gameScreen() const { return m_screen; }
     NetworkGame *game() const { return m_game; }
     rcvmessage *messageWindow() const { return m_message; }
+    // The connection to the master while a game is joined.
+    GameConnection *connection() const { return m_connection.get(); }
 
     QLabel *status;
     QLabel *Image1;
@@ -89,6 +91,9 @@ private:
     void questionArrived();
     void startGame();
     void connectionLost(const QString &reason);
+    void returning(int secondsWaited);
+    void backInGame(qint64 total);
+    void gameGone();
     void leaveGame(const QString &title, const QString &text);
     void playerMessage(const QString &text, bool removed);
     QString gameName() const;
@@ -104,6 +109,8 @@ private:
     QString m_address;
     QString m_gameFolder;
     QString m_playerName;
+    GameSlot::Announcement m_announcement;
+    std::optional<qint64> m_rejoinTotal;  // taken back before the game screen was there
     bool m_pollProblemShown = false;
     std::unique_ptr<GameConnection> m_connection;
     QPointer<NetworkGame> m_game;
