@@ -40,7 +40,7 @@ function(tessarin_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   # Fixtures shared by the test folders (scripted dialogs and the like).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
-  # The shipped languages ("de,es"), whose catalogues the build makes first.
+  # The shipped languages ("de,es,pl"), whose catalogues the build makes first.
   string(REPLACE ";" "," languages "${TESSARIN_LANGUAGES}")
   if(TARGET translations)
     add_dependencies(${name} translations)

@@ -1,4 +1,4 @@
-# cmake -DMODE=update|check -DLUPDATE=... -DSOURCE_DIR=... -DFOLDERS=a,b -DLANGUAGES=de,es
+# cmake -DMODE=update|check -DLUPDATE=... -DSOURCE_DIR=... -DFOLDERS=a,b -DLANGUAGES=de,es,pl
 #       [-DWORK_DIR=...] -P translations.cmake
 #
 # update: lupdate writes the texts of FOLDERS into translations/tessarin_<lang>.ts.

@@ -10,6 +10,8 @@ class Wager : public QObject
     Q_OBJECT
 
 public:
+    // The "DO OR DIE!" banner stands this long before the form opens.
+    static constexpr int bannerMs = 1000;
     static constexpr int intervalMs = 1500;
     static constexpr int ticks = 6;
 

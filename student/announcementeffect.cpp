@@ -292,7 +292,7 @@ DrawOps AnnouncementEffect::sameLeaderA(int tick, const TextMeasure &measure) co
     else if (within(tick, 12, 19))
         ops << DrawOp::drawText(QCoreApplication::translate("AnnouncementEffect", "Leader"), 100 + 4 * t, y, bigText, Colours::yellow);
     else if (within(tick, 21, 29))
-        ops << DrawOp::drawText(QStringLiteral("is"), 100 + 10 * t, y, bigText, Colours::yellow);
+        ops << DrawOp::drawText(QCoreApplication::translate("AnnouncementEffect", "is"), 100 + 10 * t, y, bigText, Colours::yellow);
     else if (within(tick, 31, 33))
         ops << DrawOp::drawText(QStringLiteral("."), 100 + (tick - 18) * t, y, bigText, Colours::yellow);
     else if (tick == 44)

@@ -82,6 +82,10 @@
         <source>The Winner is %1</source>
         <translation>Gewonnen hat %1</translation>
     </message>
+    <message>
+        <source>is</source>
+        <translation>ist</translation>
+    </message>
 </context>
 <context>
     <name>AnsiText</name>
@@ -2130,7 +2134,15 @@ Wie viele möchtest du verwenden?</translation>
     </message>
     <message>
         <source> skipped because a question file cannot hold </source>
-        <translation> übersprungen, weil eine Fragendatei nicht mehr fassen kann als </translation>
+        <translation> übersprungen; eine Fragendatei kann </translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>sie nicht fassen</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>sie nicht fassen</translation>
     </message>
 </context>
 <context>
@@ -2581,6 +2593,63 @@ Richtige Antwort: %2
     <message>
         <source>You do not have enough points</source>
         <translation>Du hast nicht genug Punkte</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Join the game</source>
+        <translation>Mitspielen</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>This is the last Question!</source>
+        <translation>Das ist die letzte Frage!</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached</source>
+        <translation>Das Spiel ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Connection lost - reconnecting</source>
+        <translation>Verbindung verloren - neuer Versuch</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>Spielende</translation>
+    </message>
+    <message>
+        <source>You are playing in another window</source>
+        <translation>Du spielst in einem anderen Fenster</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question
+</source>
+        <translation>Warte auf die nächste Frage
+</translation>
+    </message>
+    <message>
+        <source>Please join the game again</source>
+        <translation>Bitte tritt dem Spiel erneut bei</translation>
+    </message>
+    <message>
+        <source>You have been removed from the game</source>
+        <translation>Du wurdest aus dem Spiel entfernt</translation>
+    </message>
+    <message>
+        <source>Rejoining the game</source>
+        <translation>Du kehrst ins Spiel zurück</translation>
+    </message>
+    <message>
+        <source>Your rank: %1 of %2</source>
+        <translation>Dein Platz: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1, %2. Total Points: %3</source>
+        <translation>Richtige Antwort: %1, %2. Gesamtpunkte: %3</translation>
     </message>
 </context>
 <context>

@@ -82,6 +82,10 @@
         <source>The Winner is %1</source>
         <translation>El ganador es %1</translation>
     </message>
+    <message>
+        <source>is</source>
+        <translation>es</translation>
+    </message>
 </context>
 <context>
     <name>AnsiText</name>
@@ -2130,7 +2134,15 @@ How many would you like to use</source>
     </message>
     <message>
         <source> skipped because a question file cannot hold </source>
-        <translation> omitido porque un archivo de preguntas no puede contener más de </translation>
+        <translation> omitido porque un archivo de preguntas no puede </translation>
+    </message>
+    <message>
+        <source>it</source>
+        <translation>contenerla</translation>
+    </message>
+    <message>
+        <source>them</source>
+        <translation>contenerlas</translation>
     </message>
 </context>
 <context>
@@ -2581,6 +2593,63 @@ Respuesta correcta: %2
     <message>
         <source>You do not have enough points</source>
         <translation>No tienes suficientes puntos</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Join the game</source>
+        <translation>Unirse a la partida</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>This is the last Question!</source>
+        <translation>¡Esta es la última pregunta!</translation>
+    </message>
+    <message>
+        <source>The game cannot be reached</source>
+        <translation>No se puede llegar a la partida</translation>
+    </message>
+    <message>
+        <source>Connection lost - reconnecting</source>
+        <translation>Conexión perdida - reconectando</translation>
+    </message>
+    <message>
+        <source>End of game</source>
+        <translation>Fin de la partida</translation>
+    </message>
+    <message>
+        <source>You are playing in another window</source>
+        <translation>Estás jugando en otra ventana</translation>
+    </message>
+    <message>
+        <source>Waiting for the next question
+</source>
+        <translation>Esperando la siguiente pregunta
+</translation>
+    </message>
+    <message>
+        <source>Please join the game again</source>
+        <translation>Vuelve a unirte a la partida, por favor</translation>
+    </message>
+    <message>
+        <source>You have been removed from the game</source>
+        <translation>Te han quitado de la partida</translation>
+    </message>
+    <message>
+        <source>Rejoining the game</source>
+        <translation>Volviendo a la partida</translation>
+    </message>
+    <message>
+        <source>Your rank: %1 of %2</source>
+        <translation>Tu puesto: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Correct answer: %1, %2. Total Points: %3</source>
+        <translation>Respuesta correcta: %1, %2. Puntos totales: %3</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "paths.h"
 #include "playerserver.h"
 #include "protocol.h"
+#include "ranking.h"
 #include "weblink.h"
 
 #include <QJsonArray>
@@ -233,8 +234,16 @@ void WebGame::dropFromLobby(int socket)
 QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
 {
     // A broadcast hands every page the same bytes: they are read once.
-    if (protocolMessage != m_lastProtocol.first)
+    if (protocolMessage != m_lastProtocol.first) {
         m_lastProtocol = {protocolMessage, Protocol::fromMaster(AnsiText::decode(protocolMessage))};
+        if (m_lastProtocol.second.kind == Protocol::Kind::Standings) {
+            // Every player in the game, as the standings step listed them.
+            m_classTotals.clear();
+            for (int socket = 1; socket <= m_players.socketCount(); ++socket)
+                if (m_players.isConnected(socket) && !m_players.joinedName(socket).isEmpty())
+                    m_classTotals.append(m_players.heldTotal(socket));
+        }
+    }
     const Protocol::Message &message = m_lastProtocol.second;
     Player *player = playerOf(link);
     switch (message.kind) {
@@ -254,7 +263,17 @@ QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
         QJsonArray records;
         for (const Protocol::StandingRecord &record : Protocol::chopLongLine(message.longLine, maxStandings))
             records.append(QJsonArray{record.name, record.total, record.points, record.socket});
-        return json({{QStringLiteral("t"), QStringLiteral("standings")}, {QStringLiteral("records"), records}});
+        // The records are the top of the class only: the page is told the
+        // class size, and its player's rank and total, as the master counts them.
+        QJsonObject standings{{QStringLiteral("t"), QStringLiteral("standings")},
+                              {QStringLiteral("records"), records},
+                              {QStringLiteral("players"), int(m_classTotals.size())}};
+        if (player) {
+            const qint64 total = m_players.heldTotal(link.socketNumber());
+            standings.insert(QStringLiteral("total"), total);
+            standings.insert(QStringLiteral("rank"), Ranking::rankOf(total, m_classTotals));
+        }
+        return json(standings);
     }
     case Protocol::Kind::PlayerMessage:
         if (message.removed && player) {
@@ -307,6 +326,11 @@ QByteArray WebGame::questionJson(int socket) const
         const auto it = m_web.find(socket);
         if (it != m_web.end() && it->second.wagerTaken)
             message += ",\"wager\":" + QByteArray::number(it->second.wager);
+        // The form as the desktop's opens it: the entry it starts with, and
+        // whether the player may change it.
+        const Wager form(m_players.heldTotal(socket));
+        message += ",\"wagerEntry\":\"" + form.initialEntry().toLatin1()  // digits only
+                   + "\",\"wagerEnabled\":" + (form.entryEnabled() ? "true" : "false");
     }
     return message + '}';
 }
@@ -325,6 +349,12 @@ QByteArray WebGame::questionBase() const
             answers.append(QuestionRound::isPlaceholder(answer) ? QString() : answer);
         object.insert(QStringLiteral("text"), q.question);
         object.insert(QStringLiteral("answers"), answers);
+        if (kind() == Scoring::Kind::Last) {
+            // The wager form's times: the banner, then its ticks.
+            object.insert(QStringLiteral("bannerMs"), GameClock::scaled(Wager::bannerMs));
+            object.insert(QStringLiteral("wagerTickMs"), GameClock::scaled(Wager::intervalMs));
+            object.insert(QStringLiteral("wagerTicks"), Wager::ticks);
+        }
         object.insert(QStringLiteral("picture"),
                       Paths::isBareFileName(q.picture) && q.picture != QStringLiteral("blank_picture") ? q.picture
                                                                                                          : QString());
@@ -335,16 +365,21 @@ QByteArray WebGame::questionBase() const
 QByteArray WebGame::openJson(const Player &player) const
 {
     const QuestionRound &round = *player.round;
-    const bool super = kind() == Scoring::Kind::SuperCountdown;
-    const qint64 start = player.roundStart;
+    // The player's counter: its kind's period, from the start it was given.
+    Scoring::Counter counter = Scoring::counterFor(kind(), 0, 0);
+    counter.start = player.roundStart;
+    QJsonArray shown;
+    for (const NetworkRound::CounterShown &step : NetworkRound::counterShown(
+             NetworkRound::setup(m_playList.questions[m_question - 1], kind(), counter)))
+        shown.append(QJsonArray{step.fromMs / tickMs * GameClock::scaled(tickMs), step.text});  // on the master's ticks
     QJsonArray hidden;
     for (int p = 1; p <= 5; ++p)
         if (!round.isVisible(p))
             hidden.append(p);
     return json({{QStringLiteral("t"), QStringLiteral("open")},
-                 {QStringLiteral("start"), start},
-                 {QStringLiteral("step"), super ? start / 75 : Scoring::fallingStep(start)},
-                 {QStringLiteral("tickMs"), GameClock::scaled(super ? tickMs : 2000)},
+                 {QStringLiteral("start"), player.roundStart},
+                 {QStringLiteral("counter"), shown},
+                 {QStringLiteral("tickMs"), GameClock::scaled(counter.tickMs)},
                  {QStringLiteral("elapsed"), std::max<qint64>(0, GameClock::elapsedMs() - m_appearMs)},
                  {QStringLiteral("hidden"), hidden},
                  {QStringLiteral("chosen"), round.chosen()},
@@ -438,8 +473,13 @@ void WebGame::takeWager(WebLink &link, qint64 entry)
     Player *player = playerOf(link);
     if (!player || kind() != Scoring::Kind::Last || player->question != m_question || m_open)
         return;
-    player->wager = Scoring::wager(m_players.heldTotal(link.socketNumber()), entry);
+    const qint64 total = m_players.heldTotal(link.socketNumber());
+    player->wager = Scoring::wager(total, entry);
     player->wagerTaken = true;
+    // An entry the form does not keep (above the total) goes back in the
+    // page's box as the desktop's form puts it back.
+    if (const QString corrected = Wager(total).corrected(QString::number(entry)); !corrected.isEmpty())
+        link.sendPage(json({{QStringLiteral("t"), QStringLiteral("wager")}, {QStringLiteral("entry"), corrected}}));
 }
 
 void WebGame::reveal(int socket, Player &player)

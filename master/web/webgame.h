@@ -5,6 +5,7 @@
 #include "questionround.h"
 #include "randomsource.h"
 #include "scoring.h"
+#include "wager.h"
 #include "webmessage.h"
 
 #include <QHash>
@@ -50,7 +51,7 @@ public:
     static constexpr int maxAwayPerAddress = 10;
     // The wager form of the page: the banner's second and six 1.5-second
     // ticks, as on the desktop (design milliseconds).
-    static constexpr int wagerMs = 1000 + 6 * 1500;
+    static constexpr int wagerMs = Wager::bannerMs + Wager::ticks * Wager::intervalMs;
 
     WebGame(PlayerServer &players, QObject *parent = nullptr);
     ~WebGame() override;
@@ -139,4 +140,7 @@ private:
     mutable std::pair<int, QByteArray> m_questionText{-1, {}};
     qint64 m_appearMs = 0;  // answers appear at this moment (monotonic ms)
     bool m_open = false;
+    // The totals of every player in the latest standings (not only the
+    // records sent): a page's rank and class size.
+    QList<qint64> m_classTotals;
 };

@@ -56,7 +56,10 @@ struct PageFile {
 constexpr PageFile pageFiles[] = {
     {"/", ":/web/index.html", "text/html; charset=utf-8"},
     {"/app.js", ":/web/app.js", "text/javascript; charset=utf-8"},
+    {"/game.js", ":/web/game.js", "text/javascript; charset=utf-8"},
     {"/i18n.js", ":/web/i18n.js", "text/javascript; charset=utf-8"},
+    {"/catalogue.js", ":/web/catalogue.js", "text/javascript; charset=utf-8"},
+    {"/rules.js", ":/web/rules.js", "text/javascript; charset=utf-8"},
     {"/style.css", ":/web/style.css", "text/css; charset=utf-8"},
 };
 

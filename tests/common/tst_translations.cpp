@@ -19,6 +19,7 @@ private slots:
     void overrideNamesOneLanguage();
     void languageWithoutCatalogueStaysEnglish_data();
     void languageWithoutCatalogueStaysEnglish();
+    void catalogueBesideTheProgramIsLoaded_data();
     void catalogueBesideTheProgramIsLoaded();
     void translatedHelpGivesTheSameCommands_data();
     void translatedHelpGivesTheSameCommands();
@@ -27,7 +28,9 @@ private slots:
 void TestTranslations::cleanup()
 {
     qunsetenv("TESSARIN_LANGUAGE");
-    QFile::remove(QDir(Translations::catalogueFolder()).filePath(QStringLiteral("tessarin_de.qm")));
+    QDir folder(Translations::catalogueFolder());
+    for (const QString &catalogue : folder.entryList({QStringLiteral("tessarin_*.qm")}, QDir::Files))
+        folder.remove(catalogue);
 }
 
 void TestTranslations::overrideNamesOneLanguage_data()
@@ -37,6 +40,7 @@ void TestTranslations::overrideNamesOneLanguage_data()
     QTest::newRow("code") << "de" << "de";
     QTest::newRow("region with a dash") << "es-ES" << "es";
     QTest::newRow("region with an underscore") << "de_AT" << "de";
+    QTest::newRow("Polish with its region") << "pl_PL" << "pl";
     QTest::newRow("capitals and blanks") << " EN " << "en";
 }
 
@@ -63,15 +67,26 @@ void TestTranslations::languageWithoutCatalogueStaysEnglish()
     QCOMPARE(QCoreApplication::translate("Form1", "Practice"), QStringLiteral("Practice"));
 }
 
+void TestTranslations::catalogueBesideTheProgramIsLoaded_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("practice");
+    QTest::newRow("de") << "de" << QStringLiteral("Üben");
+    QTest::newRow("pl") << "pl" << QStringLiteral("Ćwicz");
+}
+
 void TestTranslations::catalogueBesideTheProgramIsLoaded()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, practice);
     // As in an installation: translations/ beside the program.
     QVERIFY(QDir().mkpath(Translations::catalogueFolder()));
-    const QString built = QDir(QStringLiteral(TESSARIN_BIN_DIR)).filePath(QStringLiteral("translations/tessarin_de.qm"));
-    QVERIFY(QFile::copy(built, QDir(Translations::catalogueFolder()).filePath(QStringLiteral("tessarin_de.qm"))));
-    qputenv("TESSARIN_LANGUAGE", "de");
-    QCOMPARE(Translations::install(*QCoreApplication::instance()), QStringLiteral("de"));
-    QCOMPARE(QCoreApplication::translate("Form1", "Practice"), QStringLiteral("Üben"));
+    const QString catalogue = QStringLiteral("tessarin_%1.qm").arg(language);
+    const QString built = QDir(QStringLiteral(TESSARIN_BIN_DIR)).filePath(QStringLiteral("translations/") + catalogue);
+    QVERIFY(QFile::copy(built, QDir(Translations::catalogueFolder()).filePath(catalogue)));
+    qputenv("TESSARIN_LANGUAGE", language.toUtf8());
+    QCOMPARE(Translations::install(*QCoreApplication::instance()), language);
+    QCOMPARE(QCoreApplication::translate("Form1", "Practice"), practice);
 }
 
 namespace {

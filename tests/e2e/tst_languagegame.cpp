@@ -145,7 +145,7 @@ GameRecord playGame()
 
 }  // namespace
 
-// A German or Spanish master plays with English students (here: players
+// A German, Spanish or Polish master plays with English students (here: players
 // reduced to their wire) exactly as an English master does: the same bytes
 // on the wire and in the slot files. A student in another language than
 // the master's shows the master's texts in its own.
@@ -204,11 +204,14 @@ void TestLanguageGame::studentShowsTheMastersTextsInItsLanguage_data()
                              << QStringLiteral("Leider ist dieses Spiel voll\r\nDu wirst aus dem Spiel entfernt");
     QTest::newRow("es full") << "es" << full << true
                              << QStringLiteral("Lo siento, esta partida está llena\r\nTe están quitando de la partida");
+    QTest::newRow("pl full") << "pl" << full << true
+                             << QStringLiteral("Niestety, ta gra jest pełna\r\nUsunięto cię z gry");
     QTest::newRow("en taken") << "en" << taken << false << taken;
     QTest::newRow("de taken") << "de" << taken << false
                               << QStringLiteral("Der Name Ann ist in diesem Spiel schon vergeben");
     QTest::newRow("es taken") << "es" << taken << false
                               << QStringLiteral("El nombre Ann ya está en uso en esta partida");
+    QTest::newRow("pl taken") << "pl" << taken << false << QStringLiteral("Imię Ann jest już zajęte w tej grze");
     const QString over = QStringLiteral("Sorry, this game is over");
     const QString refused = QStringLiteral("A name cannot hold * or /. Please choose another name.");
     QTest::newRow("en over") << "en" << over << true << over + "\r\nYou are being removed from the game";
@@ -216,6 +219,8 @@ void TestLanguageGame::studentShowsTheMastersTextsInItsLanguage_data()
                              << QStringLiteral("Leider ist dieses Spiel vorbei\r\nDu wirst aus dem Spiel entfernt");
     QTest::newRow("es over") << "es" << over << true
                              << QStringLiteral("Lo siento, esta partida ha terminado\r\nTe están quitando de la partida");
+    QTest::newRow("pl over") << "pl" << over << true
+                             << QStringLiteral("Niestety, ta gra już się skończyła\r\nUsunięto cię z gry");
     QTest::newRow("en name refused") << "en" << refused << true << refused + "\r\nYou are being removed from the game";
     QTest::newRow("de name refused")
         << "de" << refused << true
@@ -225,8 +230,13 @@ void TestLanguageGame::studentShowsTheMastersTextsInItsLanguage_data()
         << "es" << refused << true
         << QStringLiteral("Un nombre no puede contener * ni /. Elige otro nombre, por favor.\r\n"
                           "Te están quitando de la partida");
+    QTest::newRow("pl name refused")
+        << "pl" << refused << true
+        << QStringLiteral("Imię nie może zawierać * ani /. Wybierz inne imię.\r\n"
+                          "Usunięto cię z gry");
     QTest::newRow("de teacher's own") << "de" << teacher << false << teacher;
     QTest::newRow("es teacher's own") << "es" << teacher << false << teacher;
+    QTest::newRow("pl teacher's own") << "pl" << teacher << false << teacher;
 }
 
 void TestLanguageGame::studentShowsTheMastersTextsInItsLanguage()

@@ -120,7 +120,8 @@ QuestionSource::Loaded loadMoodleFile(const QString &path, bool gift)
                              QFileInfo(path).fileName() + QStringLiteral("; ") + questions(imported.skipped.size()) +
                              (imported.skipped.size() == 1 ? QCoreApplication::translate("QuestionSource", " was") : QCoreApplication::translate("QuestionSource", " were")) +
                              QCoreApplication::translate("QuestionSource", " skipped because a question file cannot hold ") +
-                             (imported.skipped.size() == 1 ? QStringLiteral("it") : QStringLiteral("them")) +
+                             (imported.skipped.size() == 1 ? QCoreApplication::translate("QuestionSource", "it")
+                                                           : QCoreApplication::translate("QuestionSource", "them")) +
                              QStringLiteral(":\n") + skippedList(imported.skipped);
     return result;
 }

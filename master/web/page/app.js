@@ -22,7 +22,7 @@ let hideAnswer = false;
 let previousLeader = '';
 let playing = Promise.resolve();  // announcements and standings in their order
 let generation = 0;                // a new question cancels what is still playing
-let lastRanked = [];               // the latest standings, highest total first
+let lastStandings = null;          // the latest standings message: records best first, rank, class size
 // The wager goes to the master as it is typed, at most every WAGER_SEND_MS.
 const WAGER_SEND_MS = 250;
 let wagerTimer = 0;
@@ -31,8 +31,8 @@ let wagerQuestion = 0;             // the question whose wager the box holds
 
 const ms = (designMs) => Math.max(1, designMs * scale);
 const sleep = (designMs) => new Promise((resolve) => setTimeout(resolve, ms(designMs)));
-const blankSigned = (n) => (n < 0 ? String(n) : ' ' + n);
-const pick = (k) => Math.floor(Math.random() * k) + 1;
+// The master's times are on the game's clock already.
+const wait = (realMs) => new Promise((resolve) => setTimeout(resolve, Math.max(1, realMs)));
 
 function show(screen) {
   for (const id of ['join', 'wait', 'game', 'over'])
@@ -80,12 +80,12 @@ function connect(first) {
     if (!token && !ended && !$('join').hidden && $('joinbutton').disabled) {
       // Not even joined: the game is over or out of reach.
       $('joinbutton').disabled = false;
-      $('joinnote').textContent = tx('The game cannot be reached');
+      $('joinnote').textContent = tx('WebPage', 'The game cannot be reached');
     }
     if (ended || !token)
       return;
     // A dropped line or a phone that slept: back in as the same player.
-    $('status').textContent = tx('Connection lost - reconnecting');
+    $('status').textContent = tx('WebPage', 'Connection lost - reconnecting');
     reconnectTimer = setTimeout(() => connect({ t: 'rejoin', token }), 1000);
   };
 }
@@ -106,10 +106,11 @@ function handle(m) {
   case 'remove': removeAnswer(m.p); break;
   case 'chosen': choiceTaken(m); break;
   case 'reveal': reveal(m); break;
-  case 'standings': standings(m.records); break;
+  case 'standings': standings(m); break;
+  case 'wager': wagerCorrected(m.entry); break;
   case 'message': playerMessage(m.text, m.removed); break;
-  case 'end': endOfGame(tx('End of game'), true); break;
-  case 'replaced': endOfGame(tx('You are playing in another window')); break;
+  case 'end': endOfGame(tx('WebPage', 'End of game'), true); break;
+  case 'replaced': endOfGame(tx('WebPage', 'You are playing in another window')); break;
   }
 }
 
@@ -117,11 +118,8 @@ function handle(m) {
 
 $('joinform').addEventListener('submit', (event) => {
   event.preventDefault();
+  // The master applies the name rule and says why it refuses a name.
   const name = $('name').value;
-  if (name.length < 3 || name.length > 15) {
-    $('joinnote').textContent = tx('A name has 3 to 15 characters');
-    return;
-  }
   $('joinnote').textContent = '';
   $('joinbutton').disabled = true;
   connect({ t: 'join', name });
@@ -135,10 +133,10 @@ function joined(m) {
   $('pname').textContent = '   ' + playerName + '   ';
   $('Point_Total').textContent = String(total);
   if (!q) {
-    $('wait_label').textContent = tx('Waiting for the next question\n') + playerName.toUpperCase();
+    $('wait_label').textContent = tx('WebPage', 'Waiting for the next question\n') + playerName.toUpperCase();
     show('wait');
   } else {
-    $('status').textContent = tx('Question # ') + blankSigned(q.n);
+    $('status').textContent = tx('NetworkGame', 'Question # ') + blankSigned(q.n);
   }
 }
 
@@ -147,7 +145,7 @@ function refused(m) {
   q = null;
   $('joinbutton').disabled = false;
   $('joinnote').textContent = m.why === 'name' ? shownText(m.text || 'This name cannot be used. Please choose another name.')
-                                                : tx('Please join the game again');
+                                                : tx('WebPage', 'Please join the game again');
   show('join');
   $('name').focus();
 }
@@ -171,13 +169,12 @@ function question(m) {
   $('youranswer').textContent = '';
   $('pospoints').textContent = '';
   $('Point_Total').textContent = String(total);
-  $('topic').textContent = (m.topic || '') + '  ' + m.n + tx(' of ') + blankSigned(m.count);
-  $('status').textContent = tx('Question # ') + blankSigned(m.n);
+  $('topic').textContent = (m.topic || '') + '  ' + m.n + tx('NetworkGame', ' of ') + blankSigned(m.count);
+  $('status').textContent = tx('NetworkGame', 'Question # ') + blankSigned(m.n);
   const mine = generation;
   // Back in a question whose answers are already out (a reload): no countdown.
-  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine, m) : countdown(mine,
-    m.kind === 'super' ? [tx('Super'), tx('Countdown'), tx('Round')]
-      : [[tx('Next'), '', tx('Question')], [tx('Get'), '', tx('Ready', 'Get Ready')], [tx('Ready'), tx('Set'), tx('Go')]][pick(3) - 1]);
+  const intro = m.appearIn === 0 ? Promise.resolve() : m.kind === 'last' ? doOrDie(mine, m)
+    : countdown(mine, countdownWords(m.kind, pick(3)));
   intro.then(() => {
     if (mine !== generation || !q)
       return;
@@ -207,45 +204,46 @@ async function countdown(mine, words) {
   if (mine === generation) box.hidden = true;
 }
 
-// The last question: the banner for a second, then nine seconds to wager.
-// Back in the middle of it (a reload, a dropped line), the page goes on with
-// the time that is left and the wager the master holds.
+// The last question: the banner, then the wager form's ticks, as long as
+// the master says. Back in the middle of it (a reload, a dropped line), the
+// page goes on with the time that is left and the wager the master holds.
 async function doOrDie(mine, m) {
-  const full = 1000 + 6 * 1500;
-  const gone = m.wagerLeft >= 0 ? Math.max(0, full - m.wagerLeft / scale) : 0;
+  const banner = m.bannerMs, step = m.wagerTickMs, ticks = m.wagerTicks;
+  const full = banner + ticks * step;
+  const gone = m.wagerLeft >= 0 ? Math.max(0, full - m.wagerLeft) : 0;
   if (gone >= full) return;
-  if (gone < 1000) {
-    label(tx('DO OR DIE!'));
-    drawBox([{ text: tx('DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
-    await sleep(1000 - gone);
+  if (gone < banner) {
+    label(tx('AnnouncementEffect', 'DO OR DIE!'));
+    drawBox([{ text: tx('AnnouncementEffect', 'DO OR DIE!'), x: 'c', y: 'c', size: .75, color: '#fff' }]);
+    await wait(banner - gone);
     if (mine !== generation) return;
   }
   $('go1').hidden = true;
   const box = $('wagerbox');
-  const enough = total > 0;
+  const enough = m.wagerEnabled;
   box.disabled = !enough;
   // What was typed here and has not reached the master yet stays, and goes.
   const unsent = wagerQuestion === m.n && box.value !== wagerSent;
   if (!unsent) {
-    box.value = m.wager !== undefined ? String(m.wager) : String(total);
+    box.value = m.wager !== undefined ? String(m.wager) : m.wagerEntry;
     wagerSent = box.value;
   }
   wagerQuestion = m.n;
-  $('Label2').textContent = enough ? tx('Enter Your Wager') : tx('You do not have enough points');
-  let tick = gone <= 1000 ? 0 : Math.floor((gone - 1000) / 1500);
-  $('lasttimeleft').textContent = tick >= 1 && tick < 6 ? String(6 - tick) : '';
+  $('Label2').textContent = enough ? tx('Wager', 'Enter Your Wager') : tx('Wager', 'You do not have enough points');
+  let tick = gone <= banner ? 0 : Math.floor((gone - banner) / step);
+  $('lasttimeleft').textContent = tick >= 1 && tick < ticks ? String(ticks - tick) : '';
   openOverlay('lastquestion', enough ? box : null);
   if (enough) box.select();
   if (unsent) sendWager();
   // Enter in the box takes the wager at once.
   const entered = new Promise((resolve) => { wagerEntered = resolve; });
-  let at = Math.max(gone, 1000);
-  for (++tick; tick <= 6; ++tick) {
-    if (await Promise.race([sleep(1000 + tick * 1500 - at).then(() => false), entered])) break;
-    at = 1000 + tick * 1500;
+  let at = Math.max(gone, banner);
+  for (++tick; tick <= ticks; ++tick) {
+    if (await Promise.race([wait(banner + tick * step - at).then(() => false), entered])) break;
+    at = banner + tick * step;
     // The page came back meanwhile: the form is the new question message's.
     if (mine !== generation) { wagerEntered = null; return; }
-    $('lasttimeleft').textContent = tick < 6 ? String(6 - tick) : '';
+    $('lasttimeleft').textContent = tick < ticks ? String(ticks - tick) : '';
   }
   wagerEntered = null;
   closeOverlay('lastquestion');
@@ -260,8 +258,19 @@ function sendWager() {
   const box = $('wagerbox');
   if (!wagerQuestion || box.value === wagerSent || box.disabled) return;
   const entry = parseInt(box.value, 10);
+  // Within the bounds of the master's message reader; the master applies the wager's rule.
   if (send({ t: 'wager', entry: Number.isFinite(entry) ? Math.max(-1e12, Math.min(1e12, entry)) : 0 }))
     wagerSent = box.value;
+}
+
+// The master put an entry back (above the total): the box shows it, unless
+// the player typed on meanwhile (that entry goes to the master in its turn).
+function wagerCorrected(entry) {
+  const box = $('wagerbox');
+  if ($('lastquestion').hidden || box.value !== wagerSent) return;
+  box.value = entry;
+  wagerSent = entry;
+  box.select();
 }
 
 let wagerEntered = null;
@@ -273,8 +282,6 @@ $('wagerbox').addEventListener('keydown', (event) => {
 });
 
 $('wagerbox').addEventListener('input', () => {
-  const box = $('wagerbox');
-  if (parseInt(box.value, 10) > total) { box.value = String(total); box.select(); }
   if (!wagerTimer) wagerTimer = setTimeout(sendWager, WAGER_SEND_MS);
 });
 
@@ -310,18 +317,14 @@ function openAnswers(m) {
   });
   if (m.chosen) choiceTaken({ p: m.chosen, points: m.points });
   say((q.text || '') + ' ' + q.answers.map((a, i) => (a ? (i + 1) + ', ' + a + '.' : '')).filter((a) => a).join(' '));
-  counter = { start: m.start, step: m.step, tickMs: m.tickMs, openedAt: performance.now() - m.elapsed,
-              super: q.kind === 'super' };
+  // The counter's texts and their moments, as the master's round shows them.
+  counter = { shown: m.counter, openedAt: performance.now() - m.elapsed };
   counter.timer = setInterval(showCounter, Math.min(100, m.tickMs));
   showCounter();
 }
 
-// As the student's counter: the count starts at -2 and the value falls from count 1.
 function showCounter() {
-  if (!counter) return;
-  const count = Math.floor((performance.now() - counter.openedAt) / counter.tickMs) - 2;
-  const value = count <= 0 ? counter.start : counter.start - count * counter.step;
-  $('points').textContent = counter.super && value <= 0 ? '0' : String(Math.max(0, value));
+  if (counter) $('points').textContent = counterText(counter.shown, performance.now() - counter.openedAt);
 }
 
 function stopCounter() {
@@ -347,22 +350,20 @@ function removeAnswer(p) {
   if (strip) strip.hidden = true;
 }
 
-const wrongWords = ['Not this time', 'Incorrect', 'Ooops'].map((word) => tx(word));
-
 function reveal(m) {
+  // The counter ran out: its last text (0, or nothing once the Super Countdown is over).
+  if (counter) $('points').textContent = counterText(counter.shown, Infinity);
   stopCounter();
-  // The counter ran out: 0, or nothing once the Super Countdown is over.
-  $('points').textContent = q && q.kind === 'super' ? '' : '0';
   for (const strip of document.querySelectorAll('.strip'))
     strip.hidden = strip.id !== 'picbox' + m.correct;
-  if (m.result === 'right') $('status').textContent = tx('You were correct');
-  else if (m.result === 'wrong') $('status').textContent = wrongWords[pick(3) - 1];
+  if (m.result === 'right') $('status').textContent = tx('NetworkGame', 'You were correct');
+  else if (m.result === 'wrong') $('status').textContent = wrongWords(pick(3));
   else if (!hideAnswer) $('youranswer').textContent = '0';
   total = m.total;
   $('Point_Total').textContent = String(total);
   if (q && q.answers[m.correct - 1])
-    say((m.result === 'right' || m.result === 'wrong' ? $('status').textContent : tx('No answer')) + '. ' +
-        txf('Correct answer: %1, %2. Total Points: %3', m.correct, q.answers[m.correct - 1], total));
+    say((m.result === 'right' || m.result === 'wrong' ? $('status').textContent : tx('GameScreenEngine', 'No answer')) + '. ' +
+        txf('WebPage', 'Correct answer: %1, %2. Total Points: %3', m.correct, q.answers[m.correct - 1], total));
   const mine = generation;
   sleep(2000).then(() => {
     if (mine === generation) hideQuestion();
@@ -382,7 +383,7 @@ document.addEventListener('keydown', (event) => {
   if (event.key === 'h' || event.key === 'H') {
     hideAnswer = !hideAnswer;
     $('youranswer').textContent = hideAnswer ? '' : String(chosen);
-    $('hideinfo').textContent = hideAnswer ? '' : tx("(press 'H' to hide)");
+    $('hideinfo').textContent = hideAnswer ? '' : tx('GameScreenEngine', "(press 'H' to hide)");
     event.preventDefault();
   } else if (/^[1-5]$/.test(event.key) && Number(event.key) <= shownCount) {
     choose(Number(event.key));
@@ -392,29 +393,19 @@ document.addEventListener('keydown', (event) => {
 
 // ---- standings and the leader announcement ----
 
-function standings(records) {
-  const ranked = records.map(([name, total, points, socket]) => ({ name, total, points, socket }));
-  // Highest total first; equal totals keep the master's order.
-  ranked.sort((a, b) => b.total - a.total);
-  lastRanked = ranked;
+// The master sends the top of the class best first, the class size, and the
+// player's own rank (equal totals share one) and total.
+function standings(m) {
+  const ranked = m.records.map(([name, total, points, socket]) => ({ name, total, points, socket }));
+  const told = { ranked, players: m.players, rank: m.rank || 0, total: m.total };
+  lastStandings = told;
   const mine = generation;
-  playing = playing.then(() => announce(mine, ranked)).then(() => standbox(mine, ranked));
+  playing = playing.then(() => announce(mine, ranked)).then(() => standbox(mine, told));
 }
 
 async function announce(mine, ranked) {
   if (!q) return;
-  let first = ranked.length ? ranked[0].name : '';
-  let previous = previousLeader;
-  let effect;
-  if (q.n === q.count) {
-    const winner = first && first === playerName ? tx('YOU') : (first || 'Tamsin Reed');
-    effect = winnerEffect(winner);
-  } else if (first !== previousLeader) {
-    if (!first) { first = 'Oswin Hale'; previous = 'Quentin Marsh'; }
-    effect = [newLeaderA, newLeaderB, newLeaderC][pick(3) - 1](previous, first);
-  } else {
-    effect = [sameLeaderA, sameLeaderB, sameLeaderC][pick(3) - 1](first || 'Oswin Hale');
-  }
+  const effect = announcement(q.n, q.count, ranked, previousLeader, playerName);
   label(effect.words);
   say(effect.words);
   // Ticks on the clock, not one after another, so the effect lasts as long as the student's.
@@ -481,107 +472,21 @@ function drawBox(items) {
   }
 }
 
-const yellow = '#ff0', white = '#fff';
-const centred = (text, color, size = 1) => ({ text, x: 'c', y: 'c', size, color });
-const onTop = (text, color, size = 1) => ({ text, x: 'c', y: 'top', size, color });
-const grey = (g) => `rgb(${g},${g},${g})`;
-
-function newLeaderA(previous, first) {
-  previous = previous || first;
-  const xs = [];
-  for (let x = 10 / 5415; xs.length < 19; x += Math.floor(Math.random() * 350) / 5415) xs.push(x);
-  return { end: 66, words: txf('The New Leader %1 Takes the Lead!', first), frame: (t) => {
-    if (t <= 9) return [{ text: tx('The New Leader'), x: 1000 / 5415, y: .3, size: 1, color: yellow }];
-    if (t >= 11 && t <= 29) return xs[t - 11] < 1 - 100 / 5415 ? [{ text: previous, x: xs[t - 11], y: 'top', size: 1, color: yellow }] : [];
-    if (t >= 31 && t <= 34) return [onTop(previous, yellow)];
-    if (t >= 36 && t <= 44) return [onTop(first, yellow)];
-    if (t >= 46 && t <= 54) return [onTop(tx('Takes the Lead!'), yellow)];
-    return [];
-  } };
-}
-
-function newLeaderB(previous, first) {
-  const letters = [...first].slice(0, 19).map((c) => ({ text: c, x: Math.random() * .95, y: Math.random() * .8, size: 1, color: white }));
-  return { end: 56, big: true, clears: true, words: txf('%1 Takes The Lead', first), frame: (t) => {
-    if (t === 1) return [];
-    if (t <= 9) return previous ? [centred(previous, white)] : [];
-    if (t === 10 || t === 30 || t === 44) return [];
-    if (t >= 11 && t <= 29) return letters.slice(0, t - 10);
-    if (t >= 32 && t <= 39) return [centred(first, white)];
-    if (t >= 45) return [centred(tx('Takes The Lead'), yellow)];
-    return null;  // the box keeps what it shows
-  } };
-}
-
-function newLeaderC(previous, first) {
-  previous = previous || 'Tamsin Reed';
-  return { end: 56, words: txf('%1 Takes The Lead', first), frame: (t) => {
-    if (t === 1 || t === 20 || t === 21) return [];
-    if (t <= 19) return [centred(previous, grey(255 - 12 * (t - 2)))];
-    if (t <= 40) return [centred(first, grey(39 + 12 * (t - 22)))];
-    return [centred(tx('Takes The Lead'), yellow)];
-  } };
-}
-
-function sameLeaderA(first) {
-  const parts = [[1, tx('The'), 100], [12, tx('Leader'), 100 + 4 * 180], [21, tx('is'), 100 + 10 * 180],
-                 [31, '.', 100 + 13 * 180], [32, '.', 100 + 14 * 180], [33, '.', 100 + 15 * 180]];
-  return { end: 65, words: txf('The Leader is %1', first), frame: (t) => {
-    if (t >= 44) return [centred(first, yellow)];
-    return parts.filter(([from]) => t >= from).map(([, text, x]) => ({ text, x: x / 5415, y: 'c', size: 1, color: yellow }));
-  } };
-}
-
-function sameLeaderB(first) {
-  const letters = [...first].slice(0, 15).map((c, i) => ({ c, home: i }));
-  for (let i = 0; i < letters.length; ++i) {
-    const j = pick(letters.length) - 1;
-    [letters[i], letters[j]] = [letters[j], letters[i]];
-  }
-  const frames = [letters.map((l) => l.c).join('')];
-  for (let r = letters.length - 1; r >= 1; --r) {
-    for (let j = 0; j < r; ++j)
-      if (letters[j + 1].home < letters[j].home) [letters[j], letters[j + 1]] = [letters[j + 1], letters[j]];
-    frames.push(letters.map((l) => l.c).join(''));
-  }
-  return { end: 56, clears: true, words: txf('%1 Is The Leader', first), frame: (t) => {
-    if (t >= 46) return [onTop(tx('Is The Leader'), yellow)];
-    const pass = t <= 5 ? 0 : Math.min(t - 5, frames.length - 1);
-    return [centred(frames[pass], white)];
-  } };
-}
-
-function sameLeaderC(first) {
-  const size = (t) => (t <= 3 ? null : t <= 11 ? 14 + (t - 3) : t <= 19 ? 22 - (t - 11) : t === 20 ? 14 : t <= 36 ? 14 + (t - 20) : 30);
-  return { end: 56, words: txf('%1 Is The Leader', first), frame: (t) => {
-    if (t >= 45) return [onTop(tx('Is The Leader'), yellow, .75)];
-    const s = size(t);
-    return s ? [centred(first, yellow, s / 24)] : [];
-  } };
-}
-
-function winnerEffect(winner) {
-  return { end: 56, words: txf('The Winner is %1', winner), frame: (t) => {
-    if (t < 16) return [centred(tx('The Winner is'), white)];
-    const c = 15 * (Math.min(t, 29) - 15);
-    return [centred(winner, `rgb(${c},${c},${255 - c})`)];
-  } };
-}
-
-async function standbox(mine, ranked) {
+async function standbox(mine, told) {
   if (mine !== generation) return;
-  $('status').textContent = tx('Standings');
-  const count = ranked.length;
-  const rows = Math.min(count, 20);
-  $('standtitle').textContent = tx('Standings - Top 20! (') + blankSigned(count) + tx(' players)');
+  const ranked = told.ranked;
+  $('status').textContent = tx('NetworkGame', 'Standings');
+  const rows = Math.min(ranked.length, 20);
+  $('standtitle').textContent = tx('StandingsBox', 'Standings - Top 20! (') + blankSigned(told.players)
+                                + tx('StandingsBox', ' players)');
   const body = $('standrows');
   body.replaceChildren();
   $('standbox').hidden = false;
   previousLeader = ranked.length ? ranked[0].name : '';
-  const rank = ranked.findIndex((r) => r.name === playerName) + 1;
-  say($('standtitle').textContent.replace(/\s+/g, ' ') + '. ' + (rank
-    ? txf('You are number %1 of %2 with %3 points.', rank, count, total)
-    : txf('Your total: %1 points.', total)));
+  const own = told.total !== undefined ? told.total : total;
+  say($('standtitle').textContent.replace(/\s+/g, ' ') + '. ' + (told.rank
+    ? txf('GameScreenEngine', 'You are number %1 of %2 with %3 points.', told.rank, told.players, own)
+    : txf('GameScreenEngine', 'Your total: %1 points.', own)));
   for (let i = 0; i < rows; ++i) {
     const r = ranked[i];
     const tr = document.createElement('tr');
@@ -608,7 +513,7 @@ function playerMessage(text, removed) {
     return;
   }
   $('messagecaption').textContent = playerName || 'Tessarin';
-  $('txtthemessage').textContent = removed ? shownText(text) + '\n' + tx('You are being removed from the game') : shownText(text);
+  $('txtthemessage').textContent = removed ? shownText(text) + '\n' + tx('Reception', 'You are being removed from the game') : shownText(text);
   openOverlay('rcvmessage');
   if (removed) {
     sessionStorage.removeItem(TOKEN_KEY);
@@ -616,7 +521,7 @@ function playerMessage(text, removed) {
   }
   setTimeout(() => {
     closeOverlay('rcvmessage');
-    if (removed) endOfGame(tx('You have been removed from the game'));
+    if (removed) endOfGame(tx('WebPage', 'You have been removed from the game'));
   }, ms(3000));
 }
 
@@ -631,17 +536,17 @@ function endOfGame(text, final) {
   $('overtext').textContent = text;
   const rows = $('finalrows');
   rows.replaceChildren();
-  $('finalstandings').hidden = !final || !lastRanked.length;
+  const ranked = lastStandings ? lastStandings.ranked : [];
+  $('finalstandings').hidden = !final || !ranked.length;
   $('yourrank').textContent = '';
   if (final && playerName) {
-    const own = lastRanked.find((r) => r.name === playerName);
-    // Equal totals share a rank.
-    const rank = own ? 1 + lastRanked.filter((r) => r.total > own.total).length : 0;
-    $('yourrank').textContent = (rank ? txf('Your rank: %1 of %2', rank, lastRanked.length) + '\n' : '')
-      + txf('Total Points: %1', total);
+    // The rank the master counted in the whole class.
+    const rank = lastStandings ? lastStandings.rank : 0;
+    $('yourrank').textContent = (rank ? txf('WebPage', 'Your rank: %1 of %2', rank, lastStandings.players) + '\n' : '')
+      + txf('GameScreenEngine', 'Total Points: %1', total);
   }
   if (final) {
-    for (const r of lastRanked.slice(0, 20)) {
+    for (const r of ranked.slice(0, 20)) {
       const tr = document.createElement('tr');
       if (r.name === playerName) tr.className = 'own';
       for (const text of [r.name, blankSigned(r.total)]) {
@@ -656,11 +561,12 @@ function endOfGame(text, final) {
 }
 
 translatePage();
+$('name').maxLength = pageRules.nameLongest;
 
 // A page that was playing in this tab comes back as the same player.
 const saved = sessionStorage.getItem(TOKEN_KEY);
 if (saved) {
-  $('wait_label').textContent = tx('Rejoining the game');
+  $('wait_label').textContent = tx('WebPage', 'Rejoining the game');
   show('wait');
   connect({ t: 'rejoin', token: saved });
 } else {

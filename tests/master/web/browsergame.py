@@ -226,6 +226,43 @@ for p in players:
         p.driver.save_screenshot('%s/end-%s.png' % (shots, p.name))
 
 
+# The counter as the master tells it: its texts and their moments.
+OPEN = {'t': 'open', 'hidden': [], 'start': 1000, 'tickMs': 2000, 'elapsed': 0,
+        'counter': [[0, '1000'], [6000, '800'], [8000, '600'], [10000, '400'], [12000, '200'], [14000, '0']]}
+
+# The question, all answers, the counter and the total on one screen: a
+# phone upright at 100 % and 200 % zoom, nearly square, and sideways.
+FITS = ((360, 640, 1, True), (180, 320, 2, True), (500, 500, 1, False), (640, 360, 1, True))
+# A picture of 240 x 160 (the test's picture folder holds it).
+WIDE = {'t': 'question', 'n': 3, 'count': 5, 'kind': 'second', 'topic': 'Rocks', 'total': 500,
+        'text': 'Which of these rocks forms when lava cools quickly above the ground?',
+        'answers': ['Granite', 'Basalt', 'Marble', 'Slate', 'Sandstone'], 'picture': 'wide.bmp', 'appearIn': 0}
+
+
+def fits(driver, label, findings):
+    """The question, every answer, the counter and the total within the window, nothing scrolled."""
+    wait_for(driver, "return document.querySelectorAll('.strip').length === 5")
+    wait_for(driver, "const p = document.getElementById('imgpic'); return p.hidden || p.complete")
+    time.sleep(0.2)
+    driver.save_screenshot('%s/fit-%s.png' % (shots, label))
+    outside = driver.execute_script(
+        "const h = window.innerHeight, w = window.innerWidth;"
+        "return ['Questionbox', 'points', 'Point_Total', 'picbox1', 'picbox2', 'picbox3', 'picbox4', 'picbox5']"
+        ".filter(id => { const r = document.getElementById(id).getBoundingClientRect();"
+        " return r.height === 0 || r.top < 0 || r.bottom > h + 0.5 || r.right > w + 0.5; })")
+    if outside:
+        findings['problems'].append('%s: off the screen: %s' % (label, ', '.join(outside)))
+    if driver.execute_script("const s = document.querySelector('.stage'), e = document.documentElement;"
+                             "return s.scrollHeight > s.clientHeight + 1 || e.scrollHeight > e.clientHeight + 1"):
+        findings['problems'].append('%s: the question scrolls' % label)
+    # The picture keeps its shape: drawn inside its box at its own proportions.
+    shape = driver.execute_script(
+        "const p = document.getElementById('imgpic'); if (p.hidden || !p.naturalWidth) return null;"
+        "return [getComputedStyle(p).objectFit, p.naturalWidth / p.naturalHeight]")
+    if shape is None or shape[0] not in ('contain', 'scale-down') or abs(shape[1] - 1.5) > 0.01:
+        findings['problems'].append('%s: the picture does not keep its shape: %r' % (label, shape))
+
+
 def wait_for(driver, script, seconds=10):
     deadline = time.time() + seconds
     while time.time() < deadline:
@@ -274,7 +311,7 @@ def audit(axe_path):
         handle({'t': 'question', 'n': 2, 'count': 5, 'kind': 'normal', 'topic': 'Rocks', 'total': 500,
                 'text': 'Which is the capital of France?', 'answers': ['Rome', 'Paris', 'Bern', '', ''],
                 'appearIn': 0})
-        handle({'t': 'open', 'hidden': [], 'start': 1000, 'step': 200, 'tickMs': 2000, 'elapsed': 0})
+        handle(OPEN)
         wait_for(driver, "return document.querySelectorAll('.strip').length === 3")
         run_axe(driver, axe_source, 'question', findings)
         said = driver.execute_script("const r = document.getElementById('saywords'); return r ? r.textContent : ''")
@@ -283,7 +320,8 @@ def audit(axe_path):
         driver.save_screenshot('%s/audit-question.png' % shots)
         handle({'t': 'reveal', 'correct': 2, 'result': 'right', 'total': 900})
         run_axe(driver, axe_source, 'reveal', findings)
-        handle({'t': 'standings', 'records': [['Ada', 900, 400, 1], ['Bo', 500, 0, 2], ['Cy', 300, 100, 3]]})
+        handle({'t': 'standings', 'records': [['Ada', 900, 400, 1], ['Bo', 500, 0, 2], ['Cy', 300, 100, 3]],
+                'players': 3, 'rank': 1, 'total': 900})
         if not wait_for(driver, "return !document.getElementById('go1').hidden"):
             findings['problems'].append('no announcement was shown')
         run_axe(driver, axe_source, 'announcement', findings)
@@ -299,7 +337,9 @@ def audit(axe_path):
         if 'You are number 1 of 3' not in said:
             findings['problems'].append('the standings summary was not put in the live region: ' + said)
         handle({'t': 'question', 'n': 5, 'count': 5, 'kind': 'last', 'topic': 'Rocks', 'total': 900,
-                'text': 'Which is the largest?', 'answers': ['Sun', 'Moon', '', '', ''], 'appearIn': 1000})
+                'text': 'Which is the largest?', 'answers': ['Sun', 'Moon', '', '', ''], 'appearIn': 1000,
+                'bannerMs': 1000, 'wagerTickMs': 1500, 'wagerTicks': 6, 'wagerLeft': 10000,
+                'wagerEntry': '900', 'wagerEnabled': True})
         if not wait_for(driver, "return !document.getElementById('lastquestion').hidden"):
             findings['problems'].append('the wager was not asked')
         run_axe(driver, axe_source, 'wager', findings)
@@ -337,7 +377,7 @@ def audit(axe_path):
         handle({'t': 'question', 'n': 2, 'count': 5, 'kind': 'normal', 'topic': 'Rocks', 'total': 500,
                 'text': 'Which is the capital of France?', 'answers': ['Rome', 'Paris', 'Bern', '', ''],
                 'appearIn': 0})
-        handle({'t': 'open', 'hidden': [], 'start': 1000, 'step': 200, 'tickMs': 2000, 'elapsed': 0})
+        handle(OPEN)
         wait_for(driver, "return document.querySelectorAll('.strip').length === 3")
         driver.save_screenshot('%s/audit-question-200.png' % shots)
         if driver.execute_script('return document.documentElement.scrollWidth > document.documentElement.clientWidth'):
@@ -352,14 +392,16 @@ def audit(axe_path):
             ".map(el => el.id || el.className)")
         if split:
             findings['problems'].append('200 %: a word is split in ' + ', '.join(split))
-        # On a 360x640 phone the first answer shows without scrolling past the question.
-        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                               {'width': 360, 'height': 640, 'deviceScaleFactor': 1, 'mobile': True})
-        time.sleep(0.2)
-        driver.save_screenshot('%s/audit-question-360.png' % shots)
-        if not driver.execute_script("const s = document.querySelector('.strip');"
-                                     "return s && s.getBoundingClientRect().bottom <= window.innerHeight"):
-            findings['problems'].append('360x640: the first answer is below the screen')
+        for width, height, density, mobile in FITS:
+            driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                   {'width': width, 'height': height, 'deviceScaleFactor': density, 'mobile': mobile})
+            driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': mobile, 'maxTouchPoints': 5})
+            handle(WIDE)
+            handle(OPEN)
+            fits(driver, '%dx%d-%d' % (width * density, height * density, density * 100), findings)
+        unknown = driver.execute_script('return [...unknownTexts]')
+        if unknown:
+            findings['problems'].append('texts not in the catalogue: ' + ', '.join(unknown))
     finally:
         driver.quit()
     return findings

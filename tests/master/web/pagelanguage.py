@@ -39,6 +39,10 @@ try:
     name = driver.find_element(By.ID, 'name')
     name.send_keys('ab')
     driver.find_element(By.ID, 'joinbutton').click()
+    # The master applies the name rule and says why.
+    end = time.time() + 20
+    while time.time() < end and text('joinnote') == '':
+        time.sleep(0.05)
     page['short'] = text('joinnote')
     name.clear()
     name.send_keys('Sam')

@@ -50,6 +50,29 @@ QString missingBrowser()
     return {};
 }
 
+// A 24-bit BMP of width x height in one colour.
+QByteArray bitmap(int width, int height)
+{
+    const int row = (width * 3 + 3) / 4 * 4;
+    QByteArray bytes(54 + row * height, '\0');
+    const auto put = [&](int at, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            bytes[at + i] = char((value >> (8 * i)) & 0xFF);
+    };
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    put(2, quint32(bytes.size()), 4);
+    put(10, 54, 4);
+    put(14, 40, 4);
+    put(18, quint32(width), 4);
+    put(22, quint32(height), 4);
+    put(26, 1, 2);
+    put(28, 24, 2);
+    for (qsizetype i = 54; i < bytes.size(); ++i)
+        bytes[i] = char(0x80);
+    return bytes;
+}
+
 }  // namespace
 
 void TestBrowserGame::wholeGame()
@@ -67,6 +90,14 @@ void TestBrowserGame::wholeGame()
     sam.step = 100;
     QVERIFY(QTest::qWaitFor([&] { return sam.socket.state() == QAbstractSocket::ConnectedState; }));
     sam.join();
+
+    // A picture of 240 x 160 for the page's picture test: a BMP, one colour.
+    QTemporaryDir pictures;
+    QFile wide(pictures.filePath(QStringLiteral("wide.bmp")));
+    QVERIFY(wide.open(QIODevice::WriteOnly));
+    wide.write(bitmap(240, 160));
+    wide.close();
+    web.setPictureFolder(pictures.path());
 
     QTemporaryDir shots(QDir::tempPath() + QStringLiteral("/tessarin-browser-XXXXXX"));
     shots.setAutoRemove(false);
@@ -138,7 +169,9 @@ void TestBrowserGame::wholeGame()
     QCOMPARE(nora[QStringLiteral("after_reload")].toString(), nora[QStringLiteral("before_reload")].toString());
 
     // axe-core found nothing on any screen of the page, best practice
-    // included, and the page stays whole at 200 % zoom.
+    // included, the page stays whole at 200 % zoom, and the question, all
+    // answers, the counter and the total fit on a phone upright at 100 % and
+    // 200 %, nearly square and sideways, a picture keeping its shape.
     const QJsonObject audit = pages[QStringLiteral("audit")].toObject();
     QVERIFY2(!audit.isEmpty(), "axe-core did not run (TESSARIN_AXE names its axe.min.js)");
     const QStringList screens{QStringLiteral("join form"), QStringLiteral("waiting"), QStringLiteral("question"),
@@ -188,15 +221,15 @@ void TestBrowserGame::pageSpeaksTheBrowsersLanguage_data()
     QTest::addColumn<QString>("taken");
     QTest::addColumn<QString>("refused");
     QTest::newRow("de") << "de" << QStringLiteral("Bitte gib deinen Namen ein") << QStringLiteral("Mitspielen")
-                        << QStringLiteral("Ein Name hat 3 bis 15 Zeichen")
+                        << QStringLiteral("Ein Name hat 3 bis 15 Zeichen. Bitte wähle einen anderen Namen.")
                         << QStringLiteral("Der Name Sam ist in diesem Spiel schon vergeben")
                         << QStringLiteral("Ein Name darf kein * und keinen / enthalten. Bitte wähle einen anderen Namen.");
     QTest::newRow("es") << "es" << QStringLiteral("Escribe tu nombre, por favor")
-                        << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres")
+                        << QStringLiteral("Unirse a la partida") << QStringLiteral("Un nombre tiene de 3 a 15 caracteres. Elige otro nombre, por favor.")
                         << QStringLiteral("El nombre Sam ya está en uso en esta partida")
                         << QStringLiteral("Un nombre no puede contener * ni /. Elige otro nombre, por favor.");
     QTest::newRow("en") << "en-US" << QStringLiteral("Please enter your name") << QStringLiteral("Join the game")
-                        << QStringLiteral("A name has 3 to 15 characters")
+                        << QStringLiteral("A name has 3 to 15 characters. Please choose another name.")
                         << QStringLiteral("The name Sam is taken in this game")
                         << QStringLiteral("A name cannot hold * or /. Please choose another name.");
 }

@@ -99,6 +99,7 @@ private slots:
     void awayPlayerHasZeroInTheResults();
     void answerOfAPageAwayCountsWhenItIsBack();
     void standingsCountPlayersNotAnsweredYet();
+    void pageKnowsItsRankPastTheRecordsSent();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
     void badMessagesCloseTheConnection_data();
@@ -644,11 +645,12 @@ void TestWeb::wagerOnTheLastQuestion_data()
     QTest::addColumn<int>("entry");   // -1: no wager sent
     QTest::addColumn<int>("choice");
     QTest::addColumn<qint64>("points");
-    QTest::newRow("500 right") << 500 << 3 << qint64(500);
-    QTest::newRow("500 wrong") << 500 << 1 << qint64(-500);
-    QTest::newRow("above the total") << 3000 << 1 << qint64(-1000);
-    QTest::newRow("nothing typed") << 0 << 3 << qint64(1000);
-    QTest::newRow("no wager sent") << -1 << 1 << qint64(-1000);
+    QTest::addColumn<QString>("putBack");  // the entry the form puts back in the box; empty for none
+    QTest::newRow("500 right") << 500 << 3 << qint64(500) << "";
+    QTest::newRow("500 wrong") << 500 << 1 << qint64(-500) << "";
+    QTest::newRow("above the total") << 3000 << 1 << qint64(-1000) << "1000";
+    QTest::newRow("nothing typed") << 0 << 3 << qint64(1000) << "";
+    QTest::newRow("no wager sent") << -1 << 1 << qint64(-1000) << "";
 }
 
 void TestWeb::wagerOnTheLastQuestion()
@@ -656,6 +658,7 @@ void TestWeb::wagerOnTheLastQuestion()
     QFETCH(int, entry);
     QFETCH(int, choice);
     QFETCH(qint64, points);
+    QFETCH(QString, putBack);
     game->start(playList(3), 1500);
     server->players().setQuestionCount(3);
     auto ann = joined(QStringLiteral("Ann"));
@@ -667,11 +670,24 @@ void TestWeb::wagerOnTheLastQuestion()
     server->standingsStep();
 
     server->players().sendQuestion(3);
-    QCOMPARE(ann->next(QStringLiteral("question"))[QStringLiteral("kind")].toString(), QStringLiteral("last"));
+    const QJsonObject question = ann->next(QStringLiteral("question"));
+    QCOMPARE(question[QStringLiteral("kind")].toString(), QStringLiteral("last"));
+    // The form opens as the desktop's: at the total, which the player may change.
+    QCOMPARE(question[QStringLiteral("wagerEntry")].toString(), QStringLiteral("1000"));
+    QVERIFY(question[QStringLiteral("wagerEnabled")].toBool());
     if (entry >= 0)
         ann->say({{"t", "wager"}, {"entry", entry}});
     const QJsonObject open = ann->next(QStringLiteral("open"));
     QCOMPARE(open[QStringLiteral("start")].toInteger(), std::abs(points));
+    QString putInBox;
+    for (const QJsonObject &message : ann->received)
+        if (message[QStringLiteral("t")].toString() == QStringLiteral("wager"))
+            putInBox = message[QStringLiteral("entry")].toString();
+    QCOMPARE(putInBox, putBack);
+    // The counter the page draws falls from the wager to 0.
+    const QJsonArray counter = open[QStringLiteral("counter")].toArray();
+    QCOMPARE(counter.first().toArray(), (QJsonArray{0, QString::number(std::abs(points))}));
+    QCOMPARE(counter.last().toArray()[1].toString(), QStringLiteral("0"));
     ann->say({{"t", "choose"}, {"p", choice}});
     QCOMPARE(qint64(ann->next(QStringLiteral("reveal"))[QStringLiteral("points")].toInteger()), points);
     QVERIFY(QTest::qWaitFor([&] { return server->players().heldTotal(1) == 1000 + points; }));
@@ -798,6 +814,46 @@ void TestWeb::standingsCountPlayersNotAnsweredYet()
     sue.answer(1);
     QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(2) && server->players().hasAnswered(3); }));
     QCOMPARE(server->players().answerRecord(2), QStringLiteral("Sam/0/0/2/"));
+}
+
+// A class larger than the records a standings message holds: each page is
+// told the class size and its own rank and total, as the master counts them
+// (equal totals share a rank); the desktop students' message is unchanged.
+void TestWeb::pageKnowsItsRankPastTheRecordsSent()
+{
+    game->start(playList(10), 2000);
+    server->players().setQuestionCount(10);
+    QVERIFY(server->listen(QHostAddress::LocalHost, 0));
+    auto ann = joined(QStringLiteral("Ann"));
+    auto bob = joined(QStringLiteral("Bob"));
+    QVERIFY(ann && bob);
+    // 55 desktop students with 0, 10, ... 540 points.
+    std::vector<std::unique_ptr<Student>> students;
+    for (int i = 0; i < 55; ++i) {
+        students.push_back(std::make_unique<Student>(server->players().serverPort(), QStringLiteral("Student %1").arg(i)));
+        students.back()->step = 10 * i;
+        QVERIFY(students.back()->socket.waitForConnected(5000));
+        students.back()->join();
+    }
+    QVERIFY(QTest::qWaitFor([&] { return server->players().joinCount() == 57; }));
+    QVERIFY(!openQuestion(*ann, 7).isEmpty());
+    ann->say({{"t", "choose"}, {"p", 3}});  // right, at 1000; Bob answers nothing
+    QVERIFY(QTest::qWaitFor([&] { return server->players().allAnswered(); }, 20000));
+    server->standingsStep();
+
+    const QJsonObject first = ann->next(QStringLiteral("standings"));
+    QCOMPARE(first[QStringLiteral("records")].toArray().size(), Standings::sentRecords);
+    QCOMPARE(first[QStringLiteral("players")].toInt(), 57);
+    QCOMPARE(first[QStringLiteral("rank")].toInt(), 1);
+    QCOMPARE(first[QStringLiteral("total")].toInteger(), 1000);
+    // Bob's 0 is below the 50 records, level with the student who scored 0.
+    const QJsonObject last = bob->next(QStringLiteral("standings"));
+    QCOMPARE(last[QStringLiteral("records")].toArray().size(), Standings::sentRecords);
+    QCOMPARE(last[QStringLiteral("players")].toInt(), 57);
+    QCOMPARE(last[QStringLiteral("rank")].toInt(), 56);
+    QCOMPARE(last[QStringLiteral("total")].toInteger(), 0);
+    for (const auto &student : students)
+        QVERIFY(QTest::qWaitFor([&] { return student->lastStandings.size() == Standings::sentRecords; }));
 }
 
 // The page chose, then its line dropped before the answer was due: the
