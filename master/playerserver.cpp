@@ -122,10 +122,14 @@ void PlayerServer::addAway(int socket, const QString &name, const QString &key, 
     p.key = key;
     p.linked = browser;
     p.total = total;
-    p.away = true;
     p.sinceMs = GameClock::elapsedMs();
-    m_names.insert(nameKey(name));
     ++m_joinCount;
+    // Only a player with a code can prove it is itself: one without has
+    // left, and its name is free for a new join.
+    p.away = !key.isEmpty();
+    p.left = !p.away;
+    if (p.away)
+        m_names.insert(nameKey(name));
 }
 
 QString PlayerServer::key(int socket) const
@@ -237,8 +241,8 @@ void PlayerServer::closeSocket(int socket)
             --m_pending;
         } else {
             // A desktop student with a code may come back the same way.
-            p->away = !p->removed && !m_joinsClosed
-                   && (p->link ? p->link->mayReturn() : !p->linked && !p->key.isEmpty());
+            p->away = !p->removed
+                   && (p->link ? p->link->mayReturn() : !p->linked && !p->key.isEmpty() && !m_joinsClosed);
             if (!p->away)
                 m_names.remove(nameKey(p->name));
         }

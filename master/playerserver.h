@@ -78,9 +78,8 @@ public:
     // taken meanwhile.
     bool takeOver(int from, int to);
     // A player of an earlier run of this game (a resumed game), away until
-    // it comes back with its code (a desktop student) or its token (a
-    // browser, through takeOver). It takes the given socket number, which
-    // must be above every number given out so far.
+    // it comes back with its code; without a code it has left. It takes the
+    // given socket number, which must be above every number given out so far.
     void addAway(int socket, const QString &name, const QString &key, bool browser, qint64 total);
     // The code a desktop player joined with (empty: none).
     QString key(int socket) const;
