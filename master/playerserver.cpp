@@ -629,5 +629,7 @@ void PlayerServer::checkConnections()
             ++connected;
     }
     m_connectedCount = connected;
-    emit connectedCountChanged(connected, Numbers::blankSigned(connected) + tr(" Players connected"));
+    // The blank before the count is the old screen's; %n lets a language say
+    // "1 player" and "5 players" each in its own form.
+    emit connectedCountChanged(connected, QLatin1Char(' ') + tr("%n Players connected", nullptr, connected));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -36,5 +37,6 @@ struct GameView {
     QString possiblePoints;  // pospoints
     QString yourAnswer;      // youranswer
     QString totalPoints;     // Point_Total
-    QString hideInfo = QStringLiteral("(press 'H' to hide)");
+    // In the engine's words from the start, not only after the first toggle.
+    QString hideInfo = QCoreApplication::translate("GameScreenEngine", "(press 'H' to hide)");
 };

@@ -1782,9 +1782,12 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>the total %1 is not %2 + %3</source>
         <translation>die Summe %1 ist nicht %2 + %3</translation>
     </message>
-    <message>
-        <source> Players connected</source>
-        <translation> Spieler verbunden</translation>
+    <message numerus="yes">
+        <source>%n Players connected</source>
+        <translation>
+            <numerusform>%n Spieler verbunden</numerusform>
+            <numerusform>%n Spieler verbunden</numerusform>
+        </translation>
     </message>
     <message>
         <source>Socket </source>

@@ -1782,9 +1782,12 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>the total %1 is not %2 + %3</source>
         <translation>el total %1 no es %2 + %3</translation>
     </message>
-    <message>
-        <source> Players connected</source>
-        <translation> jugadores conectados</translation>
+    <message numerus="yes">
+        <source>%n Players connected</source>
+        <translation>
+            <numerusform>%n jugador conectado</numerusform>
+            <numerusform>%n jugadores conectados</numerusform>
+        </translation>
     </message>
     <message>
         <source>Socket </source>

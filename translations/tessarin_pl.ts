@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>&amp;View all questions</source>
-        <translation>&amp;Pokaż wszystkie pytania</translation>
+        <translation>&amp;Zobacz pytania</translation>
     </message>
     <message>
         <source>&amp;Delete this file</source>
@@ -702,7 +702,7 @@ Gra, która zaczyna się teraz, może nie zostać pokazana. Poproś nauczyciela 
     <message>
         <source>Waiting for the next question in 
 </source>
-        <translation>Następne pytanie za 
+        <translation>Czekamy na następne pytanie w grze 
 </translation>
     </message>
     <message>
@@ -711,7 +711,7 @@ Gra, która zaczyna się teraz, może nie zostać pokazana. Poproś nauczyciela 
     </message>
     <message>
         <source>Enter your game ID</source>
-        <translation>Wpisz swoją nazwę gracza</translation>
+        <translation>Twoje imię w grze</translation>
     </message>
     <message>
         <source>Cannot play the game</source>
@@ -1782,9 +1782,13 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <source>the total %1 is not %2 + %3</source>
         <translation>suma %1 to nie %2 + %3</translation>
     </message>
-    <message>
-        <source> Players connected</source>
-        <translation> połączonych graczy</translation>
+    <message numerus="yes">
+        <source>%n Players connected</source>
+        <translation>
+            <numerusform>%n połączony gracz</numerusform>
+            <numerusform>%n połączonych graczy</numerusform>
+            <numerusform>%n połączonych graczy</numerusform>
+        </translation>
     </message>
     <message>
         <source>Socket </source>
@@ -2298,7 +2302,7 @@ Ile z nich chcesz wykorzystać?</translation>
     </message>
     <message>
         <source>Save as &amp;CSV...</source>
-        <translation>Zapisz jako &amp;CSV...</translation>
+        <translation>Eksport &amp;CSV...</translation>
     </message>
     <message>
         <source>&amp;Print</source>
@@ -2346,7 +2350,7 @@ Ile z nich chcesz wykorzystać?</translation>
     </message>
     <message>
         <source>&amp;Standings</source>
-        <translation>&amp;Tabela wyników</translation>
+        <translation>&amp;Ranking</translation>
     </message>
     <message>
         <source>Save as CSV</source>
@@ -2520,7 +2524,7 @@ Ile z nich chcesz wykorzystać?</translation>
     </message>
     <message>
         <source>No browser player played this question: which answer a player chose is known for browser players only.</source>
-        <translation>Żaden gracz z przeglądarki nie grał w tym pytaniu: wybraną odpowiedź znamy tylko u graczy z przeglądarki.</translation>
+        <translation>Żaden gracz z przeglądarki nie odpowiadał na to pytanie: wybraną odpowiedź znamy tylko u graczy z przeglądarki.</translation>
     </message>
     <message>
         <source>Right, wrong and no answer count every player (%1).</source>
@@ -2575,7 +2579,7 @@ Dobra odpowiedź: %2
     <name>StandingsBox</name>
     <message>
         <source>Standings - Top 20! (</source>
-        <translation>Tabela wyników – pierwsza dwudziestka! (graczy: </translation>
+        <translation>Ranking – top 20! (graczy: </translation>
     </message>
     <message>
         <source> players)</source>
@@ -2774,7 +2778,7 @@ Wznowienie gra dalej od pytania, które trwało, od jego początku; gracze wraca
     </message>
     <message>
         <source>&amp;System Info...</source>
-        <translation>Informacje o &amp;systemie...</translation>
+        <translation>&amp;System...</translation>
     </message>
     <message>
         <source>System Information Is Unavailable At This Time</source>
@@ -2813,7 +2817,7 @@ Wznowienie gra dalej od pytania, które trwało, od jego początku; gracze wraca
     </message>
     <message>
         <source>&amp;Last</source>
-        <translation>&amp;Ostatnie</translation>
+        <translation>Os&amp;tatnie</translation>
     </message>
     <message>
         <source>Make a Ne&amp;w Question</source>
