@@ -459,8 +459,6 @@ void Form1::backInGame(qint64 total)
 
 void Form1::gameGone()
 {
-    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
-    PlayerCode::forget(settings);
     leaveGame(tr("Game ended"),
               tr("The game \"%1\" did not come back within %2 minutes: it has ended.")
                   .arg(gameName())
@@ -470,6 +468,9 @@ void Form1::gameGone()
 void Form1::leaveGame(const QString &title, const QString &text)
 {
     m_stage = Stage::Choosing;
+    // Out of the game for good: a join of it later is a new one.
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    PlayerCode::forget(settings);
     if (m_connection)
         m_connection->close();
     if (m_screen) {
