@@ -1,9 +1,6 @@
 #include "gameserver.h"
 
-#include "ansitext.h"
 #include "protocol.h"
-
-#include <algorithm>
 
 GameServer::GameServer(QObject *parent)
     : QObject(parent)
@@ -33,11 +30,28 @@ GameServer::GameServer(QObject *parent)
             [this] { m_players.setConnectionCheck(false); });
     connect(&m_clock, &QuestionClock::statusChanged, this, &GameServer::statusChanged);
     connect(&m_clock, &QuestionClock::gameOver, this, &GameServer::gameOver);
+    // The teacher pauses and continues on the clock.
+    connect(&m_clock, &QuestionClock::changed, this, [this] {
+        if (isInPlay(m_state))
+            setState(m_clock.isPaused() ? GameState::Paused : GameState::Running);
+    });
+    connect(this, &GameServer::stateChanged, &m_players, &PlayerServer::followState);
+}
+
+void GameServer::setState(GameState state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
 }
 
 bool GameServer::listen(const QHostAddress &address, quint16 port)
 {
-    return m_players.listen(address, port);
+    const bool listening = m_players.listen(address, port);
+    if (listening && m_state == GameState::SetUp)
+        setState(GameState::Waiting);
+    return listening;
 }
 
 std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, const QList<quint16> &ports,
@@ -46,7 +60,7 @@ std::optional<quint16> GameServer::listenOnFirst(const QHostAddress &address, co
     if (m_players.isListening())
         return m_players.serverPort();
     for (const quint16 port : ports) {
-        if (m_players.listen(address, port))
+        if (listen(address, port))
             return m_players.serverPort();
         if (refusals)
             refusals->append(tr("port %1: %2").arg(port).arg(m_players.errorString()));
@@ -58,9 +72,9 @@ void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength
 {
     m_players.setConnectionCheck(true);
     m_players.setQuestionCount(int(questions.size()));
-    m_running = true;
     m_results.start(questions);
     m_clock.start(questions, cycleLength, speedOffset);
+    setState(GameState::Running);
 }
 
 void GameServer::resume(const GameJournal::Game &game, int cycleLength, int speedOffset)
@@ -80,19 +94,19 @@ void GameServer::resume(const GameJournal::Game &game, int cycleLength, int spee
     }
     m_players.setConnectionCheck(true);
     m_players.setQuestionCount(int(questions.size()));
-    m_running = true;
     m_results = game.results();
     m_standings.setEntries(game.standings());
     m_clock.start(questions, cycleLength, speedOffset, std::min(game.nextQuestion(), int(questions.size()) + 1));
+    setState(GameState::Running);
 }
 
 bool GameServer::endGame()
 {
-    const bool wasRunning = m_running;
-    m_running = false;
+    const bool wasRunning = isRunning();
     m_clock.stop();
     m_players.setConnectionCheck(false);
-    m_players.closeJoins();
+    // The player server turns every join away from now on.
+    setState(GameState::Ended);
     m_players.closetcp();
     return wasRunning;
 }
@@ -100,9 +114,9 @@ bool GameServer::endGame()
 void GameServer::standingsStep()
 {
     emit statusChanged(tr("Creating Data line"));
-    const QString longLine = Standings::makelongline(m_players.connectedAnswerRecords());
+    const QList<AnswerRecord> answers = m_players.connectedAnswers();
     emit statusChanged(tr("Chopping up longline"));
-    m_standings.chopuplongline(longLine, m_players.waitingPlayers());
+    m_standings.take(answers, m_players.waitingPlayers());
     emit statusChanged(tr("Sorting  standings"));
     m_standings.rank();
     emit statusChanged(tr("Finished Sorting Standings"));
@@ -116,19 +130,29 @@ void GameServer::standingsStep()
     // goes out as the master lists it, with no points so far: otherwise the
     // players would count, and see, only those who had answered in time.
     m_players.sendToAll(Protocol::standingsMessage(m_standings.sentLongLine([this](int socket) {
-        const QString record = m_players.answerRecord(socket);
-        const QString name = m_players.joinedName(socket);
-        if (!record.isEmpty() || name.isEmpty())
-            return record;
-        return Protocol::answerRecord(AnsiText::decode(Protocol::answerMessage(name, 0, 0)), socket);
+        if (const AnswerRecord answer = m_players.answer(socket); answer.question > 0)
+            return answer.wireText();
+        AnswerRecord none;
+        none.socket = socket;
+        none.name = m_players.joinedName(socket);
+        return none.name.isEmpty() ? QString() : none.wireText();
     })));
     // A browser player who is away for the moment is still in the game: it
     // has its points of the question in the results (0 when it did not answer).
+    const int question = m_clock.currentQuestion();
     const QList<PlayerEntry> away = m_players.awayPlayers();
-    m_results.record(m_clock.currentQuestion(), m_standings.entries() + away,
-                     [this](int socket) { return m_players.hasAnswered(socket); });
+    const QList<PlayerEntry> listed = m_standings.entries() + away;
+    // A browser player's answer says which position it chose: a browser
+    // player that played the question chose none unless its answer came in time.
+    for (const PlayerEntry &entry : listed) {
+        if (!m_players.isLinkPlayer(entry.socket) || m_players.questionSent(entry.socket) != question)
+            continue;
+        const AnswerRecord answer = m_players.answer(entry.socket);
+        m_results.noteChoice(question, entry.socket, answer.inTime && answer.choice ? *answer.choice : 0);
+    }
+    m_results.record(question, listed, [this](int socket) { return m_players.hasAnswered(socket); });
     if (m_journal)
-        journalStep(m_clock.currentQuestion(), away);
+        journalStep(question, away);
     emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
     emit questionCounted(m_clock.currentQuestion());
@@ -151,15 +175,10 @@ void GameServer::journalStep(int question, const QList<PlayerEntry> &away)
     m_journal->writeStep(step);
 }
 
-void GameServer::noteChoice(int question, int socket, int position)
-{
-    m_results.noteChoice(question, socket, position);
-}
-
-bool GameServer::sendthemessage(int socket, const QString &text, bool remove, int removeEntry)
+bool GameServer::sendthemessage(int socket, const QString &text, bool remove)
 {
     if (remove) {
-        m_standings.remove(removeEntry);
+        m_standings.removeSocket(socket);
         emit listReplaced(m_standings.removalLines());
         // Also a browser player whose page is away, which could otherwise
         // come back with its token.
@@ -174,14 +193,10 @@ void GameServer::playerLeft(int socket)
 {
     // Before the start the list shows who is there; once the game runs, the
     // next standings step leaves out whoever is gone.
-    if (m_running)
+    if (isRunning())
         return;
-    const QList<PlayerEntry> &entries = m_standings.entries();
-    const auto it = std::find_if(entries.begin(), entries.end(),
-                                 [socket](const PlayerEntry &e) { return e.socket == socket; });
-    if (it == entries.end())
+    if (!m_standings.removeSocket(socket))
         return;
-    m_standings.remove(int(it - entries.begin()) + 1);
     QStringList lines;
     for (const PlayerEntry &entry : m_standings.entries())
         lines.append(entry.name + PlayerServer::tr(" has joined the game"));

@@ -2,6 +2,7 @@
 
 #include "gameresults.h"
 #include "gamejournal.h"
+#include "gamestate.h"
 #include "playerserver.h"
 #include "questionclock.h"
 #include "standings.h"
@@ -45,8 +46,10 @@ public:
     // and the clock at the question after the last one counted; the one
     // that was running is played again from its start.
     void resume(const GameJournal::Game &game, int cycleLength, int speedOffset);
+    // Where the game stands; stateChanged() reports each change.
+    GameState state() const { return m_state; }
     // Started and not yet ended.
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return isInPlay(m_state); }
 
     // The server's part of the end of game: the connection check off, no
     // more joins, "End of game" to every player, the clock stopped. Returns
@@ -59,19 +62,15 @@ public:
     // nobody has answered the next question.
     void standingsStep();
 
-    // A player message (sendthemessage): with remove, entry removeEntry
-    // (1-based, the list position at this moment) leaves the table and the
-    // list shows the rest in the removal layout. False when the socket is no
-    // longer connected (the message could not be sent).
-    bool sendthemessage(int socket, const QString &text, bool remove, int removeEntry);
+    // A player message (sendthemessage): with remove, the player of this
+    // socket leaves the table, wherever the standings have put it meanwhile,
+    // and the list shows the rest in the removal layout. False when the
+    // socket is no longer connected (the message could not be sent).
+    bool sendthemessage(int socket, const QString &text, bool remove);
 
     // Where each standings step, join and removal is written as it happens
     // (nullptr: nowhere). The caller owns it and keeps it open for the game.
     void setJournal(GameJournal *journal) { m_journal = journal; }
-
-    // A browser player's choice of a question, which its page told the web
-    // layer (0 for none); it counts at the question's standings step.
-    void noteChoice(int question, int socket, int position);
 
 signals:
     void statusChanged(const QString &status);
@@ -82,15 +81,17 @@ signals:
     // results(): how the class answered it can be shown.
     void questionCounted(int question);
     void gameOver();
+    void stateChanged(GameState state);
 
 private:
     void playerLeft(int socket);
     void journalStep(int question, const QList<PlayerEntry> &away);
+    void setState(GameState state);
 
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
     GameResults m_results;
     GameJournal *m_journal = nullptr;
-    bool m_running = false;
+    GameState m_state = GameState::SetUp;
 };

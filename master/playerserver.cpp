@@ -1,11 +1,11 @@
 #include "playerserver.h"
 
-#include "ansitext.h"
 #include "gameclock.h"
 #include "messagechannel.h"
 #include "namefilter.h"
 #include "numbers.h"
 #include "playerlink.h"
+#include "scoring.h"
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -121,7 +121,7 @@ void PlayerServer::addAway(int socket, const QString &name, const QString &key, 
     p.name = name;
     p.key = key;
     p.linked = browser;
-    p.total = total;
+    p.answer.total = total;
     p.sinceMs = GameClock::elapsedMs();
     ++m_joinCount;
     // Only a player with a code can prove it is itself: one without has
@@ -242,7 +242,7 @@ void PlayerServer::closeSocket(int socket)
         } else {
             // A desktop student with a code may come back the same way.
             p->away = !p->removed
-                   && (p->link ? p->link->mayReturn() : !p->linked && !p->key.isEmpty() && !m_joinsClosed);
+                   && (p->link ? p->link->mayReturn() : !p->linked && !p->key.isEmpty() && !joinsClosed());
             if (!p->away)
                 m_names.remove(nameKey(p->name));
         }
@@ -328,7 +328,7 @@ bool PlayerServer::isConnected(int socket) const
 qint64 PlayerServer::heldTotal(int socket) const
 {
     const Peer *p = peer(socket);
-    return p ? p->total : 0;
+    return p ? p->answer.total : 0;
 }
 
 QString PlayerServer::joinedName(int socket) const
@@ -337,16 +337,34 @@ QString PlayerServer::joinedName(int socket) const
     return p ? p->name : QString();
 }
 
+AnswerRecord PlayerServer::answer(int socket) const
+{
+    const Peer *p = peer(socket);
+    return p ? p->answer : AnswerRecord{};
+}
+
+bool PlayerServer::isLinkPlayer(int socket) const
+{
+    const Peer *p = peer(socket);
+    return p && p->linked;
+}
+
+int PlayerServer::questionSent(int socket) const
+{
+    const Peer *p = peer(socket);
+    return p ? p->questionSent : 0;
+}
+
 QString PlayerServer::answerRecord(int socket) const
 {
     const Peer *p = peer(socket);
-    return p ? p->answerRecord : QString();
+    return p && p->answer.question > 0 ? p->answer.wireText() : QString();
 }
 
 bool PlayerServer::hasAnswered(int socket) const
 {
     const Peer *p = peer(socket);
-    return p && p->answered;
+    return p && p->answer.inTime;
 }
 
 // Names are shown to the teacher and every player: printable text only.
@@ -375,7 +393,7 @@ void PlayerServer::messageArrived(int socket, const QString &text)
     if (message.kind == Protocol::Kind::Answer && message.wellFormed) {
         // Before the join there is nobody to credit: the socket has not said who it is.
         if (p->joined)
-            takeAnswer(socket, *p, message);
+            takeAnswer(socket, *p, message.total, message.points, std::nullopt);
         return;
     }
     // A first message that is no answer is the join, also for a name that
@@ -387,7 +405,7 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
 {
     if (peer.joined || !isPlainName(name))
         return;
-    if (m_joinsClosed) {
+    if (joinsClosed()) {
         turnAway(socket, QStringLiteral("Sorry, this game is over"));
         return;
     }
@@ -436,7 +454,7 @@ void PlayerServer::takeRejoin(int socket, const Protocol::Message &message)
             target = s;
     }
     Peer *t = peer(target);
-    if (m_joinsClosed) {
+    if (joinsClosed()) {
         turnAway(socket, QStringLiteral("Sorry, this game is over"));
         return;
     }
@@ -466,7 +484,7 @@ void PlayerServer::takeRejoin(int socket, const Protocol::Message &message)
     wireChannel(target, channel);
     emit statusChanged(tr("Socket ") + Numbers::blankSigned(target) + tr(" is back: ") + t->name);
     emit listLineAdded(t->name + tr(" is back in the game"));
-    deliver(*t, Protocol::rejoinedMessage(t->total));
+    deliver(*t, Protocol::rejoinedMessage(t->answer.total));
     emit returned(target);
 }
 
@@ -479,9 +497,16 @@ void PlayerServer::turnAway(int socket, const QString &text)
     closeGracefully(socket);
 }
 
-void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &message)
+void PlayerServer::takeLinkAnswer(int socket, qint64 total, qint64 points, int choice)
 {
-    const QString problem = answerProblem(peer, message);
+    Peer *p = peer(socket);
+    if (p && p->link && p->joined && !p->closing)
+        takeAnswer(socket, *p, total, points, choice);
+}
+
+void PlayerServer::takeAnswer(int socket, Peer &peer, qint64 total, qint64 points, std::optional<int> choice)
+{
+    const QString problem = answerProblem(peer, total, points);
     if (!problem.isEmpty()) {
         // One note a question, so a flood of answers cannot flood the list.
         if (peer.questionNoted != peer.questionSent) {
@@ -490,48 +515,34 @@ void PlayerServer::takeAnswer(int socket, Peer &peer, const Protocol::Message &m
         }
         return;
     }
-    peer.total = message.total;
-    peer.points = message.points;
-    peer.questionAnswered = peer.questionSent;
-    const QString own = AnsiText::decode(Protocol::answerMessage(peer.name, message.total, message.points));
-    peer.answerRecord = Protocol::answerRecord(own, socket);
-    peer.answered = true;
+    peer.answer = AnswerRecord{socket, peer.name, peer.questionSent, points, total, choice, true};
     emit statusChanged(tr("Received answer from ") + Numbers::blankSigned(socket));
     emit listLineAdded(tr("Answer received from ") + Numbers::blankSigned(socket));
     emit answerArrived(socket);
 }
 
-QString PlayerServer::answerProblem(const Peer &peer, const Protocol::Message &message) const
+QString PlayerServer::answerProblem(const Peer &peer, qint64 total, qint64 points) const
 {
     const int question = peer.questionSent;
     if (question == 0)
         return tr("no question was sent yet");
-    if (peer.questionAnswered == question)
+    if (peer.answer.question == question)
         return tr("question %1 was answered already").arg(question);
-    // Every question: the counter's start at most, the wrong-answer cost at
-    // least. The wager question: a wager of at most the total, so at most
-    // the total won or lost; with no points to wager the counter starts at
-    // 1000 and a wrong answer brings the total back to 0.
-    qint64 low = -wrongPenalty;
-    qint64 high = fullPoints;
-    if (question == m_questionCount) {
-        const qint64 before = peer.total;
-        low = before > 0 ? -before : 0;
-        high = before > 0 ? before : std::max(fullPoints, -before);
-    }
-    if (message.points < low || message.points > high)
-        return tr("%1 points are not within %2 to %3").arg(message.points).arg(low).arg(high);
-    if (message.total != peer.total + message.points)
-        return tr("the total %1 is not %2 + %3").arg(message.total).arg(peer.total).arg(message.points);
+    const qint64 held = peer.answer.total;
+    const Scoring::PointsRange range = Scoring::pointsRange(Scoring::kindOf(question, m_questionCount), held);
+    if (!range.contains(points))
+        return tr("%1 points are not within %2 to %3").arg(points).arg(range.low).arg(range.high);
+    if (total != held + points)
+        return tr("the total %1 is not %2 + %3").arg(total).arg(held).arg(points);
     return {};
 }
 
-QList<QString> PlayerServer::connectedAnswerRecords() const
+QList<AnswerRecord> PlayerServer::connectedAnswers() const
 {
-    QList<QString> records;
+    QList<AnswerRecord> records;
     for (int s = 1; s <= socketCount(); ++s)
-        if (isConnected(s) && !m_peers[s - 1].answerRecord.isEmpty())
-            records.append(m_peers[s - 1].answerRecord);
+        if (isConnected(s) && m_peers[s - 1].answer.question > 0)
+            records.append(m_peers[s - 1].answer);
     return records;
 }
 
@@ -540,7 +551,7 @@ QList<PlayerEntry> PlayerServer::waitingPlayers() const
     QList<PlayerEntry> waiting;
     for (int s = 1; s <= socketCount(); ++s) {
         const Peer &p = m_peers[s - 1];
-        if (p.joined && p.answerRecord.isEmpty() && isConnected(s))
+        if (p.joined && p.answer.question == 0 && isConnected(s))
             waiting.append(PlayerEntry{p.name, 0, 0, s});
     }
     return waiting;
@@ -552,7 +563,7 @@ QList<PlayerEntry> PlayerServer::awayPlayers() const
     for (int s = 1; s <= socketCount(); ++s) {
         const Peer &p = m_peers[s - 1];
         if (p.away)
-            away.append(PlayerEntry{p.name, p.total, p.answered ? p.points : 0, s});
+            away.append(PlayerEntry{p.name, p.answer.total, p.answer.inTime ? p.answer.points : 0, s});
     }
     return away;
 }
@@ -561,7 +572,7 @@ bool PlayerServer::allAnswered() const
 {
     for (int s = 1; s <= socketCount(); ++s) {
         const Peer &p = m_peers[s - 1];
-        if (p.awaited && !p.answered && isConnected(s))
+        if (p.awaited && !p.answer.inTime && isConnected(s))
             return false;
     }
     return true;
@@ -570,7 +581,7 @@ bool PlayerServer::allAnswered() const
 void PlayerServer::clearAnswered()
 {
     for (Peer &p : m_peers) {
-        p.answered = false;
+        p.answer.inTime = false;
         p.awaited = false;
     }
 }

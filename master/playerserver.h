@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answerrecord.h"
+#include "gamestate.h"
 #include "playerlink.h"
 #include "protocol.h"
 #include "standings.h"
@@ -57,9 +59,6 @@ public:
     // How long the last bytes to a player ("End of game", a turned-away
     // player's message) may take to leave before the socket is dropped.
     static constexpr int closeGraceMs = 1000;
-    // Wrong-answer cost and counter start of every question but the last.
-    static constexpr qint64 fullPoints = 1000;
-    static constexpr qint64 wrongPenalty = 250;
 
     explicit PlayerServer(QObject *parent = nullptr);
     ~PlayerServer() override;
@@ -113,11 +112,21 @@ public:
     qint64 heldTotal(int socket) const;
     // The name the socket joined with; empty before its join.
     QString joinedName(int socket) const;
+    // The player's latest answer that counted; question 0 before the first.
+    AnswerRecord answer(int socket) const;
+    // A browser's player, whose link tells the position it chose, and the
+    // latest question it was sent.
+    bool isLinkPlayer(int socket) const;
+    int questionSent(int socket) const;
+    // Its wire text; empty before the first answer.
     QString answerRecord(int socket) const;
     bool hasAnswered(int socket) const;
+    // A link player's answer as its link took it, with the position chosen:
+    // checked and counted as an answer message from a desktop student is.
+    void takeLinkAnswer(int socket, qint64 total, qint64 points, int choice);
 
-    // The answer records of the connected sockets in socket order (the long line's input).
-    QList<QString> connectedAnswerRecords() const;
+    // The answers of the connected sockets in socket order (the standings' input).
+    QList<AnswerRecord> connectedAnswers() const;
     // Connected players who joined and have not answered any question yet.
     QList<PlayerEntry> waitingPlayers() const;
     // Link players away at the moment, who may still come back: their
@@ -141,11 +150,11 @@ public:
     // gracefully: the bytes leave before the connection ends. A peer that
     // does not take them within closeGraceMs is dropped.
     void closetcp();
-    // The game has ended: from now on every join is turned away with "Sorry,
-    // this game is over", desktop and browser alike, while the master still
-    // shows its results.
-    void closeJoins() { m_joinsClosed = true; }
-    bool joinsClosed() const { return m_joinsClosed; }
+    // The game's state, as the game server reports it. Once the game has
+    // ended every join is turned away with "Sorry, this game is over",
+    // desktop and browser alike, while the master still shows its results.
+    void followState(GameState state) { m_gameState = state; }
+    bool joinsClosed() const { return m_gameState == GameState::Ended; }
 
     // The once-a-second connection check (chktcpconnections). Connections
     // that have not joined in time are closed whenever it runs; the count of
@@ -184,17 +193,13 @@ private:
         bool left = false;                  // dropped while away: never returns
         QString name;                       // the joined name
         QString key;                        // a desktop student's code: it may come back with it
-        QString answerRecord;
+        AnswerRecord answer;                // its latest that counted
         bool joined = false;
-        bool answered = false;
         bool awaited = false;  // was sent the present question after joining
         bool closing = false;  // turned away or told the end: only its last bytes still go
         qint64 sinceMs = 0;    // connected, or, closing, told to close
         int questionSent = 0;  // the latest question sent to the player
-        int questionAnswered = 0;  // the question its latest counted answer belongs to
         int questionNoted = -1;    // the question of its latest ignored answer noted in the list
-        qint64 total = 0;          // of its latest counted answer
-        qint64 points = 0;         // of its latest counted answer
     };
 
     void acceptConnections();
@@ -204,9 +209,9 @@ private:
     void takeRejoin(int socket, const Protocol::Message &message);
     // The channel's messages and closing reach this server as socket's.
     void wireChannel(int socket, MessageChannel *channel);
-    void takeAnswer(int socket, Peer &peer, const Protocol::Message &message);
+    void takeAnswer(int socket, Peer &peer, qint64 total, qint64 points, std::optional<int> choice);
     // Why an answer cannot count, or empty when it can.
-    QString answerProblem(const Peer &peer, const Protocol::Message &message) const;
+    QString answerProblem(const Peer &peer, qint64 total, qint64 points) const;
     void turnAway(int socket, const QString &text);
     void closeGracefully(int socket);
     void closeSocket(int socket);
@@ -235,5 +240,5 @@ private:
     int m_joinCount = 0;
     int m_connectedCount = 0;
     bool m_connectionCheck = false;
-    bool m_joinsClosed = false;
+    GameState m_gameState = GameState::SetUp;
 };

@@ -15,6 +15,15 @@ QString Standings::makelongline(const QList<QString> &answerRecords)
     return Protocol::makeLongLine(answerRecords);
 }
 
+void Standings::take(const QList<AnswerRecord> &answers, const QList<PlayerEntry> &waiting)
+{
+    m_entries.clear();
+    m_entries.reserve(answers.size() + waiting.size());
+    for (const AnswerRecord &answer : answers)
+        m_entries.append(PlayerEntry{answer.name, answer.total, answer.points, answer.socket});
+    m_entries.append(waiting);
+}
+
 void Standings::chopuplongline(const QString &longLine, const QList<PlayerEntry> &waiting)
 {
     m_entries.clear();
@@ -50,6 +59,16 @@ bool Standings::remove(int k)
     if (k < 1 || k > count())
         return false;
     m_entries.removeAt(k - 1);
+    return true;
+}
+
+bool Standings::removeSocket(int socket)
+{
+    const auto it = std::find_if(m_entries.cbegin(), m_entries.cend(),
+                                 [socket](const PlayerEntry &e) { return e.socket == socket; });
+    if (it == m_entries.cend())
+        return false;
+    m_entries.erase(it);
     return true;
 }
 

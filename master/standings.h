@@ -1,5 +1,7 @@
 #pragma once
 
+#include "answerrecord.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,11 @@ public:
     // The answer records in socket order, each followed by "*", then "done".
     static QString makelongline(const QList<QString> &answerRecords);
 
-    // Rebuilds the table: the records of the long line in their order, then
+    // Rebuilds the table: the answers in their order, then the players still
+    // waiting for their first answer (see chopuplongline).
+    void take(const QList<AnswerRecord> &answers, const QList<PlayerEntry> &waiting);
+
+    // Rebuilds the table from a long line as the players receive it: the records of the long line in their order, then
     // the players still waiting for their first answer (connected and joined,
     // no record yet) with no points. So every connected player is listed once,
     // and players who left drop out of the list and of the final results.
@@ -53,6 +59,8 @@ public:
 
     // Removes entry k (1-based); false when there is no such entry.
     bool remove(int k);
+    // Removes the entry of this socket; false when it is not listed.
+    bool removeSocket(int socket);
 
     const QList<PlayerEntry> &entries() const { return m_entries; }
     int count() const { return int(m_entries.size()); }

@@ -72,6 +72,16 @@ Counter counterFor(Kind kind, qint64 total, qint64 wager)
     return counter;
 }
 
+PointsRange pointsRange(Kind kind, qint64 totalBefore)
+{
+    if (kind != Kind::Last)
+        return {-wrongPenalty, fullPoints};
+    if (totalBefore > 0)
+        return {-totalBefore, totalBefore};
+    // The wager is the total itself: a wrong answer gains it back to 0.
+    return {0, std::max(fullPoints, -totalBefore)};
+}
+
 qint64 questionPoints(Kind kind, Choice choice, qint64 shownValue, qint64 wager)
 {
     switch (choice) {

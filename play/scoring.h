@@ -61,6 +61,17 @@ struct Counter {
 // so the last question always ends.
 Counter counterFor(Kind kind, qint64 total, qint64 wager);
 
+// The points a question can bring, from low to high: every value the counter
+// shows or the wrong-answer cost; on the last question at most the total won
+// or lost (the wager), or, with no points to wager, up to the counter's start
+// or back to a total of 0.
+struct PointsRange {
+    qint64 low = 0;
+    qint64 high = 0;
+    bool contains(qint64 points) const { return points >= low && points <= high; }
+};
+PointsRange pointsRange(Kind kind, qint64 totalBefore);
+
 // The one scoring rule: the points of a question. Right: the counter's value
 // when the answer was chosen; wrong: -250, or minus the wager on the last
 // question (a gain when the total was 0 or less); no answer: 0.

@@ -10,10 +10,12 @@ class Wager : public QObject
     Q_OBJECT
 
 public:
-    // The "DO OR DIE!" banner stands this long before the form opens.
-    static constexpr int bannerMs = 1000;
     static constexpr int intervalMs = 1500;
     static constexpr int ticks = 6;
+    // The "DO OR DIE!" banner's second before the form, then the six ticks:
+    // how long after the last question's message the wager is taken.
+    static constexpr int bannerMs = 1000;
+    static constexpr int windowMs = bannerMs + ticks * intervalMs;
 
     explicit Wager(qint64 totalPoints, QObject *parent = nullptr);
 

@@ -38,9 +38,8 @@ GameServerView::GameServerView(Master &master, QObject *parent)
     connect(&m_server, &GameServer::listReplaced, &master, &Master::replacePlayerLines);
     connect(&m_server.players(), &PlayerServer::connectedCountChanged, &master,
             [&master](int, const QString &text) { master.showPlayerCount(text); });
-    // How the class answered: counted by the results at each standings step,
-    // with the browser players' choices, which only the web layer sees.
-    connect(&m_webGame, &WebGame::choiceRevealed, &m_server, &GameServer::noteChoice);
+    connect(&m_server, &GameServer::stateChanged, &m_webGame, &WebGame::followState);
+    // How the class answered: counted by the results at each standings step.
     connect(&m_server, &GameServer::questionCounted, &master,
             [this](int question) { m_master.spreadPanel().showQuestion(m_server.results(), question); });
     // The end of game shows boxes: it runs after the clock's tick has returned.
@@ -245,7 +244,6 @@ void GameServerView::openPlayercomm(int row)
     const PlayerEntry *entry = m_server.standings().entry(row + 1);
     if (!entry)
         return;
-    Master *master = &m_master;
-    m_playercomm = new Playercomm(m_server, *entry, [master] { return master->selectedPlayerLine(); }, master);
+    m_playercomm = new Playercomm(m_server, *entry, &m_master);
     m_playercomm->show();
 }

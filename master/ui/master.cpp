@@ -679,11 +679,6 @@ void Master::showPlayerCount(const QString &text)
     currentnumplayers->setText(text);
 }
 
-int Master::selectedPlayerLine() const
-{
-    return standlist->currentRow();
-}
-
 void Master::endofgame(const GameEnd &end)
 {
     // "E&xit" while the results are shown: the game has ended and its slot

@@ -131,8 +131,6 @@ public:
     void addPlayerLine(const QString &line);
     void replacePlayerLines(const QStringList &lines);
     void showPlayerCount(const QString &text);
-    // The player list's selected line (-1: none).
-    int selectedPlayerLine() const;
     // The end of the game on this screen: empties the slot files and, when
     // end.offerResults, offers the results; frees the slot and ends the run
     // unless the results window stays open.

@@ -5,7 +5,6 @@
 #include "controlkit.h"
 #include "dialogs.h"
 #include "gameserver.h"
-#include "numbers.h"
 #include "screenscale.h"
 
 #include <QCheckBox>
@@ -14,11 +13,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, std::function<int()> selectedRow,
-                       QWidget *parent)
+Playercomm::Playercomm(GameServer &server, const PlayerEntry &player, QWidget *parent)
     : QWidget(parent, Qt::Tool)
     , m_server(server)
-    , m_selectedRow(std::move(selectedRow))
+    , m_socket(player.socket)
 {
     using ControlKit::label;
     setObjectName(QStringLiteral("Playercomm"));
@@ -72,12 +70,7 @@ bool Playercomm::eventFilter(QObject *watched, QEvent *event)
 
 void Playercomm::sendthemessage()
 {
-    const bool remove = chkremoveply->isChecked();
-    // The removal takes the list's selection at this moment; the message goes
-    // to the socket shown in this window.
-    const int entry = remove && m_selectedRow ? m_selectedRow() + 1 : 0;
-    const int socket = int(Numbers::integerValue(socketnum->text()));
-    if (!m_server.sendthemessage(socket, txtmessage->text(), remove, entry)) {
+    if (!m_server.sendthemessage(m_socket, txtmessage->text(), chkremoveply->isChecked())) {
         Dialogs::instance().message(parentWidget(), QMessageBox::Information, tr("Player Message"),
                                     tr("This player is no longer in the game"));
     }

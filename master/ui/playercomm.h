@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class GameServer;
 class QCheckBox;
 class QLabel;
@@ -19,10 +17,9 @@ class Playercomm : public QWidget
     Q_OBJECT
 
 public:
-    // selectedRow gives the player list's selected line at "&Ok" (-1: none),
-    // which picks the entry a removal takes out.
-    Playercomm(GameServer &server, const PlayerEntry &player, std::function<int()> selectedRow,
-               QWidget *parent = nullptr);
+    // The window addresses the player it names, by socket: the list may be
+    // reordered or rebuilt while it is open.
+    Playercomm(GameServer &server, const PlayerEntry &player, QWidget *parent = nullptr);
 
     QLabel *txtPlayername;
     QLabel *socketnum;
@@ -39,5 +36,5 @@ protected:
 
 private:
     GameServer &m_server;
-    std::function<int()> m_selectedRow;
+    int m_socket;
 };

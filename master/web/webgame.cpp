@@ -8,6 +8,7 @@
 #include "playerserver.h"
 #include "protocol.h"
 #include "ranking.h"
+#include "wager.h"
 #include "weblink.h"
 
 #include <QJsonArray>
@@ -65,7 +66,7 @@ void WebGame::start(const PlayList &playList, int speedValue)
     m_playList = playList;
     m_questionText = {};
     m_speed = speedValue;
-    m_started = true;
+    m_state = GameState::Running;
     for (auto &[socket, player] : m_web)
         player.awaySinceMs = -1;
     m_timer.start();
@@ -77,20 +78,25 @@ void WebGame::attach(WebLink &link)
     link.setSocketNumber(socket);
     if (!link.isOpen())
         return;
+    WebLink *page = &link;
+    link.setTranslation([this, page](const QByteArray &message) { return toPage(*page, message); });
+    connect(&link, &WebLink::pageSaid, this,
+            [this, page](const WebMessage::Incoming &message) { pageSaid(*page, message); });
     m_attached.insert(socket, &link);
     connect(&link, &QObject::destroyed, this, [this, socket] { m_attached.remove(socket); });
+}
+
+void WebGame::followState(GameState state)
+{
+    m_state = state;
+    if (state == GameState::Ended)
+        m_timer.stop();
 }
 
 WebGame::Player *WebGame::playerOf(const WebLink &link)
 {
     const auto it = m_web.find(link.socketNumber());
     return it != m_web.end() && it->second.link == &link ? &it->second : nullptr;
-}
-
-bool WebGame::mayReturn(const WebLink &link) const
-{
-    const auto it = m_web.find(link.socketNumber());
-    return it != m_web.end() && it->second.link == &link && !it->second.token.isEmpty();
 }
 
 Scoring::Kind WebGame::kind() const
@@ -147,6 +153,7 @@ void WebGame::joined(int socket, const QString &name)
     player.link = link;
     player.address = link->peerAddress();
     m_tokens.insert(player.token, socket);
+    link->setMayReturn(true);
     link->sendPage(joinedJson(socket, player));
 }
 
@@ -179,6 +186,7 @@ void WebGame::rejoin(WebLink &link, const QString &token)
     link.setSocketNumber(socket);
     Player &player = m_web[socket];
     player.link = &link;
+    link.setMayReturn(true);
     player.awaySinceMs = -1;
     link.sendPage(joinedJson(socket, player));
     // Back within the question it was sent: the page goes on where it is.
@@ -197,17 +205,16 @@ void WebGame::linkClosed(int socket)
     Player &player = it->second;
     if (player.link && !player.link->mayReturn()) {
         // Closed for breaking the rules: its token is spent.
-        m_tokens.remove(player.token);
-        player.token.clear();
+        spendToken(player);
         return;
     }
-    if (m_started)
+    if (started())
         return;
     player.awaySinceMs = GameClock::elapsedMs();
     const QString token = player.token;
     QTimer::singleShot(m_lobbyGraceMs, this, [this, socket, token] {
         const auto it = m_web.find(socket);
-        if (!m_started && it != m_web.end() && it->second.token == token && it->second.awaySinceMs >= 0)
+        if (!started() && it != m_web.end() && it->second.token == token && it->second.awaySinceMs >= 0)
             dropFromLobby(socket);
     });
     // One address keeps few players away at once: the one away longest goes first.
@@ -222,11 +229,18 @@ void WebGame::linkClosed(int socket)
         dropFromLobby(away[i].second);
 }
 
+void WebGame::spendToken(Player &player)
+{
+    m_tokens.remove(player.token);
+    player.token.clear();
+    if (player.link)
+        player.link->setMayReturn(false);
+}
+
 void WebGame::dropFromLobby(int socket)
 {
     Player &player = m_web[socket];
-    m_tokens.remove(player.token);
-    player.token.clear();
+    spendToken(player);
     player.awaySinceMs = -1;
     m_players.dropAway(socket);
 }
@@ -278,8 +292,7 @@ QByteArray WebGame::toPage(WebLink &link, const QByteArray &protocolMessage)
     case Protocol::Kind::PlayerMessage:
         if (message.removed && player) {
             // A removed player cannot come back as itself.
-            m_tokens.remove(player->token);
-            player->token.clear();
+            spendToken(*player);
         }
         return json({{QStringLiteral("t"), QStringLiteral("message")},
                      {QStringLiteral("text"), message.body},
@@ -302,7 +315,7 @@ void WebGame::beginQuestion(int question)
     m_questionStartMs = now;
     m_appearMs = now + GameClock::scaled(int(Scoring::answersAppearMs(kind(), m_speed)));
     m_open = false;
-    if (!m_timer.isActive())
+    if (!m_timer.isActive() && m_state != GameState::Ended)
         m_timer.start();
 }
 
@@ -322,7 +335,7 @@ QByteArray WebGame::questionJson(int socket) const
         // A page that comes back during the wager goes on with the time that
         // is left and the wager the master holds.
         message += ",\"wagerLeft\":"
-                   + QByteArray::number(std::max<qint64>(0, m_questionStartMs + GameClock::scaled(wagerMs) - now));
+                   + QByteArray::number(std::max<qint64>(0, m_questionStartMs + GameClock::scaled(Wager::windowMs) - now));
         const auto it = m_web.find(socket);
         if (it != m_web.end() && it->second.wagerTaken)
             message += ",\"wager\":" + QByteArray::number(it->second.wager);
@@ -365,19 +378,18 @@ QByteArray WebGame::questionBase() const
 QByteArray WebGame::openJson(const Player &player) const
 {
     const QuestionRound &round = *player.round;
-    // The player's counter: its kind's period, from the start it was given.
-    Scoring::Counter counter = Scoring::counterFor(kind(), 0, 0);
-    counter.start = player.roundStart;
+    const Scoring::Counter &counter = player.counter;
+    // The player's counter as it shows, moment by moment, on the master's ticks.
     QJsonArray shown;
     for (const NetworkRound::CounterShown &step : NetworkRound::counterShown(
              NetworkRound::setup(m_playList.questions[m_question - 1], kind(), counter)))
-        shown.append(QJsonArray{step.fromMs / tickMs * GameClock::scaled(tickMs), step.text});  // on the master's ticks
+        shown.append(QJsonArray{step.fromMs / tickMs * GameClock::scaled(tickMs), step.text});
     QJsonArray hidden;
     for (int p = 1; p <= 5; ++p)
         if (!round.isVisible(p))
             hidden.append(p);
     return json({{QStringLiteral("t"), QStringLiteral("open")},
-                 {QStringLiteral("start"), player.roundStart},
+                 {QStringLiteral("start"), counter.start},
                  {QStringLiteral("counter"), shown},
                  {QStringLiteral("tickMs"), GameClock::scaled(counter.tickMs)},
                  {QStringLiteral("elapsed"), std::max<qint64>(0, GameClock::elapsedMs() - m_appearMs)},
@@ -396,7 +408,7 @@ void WebGame::openRound(int socket, Player &player)
     const Scoring::Counter counter = Scoring::counterFor(k, total, player.wager);
     player.round = std::make_unique<QuestionRound>(m_random);
     player.round->start(NetworkRound::setup(m_playList.questions[m_question - 1], k, counter));
-    player.roundStart = counter.start;
+    player.counter = counter;
     player.ticks = 0;
     for (int p = 1; p <= 5; ++p)
         player.shown[std::size_t(p - 1)] = player.round->isVisible(p);
@@ -491,6 +503,7 @@ void WebGame::reveal(int socket, Player &player)
     if (chosen != QuestionRound::none)
         choice = chosen == round.correctPosition() ? Scoring::Choice::Right : Scoring::Choice::Wrong;
     player.points = Scoring::questionPoints(kind(), choice, round.questionPoints(), player.wager);
+    player.chosen = chosen;
     player.total = m_players.heldTotal(socket) + player.points;
     // As a student reports it: after the reveal, 2 to 3 seconds.
     player.reportAtMs = GameClock::elapsedMs() + GameClock::scaled(Scoring::revealMs + int(1000 * m_random.next()));
@@ -503,7 +516,6 @@ void WebGame::reveal(int socket, Player &player)
                                     {QStringLiteral("points"), player.points},
                                     {QStringLiteral("total"), player.total}}));
     player.round.reset();
-    emit choiceRevealed(m_question, socket, chosen);
 }
 
 void WebGame::report(int socket, Player &player)
@@ -513,5 +525,5 @@ void WebGame::report(int socket, Player &player)
     if (!player.link || !player.link->isOpen() || player.link->socketNumber() != socket)
         return;
     player.reportAtMs = -1;
-    player.link->reportText(AnsiText::decode(Protocol::answerMessage(player.name, player.total, player.points)));
+    m_players.takeLinkAnswer(socket, player.total, player.points, player.chosen);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gamestate.h"
 #include "playlist.h"
 #include "protocol.h"
 #include "questionround.h"
@@ -49,9 +50,6 @@ public:
     // one: it does not follow the time scale.
     static constexpr int lobbyGraceMs = 45000;
     static constexpr int maxAwayPerAddress = 10;
-    // The wager form of the page: the banner's second and six 1.5-second
-    // ticks, as on the desktop (design milliseconds).
-    static constexpr int wagerMs = Wager::bannerMs + Wager::ticks * Wager::intervalMs;
 
     WebGame(PlayerServer &players, QObject *parent = nullptr);
     ~WebGame() override;
@@ -59,27 +57,21 @@ public:
     // The game started: the questions in play order, the answer time
     // (speed.txt's value) and where the pictures are.
     void start(const PlayList &playList, int speedValue);
+    // The game's state as the game server reports it: once the game has
+    // ended no round runs any more and the timer stops.
+    void followState(GameState state);
+    bool isTicking() const { return m_timer.isActive(); }
 
-    // A new page: a player of the game server from now on.
+    // A new page: a player of the game server from now on. The game reads
+    // what the page says and makes the page's messages of what the game
+    // server sends it.
     void attach(WebLink &link);
-    void pageSaid(WebLink &link, const WebMessage::Incoming &message);
-    // The page's player holds a token: it may come back on another page.
-    bool mayReturn(const WebLink &link) const;
-    // The page's message for a protocol text the game server sends this
-    // player; empty when the page needs none.
-    QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);
 
     // The 100 ms step of every running question round (the timer's slot).
     void tick();
 
     // Tests use a short grace.
     void setLobbyGraceMs(int ms) { m_lobbyGraceMs = ms; }
-
-signals:
-    // A browser player's answer to question was revealed: the position it
-    // chose (1 to 5), or 0 for none. The game server's results count it with
-    // the player's answer; the wire to desktop students carries no choice.
-    void choiceRevealed(int question, int socket, int position);
 
 private:
     struct Player {
@@ -88,7 +80,7 @@ private:
         QPointer<WebLink> link;
         int question = 0;  // the latest question it was sent
         std::unique_ptr<QuestionRound> round;
-        qint64 roundStart = 0;  // the counter's start
+        Scoring::Counter counter;  // of the running round
         qint64 ticks = 0;       // 100 ms ticks the round has had
         std::array<bool, 5> shown{};  // answers the page shows
         qint64 wager = 0;
@@ -96,11 +88,16 @@ private:
         bool revealed = false;
         qint64 points = 0;
         qint64 total = 0;      // after the reveal
+        int chosen = 0;        // the position chosen, 0 for none
         qint64 reportAtMs = -1;  // when its answer goes to the game server
         QHostAddress address;    // where its page joined from
         qint64 awaySinceMs = -1;  // went away before the game started
     };
 
+    void pageSaid(WebLink &link, const WebMessage::Incoming &message);
+    // The page's message for a protocol text the game server sends this
+    // player; empty when the page needs none.
+    QByteArray toPage(WebLink &link, const QByteArray &protocolMessage);
     void joined(int socket, const QString &name);
     void linkClosed(int socket);
     void dropFromLobby(int socket);
@@ -110,9 +107,13 @@ private:
     void beginQuestion(int question);
     void openRound(int socket, Player &player);
     void sendRemovals(Player &player);
+    // The player's token is spent: it cannot come back as itself.
+    void spendToken(Player &player);
     void reveal(int socket, Player &player);
     void report(int socket, Player &player);
     Player *playerOf(const WebLink &link);
+    // Past the lobby: the game runs, is paused or has ended.
+    bool started() const { return isInPlay(m_state) || m_state == GameState::Ended; }
     Scoring::Kind kind() const;
     // The page's view of the running question for a player who gets it now.
     QByteArray questionJson(int socket) const;
@@ -126,7 +127,7 @@ private:
     PlayList m_playList;
     int m_speed = 2000;
     int m_lobbyGraceMs = lobbyGraceMs;
-    bool m_started = false;
+    GameState m_state = GameState::Waiting;
     RandomSource m_random;
     QTimer m_timer;
     std::unordered_map<int, Player> m_web;  // by socket number

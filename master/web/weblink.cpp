@@ -2,7 +2,6 @@
 
 #include "gameclock.h"
 #include "socketsend.h"
-#include "webgame.h"
 
 #include <QTcpSocket>
 #include <QTimerEvent>
@@ -34,11 +33,10 @@ QByteArray textFrame(const QByteArray &utf8)
 
 }  // namespace
 
-WebLink::WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, WebGame &game, QObject *parent)
+WebLink::WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, QObject *parent)
     : PlayerLink(parent)
     , m_socket(std::move(socket))
     , m_connection(connection)
-    , m_game(game)
 {
     m_lastHeardMs = m_bucketMs = GameClock::elapsedMs();
     m_socket->setParent(nullptr);
@@ -70,7 +68,7 @@ bool WebLink::send(const QByteArray &message)
 {
     if (!isOpen())
         return false;
-    const QByteArray json = m_game.toPage(*this, message);
+    const QByteArray json = m_toPage ? m_toPage(message) : QByteArray();
     return json.isEmpty() || sendPage(json);
 }
 
@@ -102,7 +100,7 @@ bool WebLink::sendPage(const QByteArray &json)
 
 bool WebLink::mayReturn() const
 {
-    return !m_refused && m_game.mayReturn(*this);
+    return !m_refused && m_mayReturn;
 }
 
 QHostAddress WebLink::peerAddress() const
@@ -174,7 +172,7 @@ void WebLink::textArrived(const QString &text)
         refuse(message.error);
         return;
     }
-    m_game.pageSaid(*this, message);
+    emit pageSaid(message);
 }
 
 void WebLink::timerEvent(QTimerEvent *event)

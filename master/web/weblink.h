@@ -7,14 +7,14 @@
 #include <QPointer>
 #include <QWebSocket>
 
+#include <functional>
 #include <memory>
 
-class WebGame;
-
-// One browser page on its WebSocket, as a player link of the game server.
-// It reads every message through the bounded reader and hands it to the
-// game; it turns the protocol texts the game server sends into the page's
-// messages. A page that breaks the rules (an unreadable, oversized or binary
+// One browser page on its WebSocket, as a player link of the game server: a
+// pipe that knows no game. It reads every message through the bounded
+// reader and reports it (pageSaid); the protocol texts the game server sends
+// go to the page as whatever the translation set by its game makes of them.
+// A page that breaks the rules (an unreadable, oversized or binary
 // message, more than a few messages a second) is closed with the reason; one
 // that stops reading or stops answering pings is dropped, as on TCP.
 class WebLink : public PlayerLink
@@ -33,7 +33,7 @@ public:
 
     // connection: the WebSocket's TCP connection, when known; the page's
     // messages are then written to it directly (see sendPage).
-    WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, WebGame &game, QObject *parent = nullptr);
+    WebLink(std::unique_ptr<QWebSocket> socket, QTcpSocket *connection, QObject *parent = nullptr);
     ~WebLink() override;
 
     // The game server's number for this player (changes once on a rejoin).
@@ -46,6 +46,16 @@ public:
     void abort() override;
     bool mayReturn() const override;
 
+    // The page's message for a protocol text the game server sends; empty
+    // when the page needs none. Without one the page is sent nothing.
+    void setTranslation(std::function<QByteArray(const QByteArray &protocolMessage)> toPage)
+    {
+        m_toPage = std::move(toPage);
+    }
+    // Whether the player may come back on another page once this one is
+    // lost (its game gave it a token); a refused page never may.
+    void setMayReturn(bool may) { m_mayReturn = may; }
+
     // A message of the page's own protocol (JSON text).
     bool sendPage(const QByteArray &json);
     // Closes with a reason the page can show; closed() follows. A page
@@ -54,6 +64,10 @@ public:
     QHostAddress peerAddress() const;
     // Reports an incoming message as the player's protocol text.
     void reportText(const QString &text) { emit messageReceived(text); }
+
+signals:
+    // A well-formed message of the page.
+    void pageSaid(const WebMessage::Incoming &message);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -65,7 +79,7 @@ private:
 
     std::unique_ptr<QWebSocket> m_socket;
     QPointer<QTcpSocket> m_connection;
-    WebGame &m_game;
+    std::function<QByteArray(const QByteArray &)> m_toPage;
     QBasicTimer m_ping;
     int m_socketNumber = 0;
     qint64 m_lastHeardMs = 0;
@@ -73,5 +87,6 @@ private:
     double m_bucket = burst;
     bool m_closing = false;
     bool m_refused = false;
+    bool m_mayReturn = false;
     bool m_reported = false;
 };

@@ -210,7 +210,7 @@ void WebServer::acceptWebSockets()
             m_listener ? m_listener->connectionFrom(socket->peerAddress(), socket->peerPort()) : nullptr;
         // From now on the page's own pings and messages keep it.
         WebListener::upgraded(connection);
-        auto *link = new WebLink(std::move(socket), connection, m_game, this);
+        auto *link = new WebLink(std::move(socket), connection, this);
         m_game.attach(*link);
     }
 }

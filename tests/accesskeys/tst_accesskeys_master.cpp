@@ -32,7 +32,7 @@ struct MasterWindows {
     Choosefile chooser{inst.path(), GameSlot(inst.path(), 1), &master};
     Setup setup{&master};
     GameServer server;
-    Playercomm message{server, PlayerEntry{QStringLiteral("Ann"), 0, 0, 1}, {}, &master};
+    Playercomm message{server, PlayerEntry{QStringLiteral("Ann"), 0, 0, 1}, &master};
     ResultsPrintForm results{QStringLiteral("Game 1"), {PlayerEntry{QStringLiteral("Ann"), 10, 10, 1}}, {}, &master};
     HelpWindow help{QStringLiteral("Help"), QStringLiteral("Help"), {QStringLiteral("line")}, QStringLiteral("Help"),
                     &master};

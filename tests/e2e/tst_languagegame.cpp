@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -126,8 +127,8 @@ GameRecord playGame()
     QuestionClock &clock = server.clock();
     for (int q = 1; q <= 3 && over.isEmpty(); ++q) {
         if (q == 2) {
-            server.sendthemessage(1, QStringLiteral("Keep going, Ann"), false, 0);
-            server.sendthemessage(4, QStringLiteral("Cid, please come to the front"), true, 3);  // socket 3 was turned away
+            server.sendthemessage(1, QStringLiteral("Keep going, Ann"), false);
+            server.sendthemessage(4, QStringLiteral("Cid, please come to the front"), true);
         }
         clock.tick();
         if (!QTest::qWaitFor([&] { return server.players().hasAnswered(1) && server.players().hasAnswered(2); }))
@@ -137,7 +138,12 @@ GameRecord playGame()
     }
     while (over.isEmpty())
         clock.tick();
-    QTest::qWait(200);
+    // The end of game closes every connection once its last bytes have left.
+    const bool allClosed = QTest::qWaitFor([&] {
+        return std::all_of(players.begin(), players.end(), [](const auto &player) { return player.second->closed(); });
+    });
+    if (!allClosed)
+        return {{}, {}, QStringLiteral("the players were not all told the end")};
     for (const auto &[key, player] : players)
         record.wire.insert(key, player->messages);
     return record;

@@ -112,7 +112,7 @@ void TestHostilePeers::peerThatNeverReads()
     QElapsedTimer sending;
     sending.start();
     int sent = 0;
-    while (m_server->sendthemessage(socket, text, false, 0) && sending.elapsed() < patience) {
+    while (m_server->sendthemessage(socket, text, false) && sending.elapsed() < patience) {
         ++sent;
         QCoreApplication::processEvents();
     }

@@ -388,7 +388,7 @@ void TestMasterWindow::captionsShowWhole()
         setupWindow->open(12, text);
         label = setupWindow->gmetopic;
     } else {
-        auto *message = new Playercomm(server, PlayerEntry{text, 0, 0, 3}, {});
+        auto *message = new Playercomm(server, PlayerEntry{text, 0, 0, 3});
         window.reset(message);
         label = message->txtPlayername;
     }

@@ -25,6 +25,7 @@ private slots:
     void forgedAnswersAreIgnored_data();
     void forgedAnswersAreIgnored();
     void endOfGameLeavesBeforeTheProgramEnds();
+    void stateFollowsTheGame();
     void leaversAreCountedAsGone();
     void peerThatStopsReadingIsDropped();
     void shortGameOverLoopback();
@@ -318,6 +319,32 @@ void TestServer::endOfGameLeavesBeforeTheProgramEnds()
     QVERIFY(silent->received.isEmpty());
 }
 
+// One state for the game's life, reported at each change; the player server
+// follows it and turns joins away once the game has ended.
+void TestServer::stateFollowsTheGame()
+{
+    QCOMPARE(server->state(), GameState::Waiting);  // listening since init
+    QSignalSpy changes(server.get(), &GameServer::stateChanged);
+    server->start(playQuestions(3), 39, 9);
+    server->clock().pause();
+    server->clock().continueGame();
+    server->clock().tick();
+    QVERIFY(server->isRunning());
+    QVERIFY(!server->players().joinsClosed());
+    QVERIFY(server->endGame());
+    QVERIFY(!server->isRunning());
+    QVERIFY(server->players().joinsClosed());
+    QVERIFY(!server->endGame());
+    QList<GameState> seen;
+    for (const QList<QVariant> &change : changes)
+        seen.append(change.at(0).value<GameState>());
+    QCOMPARE(seen, (QList<GameState>{GameState::Running, GameState::Paused, GameState::Running, GameState::Ended}));
+    auto late = student("Late", false);
+    QVERIFY(late);
+    late->join();
+    QTRY_COMPARE(late->received, QStringList{"MessageSorry, this game is over1"});
+}
+
 void TestServer::leaversAreCountedAsGone()
 {
     QSignalSpy count(&server->players(), &PlayerServer::connectedCountChanged);
@@ -531,7 +558,7 @@ void TestServer::removedStudentStaysOut()
     ann->socket.write(Protocol::keyMessage("annscode1"));
     QTRY_COMPARE(server->players().key(1), QStringLiteral("annscode1"));
     server->start(playQuestions(5), 39, 9);
-    QVERIFY(server->sendthemessage(1, "Bye", true, 1));
+    QVERIFY(server->sendthemessage(1, "Bye", true));
     QTRY_VERIFY(ann->received.contains("MessageBye1"));
     ann->socket.abort();
     QTRY_VERIFY(!server->players().isConnected(1));

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -58,6 +59,7 @@ private slots:
     void exitWithoutSlotEndsTheRun();
     void exitBeforeTheStart();
     void playerMessages();
+    void removalAddressesThePlayerOfItsWindow();
     void resultsKeptWhenTheTeacherDeclines();
     void resultsThatCannotBeSavedDoNotStopTheEnd();
     void refusedPortsAreExplainedAndNothingIsAnnounced();
@@ -334,6 +336,60 @@ void TestServerView::playerMessages()
     QCOMPARE(view->playerMessageWindow()->txtPlayername->text(), QStringLiteral("Cid"));
     view->playerMessageWindow()->cmdOK->click();
     QCOMPARE(dialogs->texts().last(), QStringLiteral("This player is no longer in the game"));
+}
+
+// The window addresses the player it names. The list is rebuilt and
+// reordered at every standings step while the window stays open, and the
+// teacher's selection may rest on another line by then: after the last step
+// the removal must take the named player out of the list, the final
+// standings and the results file, and nobody else.
+void TestServerView::removalAddressesThePlayerOfItsWindow()
+{
+    auto ann = join("Ann");
+    auto bob = join("Bob");
+    auto cid = join("Cid");
+    QVERIFY(ann && bob && cid);
+    ann->step = 100;
+    bob->step = 800;
+    cid->step = 500;
+    dialogs->buttons = {QMessageBox::Yes};
+    emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
+    view->chktcpconnections();
+    // Ann's window, opened while her line heads the list in join order.
+    list()->setCurrentRow(0);
+    view->openPlayercomm(0);
+    const QPointer<Playercomm> window = view->playerMessageWindow();
+    QVERIFY(window);
+    QCOMPARE(window->txtPlayername->text(), QStringLiteral("Ann"));
+
+    QSignalSpy counted(&view->server(), &GameServer::questionCounted);
+    QuestionClock &clock = view->server().clock();
+    while (counted.count() < 3) {
+        view->sendquestion();
+        QTRY_VERIFY(!clock.isWaitingForAnswers());
+    }
+    QVERIFY(clock.isRunning());
+    QCOMPARE(list()->item(0)->text(), Standings::listLine(PlayerEntry{"Bob", 2400, 800, 2}));
+    list()->setCurrentRow(0);
+    QVERIFY(window);
+    window->chkremoveply->setChecked(true);
+    window->txtmessage->setText("Bye");
+    window->cmdOK->click();
+    QTRY_VERIFY(ann->received.contains("MessageBye1"));
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(list()->item(0)->text(), Standings::removalLine(PlayerEntry{"Bob", 2400, 800, 2}));
+    QCOMPARE(list()->item(1)->text(), Standings::removalLine(PlayerEntry{"Cid", 1500, 500, 3}));
+
+    while (clock.isRunning())
+        view->sendquestion();
+    QTRY_VERIFY(master->resultsWindow());
+    QVERIFY(bob->received.filter("Message").isEmpty() && cid->received.filter("Message").isEmpty());
+    const QString shown = master->resultsWindow()->results->toPlainText();
+    QVERIFY2(shown.startsWith("Bob ") && shown.contains("\nCid ") && !shown.contains("Ann"), qPrintable(shown));
+    const QStringList files = resultFiles(resultsFolder());
+    QCOMPARE(files.size(), 1);
+    QVERIFY(bytesOf(QDir(resultsFolder()).filePath(files.first()))
+                .endsWith("\r\n1,Bob,2400,800,800,800\r\n2,Cid,1500,500,500,500\r\n"));
 }
 
 void TestServerView::playThreeQuestions()

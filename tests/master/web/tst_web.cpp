@@ -4,6 +4,7 @@
 #include "gameserver.h"
 #include "playlist.h"
 #include "protocol.h"
+#include "wager.h"
 #include "webgame.h"
 #include "weblink.h"
 #include "webserver.h"
@@ -102,6 +103,7 @@ private slots:
     void pageKnowsItsRankPastTheRecordsSent();
     void rejoinNeedsTheToken();
     void removalEndsThePlayer();
+    void endedGameStopsTheRounds();
     void badMessagesCloseTheConnection_data();
     void badMessagesCloseTheConnection();
     void pageThatStopsReadingIsDropped();
@@ -450,11 +452,10 @@ void TestWeb::lobbyShowsWhoIsThere()
     cyd->socket.sendTextMessage(QStringLiteral("Answer/Cyd/5000/1000/"));
     QVERIFY(QTest::qWaitFor([&] { return list.size() == 2; }));
     QCOMPARE(list, (QStringList{QStringLiteral("Ann has joined the game"), QStringLiteral("Bob has joined the game")}));
-    QTest::qWait(graceMs / 4);
+    // Ann is back within the grace; Bob's runs out, and the list follows.
     ann = rejoined(annToken);
     QVERIFY(ann);
-    QTest::qWait(graceMs * 2);
-    QCOMPARE(list, QStringList{QStringLiteral("Ann has joined the game")});
+    QTRY_COMPARE_WITH_TIMEOUT(list, QStringList{QStringLiteral("Ann has joined the game")}, graceMs * 10);
     // Bob's token is spent and his name free, as is Cyd's; Ann's is not.
     Page bobBack(web->port());
     QVERIFY(bobBack.waitOpen());
@@ -586,23 +587,24 @@ void TestWeb::scoresOnTheMaster()
     QCOMPARE(records[0].toArray()[1].toInteger(), points);
 }
 
-// The answer a browser player chose reaches the game's results at the
-// reveal, the last choice counting; a placeholder is no choice.
+// The answer a browser player chose reaches the game server with its
+// answer, for the results, the last choice counting; a placeholder is no choice.
 void TestWeb::revealsTheChoiceForTheResults()
 {
     QFETCH(QList<int>, choices);
     game->start(playList(10), 2000);
     server->players().setQuestionCount(10);
-    QSignalSpy revealed(game.get(), &WebGame::choiceRevealed);
     auto ann = joined(QStringLiteral("Ann"));
     QVERIFY(ann);
     QVERIFY(!openQuestion(*ann, 7).isEmpty());
     for (int p : choices)
         ann->say({{"t", "choose"}, {"p", p}});
     QVERIFY(!ann->next(QStringLiteral("reveal")).isEmpty());
-    QCOMPARE(revealed.size(), 1);
+    QVERIFY(QTest::qWaitFor([&] { return server->players().hasAnswered(1); }));
     const int last = choices.isEmpty() || choices.last() == 5 ? 0 : choices.last();
-    QCOMPARE(revealed[0], (QVariantList{7, 1, last}));
+    const AnswerRecord answer = server->players().answer(1);
+    QCOMPARE(answer.question, 7);
+    QCOMPARE(answer.choice, std::optional<int>(last));
 }
 
 void TestWeb::scoresAtTheCounterOnArrival_data()
@@ -717,7 +719,7 @@ void TestWeb::wagerSurvivesADroppedPage()
 
     server->players().sendQuestion(3);
     const QJsonObject question = ann->next(QStringLiteral("question"));
-    QCOMPARE(question[QStringLiteral("wagerLeft")].toInt(), GameClock::scaled(WebGame::wagerMs));
+    QCOMPARE(question[QStringLiteral("wagerLeft")].toInt(), GameClock::scaled(Wager::windowMs));
     QVERIFY(!question.contains(QStringLiteral("wager")));
     ann->say({{"t", "wager"}, {"entry", 50}});
     ann->say({{"t", "wager"}, {"entry", 5}});  // typed on: "5" after "50" was taken back
@@ -731,7 +733,7 @@ void TestWeb::wagerSurvivesADroppedPage()
         const QJsonObject again = back->next(QStringLiteral("question"));
         QCOMPARE(again[QStringLiteral("wager")].toInt(), 5);
         const int left = again[QStringLiteral("wagerLeft")].toInt();
-        QVERIFY2(left > 0 && left < GameClock::scaled(WebGame::wagerMs), qPrintable(QString::number(left)));
+        QVERIFY2(left > 0 && left < GameClock::scaled(Wager::windowMs), qPrintable(QString::number(left)));
         QCOMPARE(back->next(QStringLiteral("open"), 30000)[QStringLiteral("start")].toInt(), 5);
         return;
     }
@@ -935,12 +937,28 @@ void TestWeb::rejoinNeedsTheToken()
     QCOMPARE(server->players().joinCount(), 1);
 }
 
+// The web game follows the game's state: once the game has ended its
+// rounds stop and the timer with them.
+void TestWeb::endedGameStopsTheRounds()
+{
+    connect(server.get(), &GameServer::stateChanged, game.get(), &WebGame::followState);
+    game->start(playList(10), 2000);
+    auto ann = joined(QStringLiteral("Ann"));
+    QVERIFY(ann);
+    server->players().sendQuestion(1);
+    QVERIFY(!ann->next(QStringLiteral("question")).isEmpty());
+    QVERIFY(game->isTicking());
+    server->endGame();
+    QVERIFY(!game->isTicking());
+    QVERIFY(!ann->next(QStringLiteral("end")).isEmpty());
+}
+
 void TestWeb::removalEndsThePlayer()
 {
     auto ann = joined(QStringLiteral("Ann"));
     QVERIFY(ann);
     const QString token = ann->received.first()[QStringLiteral("token")].toString();
-    QVERIFY(server->sendthemessage(1, QStringLiteral("Bye"), true, 1));
+    QVERIFY(server->sendthemessage(1, QStringLiteral("Bye"), true));
     const QJsonObject message = ann->next(QStringLiteral("message"));
     QCOMPARE(message[QStringLiteral("text")].toString(), QStringLiteral("Bye"));
     QVERIFY(message[QStringLiteral("removed")].toBool());
@@ -961,7 +979,7 @@ void TestWeb::removalEndsThePlayer()
     QSignalSpy annaJoins(&server->players(), &PlayerServer::joined);
     auto anna = joined(QStringLiteral("Anna"));
     QVERIFY(anna);
-    QVERIFY(server->sendthemessage(annaJoins.at(0).at(0).toInt(), QStringLiteral("Bye"), true, 1));
+    QVERIFY(server->sendthemessage(annaJoins.at(0).at(0).toInt(), QStringLiteral("Bye"), true));
     QVERIFY(anna->next(QStringLiteral("message"))[QStringLiteral("removed")].toBool());
 
     // A player removed while its page is away does not come back either.
@@ -972,7 +990,7 @@ void TestWeb::removalEndsThePlayer()
     const QString bobToken = bob->received.first()[QStringLiteral("token")].toString();
     bob.reset();
     QVERIFY(QTest::qWaitFor([&] { return !server->players().isConnected(bobSocket); }));
-    QVERIFY(!server->sendthemessage(bobSocket, QStringLiteral("Bye"), true, 1));
+    QVERIFY(!server->sendthemessage(bobSocket, QStringLiteral("Bye"), true));
     Page bobBack(web->port());
     QVERIFY(bobBack.waitOpen());
     bobBack.say({{"t", "rejoin"}, {"token", bobToken}});
