@@ -1,5 +1,7 @@
 // The game server under load: players on loopback, run by a client farm on a
 // thread of its own so that the server's event loop is measured alone.
+// With --journal it prints the standings step of 2000 players with the game's
+// journal off, on, and on without syncing each record to the disk.
 // For 100 and 1000 players it prints, over several question cycles:
 //   - the question send: the clock's tick at second 1 (the message written
 //     to every player socket);
@@ -15,6 +17,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTcpSocket>
 #include <QThread>
 
@@ -48,9 +51,28 @@ struct Figures {
     std::vector<double> send, question, step, standings;
 };
 
-bool run(int players, int cycles)
+// Where each standings step is written: nowhere, or to the game's journal
+// with each record synced to the disk or not.
+enum class Journal { Off, Synced, Unsynced };
+
+const char *journalName(Journal journal)
+{
+    return journal == Journal::Off ? "journal off" : journal == Journal::Synced ? "journal on" : "journal on, no sync";
+}
+
+bool run(int players, int cycles, Journal journalMode = Journal::Off)
 {
     GameServer server;
+    QTemporaryDir journalFolder;
+    GameJournal journal;
+    if (journalMode != Journal::Off) {
+        journal.setSync(journalMode == Journal::Synced);
+        if (!journal.open(journalFolder.filePath(QStringLiteral("game.journal")))) {
+            std::fprintf(stderr, "cannot write the journal\n");
+            return false;
+        }
+        server.setJournal(&journal);
+    }
     if (!server.listen(QHostAddress::LocalHost, 0)) {
         std::fprintf(stderr, "cannot listen: %s\n", qPrintable(server.players().errorString()));
         return false;
@@ -89,7 +111,10 @@ bool run(int players, int cycles)
         while (clock.tickInCycle() != 0)
             clock.tick();
     }
-    if (ok) {
+    if (ok && journalMode != Journal::Off) {
+        std::printf("%5d players  standings step, %s: median %7.2f ms, max %7.2f ms\n", players,
+                    journalName(journalMode), median(figures.step), maximum(figures.step));
+    } else if (ok) {
         std::printf("%5d players  question send (tick):     median %7.2f ms, max %7.2f ms\n", players,
                     median(figures.send), maximum(figures.send));
         std::printf("%5d players  question to last player: median %7.2f ms, max %7.2f ms\n", players,
@@ -120,6 +145,12 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     g_clock.start();
     bool ok = true;
+    // --journal: the standings step of 2000 players with the journal off and on.
+    if (app.arguments().contains(QStringLiteral("--journal"))) {
+        for (Journal journal : {Journal::Off, Journal::Synced, Journal::Unsynced})
+            ok = run(2000, 7, journal) && ok;
+        return ok ? 0 : 1;
+    }
     for (int players : {100, 1000})
         ok = run(players, 7) && ok;
     return ok ? 0 : 1;

@@ -53,6 +53,6 @@ function(tessarin_add_test name)
   add_test(NAME ${name} COMMAND ${name})
   # A game's results go into the build folder, never into the user's documents.
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARIN_RESULTS_DIR=${CMAKE_BINARY_DIR}/tests/results"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TESSARIN_RESULTS_DIR=${CMAKE_BINARY_DIR}/tests/results;TESSARIN_JOURNAL_DIR=${CMAKE_BINARY_DIR}/tests/journals"
     TIMEOUT 300)
 endfunction()

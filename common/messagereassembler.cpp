@@ -28,6 +28,11 @@ constexpr QByteArrayView kStandings("StandsAnswer");
 constexpr QByteArrayView kMessage("Message");
 constexpr QByteArrayView kAnswer("Answer/");
 constexpr QByteArrayView kDone("done");
+constexpr QByteArrayView kKey("Key/");
+constexpr QByteArrayView kRejoin("Rejoin/");
+constexpr QByteArrayView kRejoined("Rejoined/");
+// A player's code, and a rejoin's name, are never longer.
+constexpr qsizetype kMaxCode = 32;
 constexpr qsizetype kMaxDigits = 20;
 
 bool isDigit(char c)
@@ -58,10 +63,13 @@ struct Shapes {
     // Whether a message of this direction may start at pos, as tokenAt().
     int startAt(qsizetype pos) const
     {
-        if (direction == MessageReassembler::Direction::ToMaster)
-            return tokenAt(pos, kAnswer);
         int best = -1;
-        for (const QByteArrayView token : {kEnd, kQuestion, kStandings, kMessage})
+        if (direction == MessageReassembler::Direction::ToMaster) {
+            for (const QByteArrayView token : {kAnswer, kKey, kRejoin})
+                best = std::max(best, tokenAt(pos, token));
+            return best;
+        }
+        for (const QByteArrayView token : {kEnd, kQuestion, kStandings, kMessage, kRejoined})
             best = std::max(best, tokenAt(pos, token));
         return best;
     }
@@ -77,16 +85,20 @@ struct Shapes {
     Scan head(qsizetype pos, qsizetype resume) const
     {
         if (direction == MessageReassembler::Direction::ToMaster) {
-            switch (tokenAt(pos, kAnswer)) {
-            case 1:
+            if (tokenAt(pos, kAnswer) == 1)
                 return answer(pos);
-            case 0:
-                // "Ans" may still be a join name; after the join only answers come.
+            if (tokenAt(pos, kKey) == 1)
+                return fields(pos + kKey.size(), 1);
+            if (tokenAt(pos, kRejoin) == 1)
+                return fields(pos + kRejoin.size(), 2);
+            // "Ans" or "Key" may still be a join name; after the join only
+            // the other messages come.
+            if (startAt(pos) == 0)
                 return delivered ? Scan{Outcome::Incomplete} : Scan{Outcome::Ambiguous, size()};
-            default:
-                return join(pos);
-            }
+            return join(pos);
         }
+        if (tokenAt(pos, kRejoined) == 1)
+            return number(pos + kRejoined.size());
         if (tokenAt(pos, kEnd) == 1)
             return {Outcome::Complete, pos + kEnd.size()};
         if (tokenAt(pos, kQuestion) == 1)
@@ -217,6 +229,22 @@ struct Shapes {
             if (n.outcome != Outcome::Complete)
                 return n;
             i = n.end;
+        }
+        return {Outcome::Complete, i};
+    }
+
+    // count short texts, each ended by "/" (a code, a name).
+    Scan fields(qsizetype i, int count) const
+    {
+        for (int field = 0; field < count; ++field) {
+            const qsizetype start = i;
+            while (i < size() && buf[i] != '/') {
+                if (++i - start > kMaxCode)
+                    return {Outcome::Invalid};
+            }
+            if (i == size())
+                return {Outcome::Incomplete};
+            ++i;
         }
         return {Outcome::Complete, i};
     }

@@ -14,6 +14,9 @@ const QString kStandingsPrefix = QStringLiteral("StandsAnswer");
 const QString kMessagePrefix = QStringLiteral("Message");
 const QString kEndText = QStringLiteral("End of game");
 const QString kDone = QStringLiteral("done");
+const QString kKeyPrefix = QStringLiteral("Key/");
+const QString kRejoinPrefix = QStringLiteral("Rejoin/");
+const QString kRejoinedPrefix = QStringLiteral("Rejoined/");
 
 // A trimmed whole number as the builders write it: optional "-", then digits.
 bool readWhole(QStringView field, qint64 *value)
@@ -97,6 +100,27 @@ QByteArray playerMessage(const QString &text, bool removed)
     return AnsiText::encode(kMessagePrefix + text + (removed ? u'1' : u'0'));
 }
 
+QByteArray keyMessage(const QString &code)
+{
+    return AnsiText::encode(kKeyPrefix + code + u'/');
+}
+
+QByteArray rejoinMessage(const QString &name, const QString &code)
+{
+    return AnsiText::encode(kRejoinPrefix + name + u'/' + code + u'/');
+}
+
+bool isPlayerCode(const QString &code)
+{
+    return code.size() >= 8 && code.size() <= 32
+        && std::all_of(code.begin(), code.end(), [](QChar c) { return c.unicode() < 128 && c.isLetterOrNumber(); });
+}
+
+QByteArray rejoinedMessage(qint64 total)
+{
+    return AnsiText::encode(kRejoinedPrefix + QString::number(total) + u'/');
+}
+
 QByteArray endMessage()
 {
     return AnsiText::encode(kEndText);
@@ -161,6 +185,16 @@ Message fromStudent(const QString &text)
 {
     Message message;
     message.text = text;
+    if (text.startsWith(kKeyPrefix) || text.startsWith(kRejoinPrefix)) {
+        const bool rejoin = text.startsWith(kRejoinPrefix);
+        message.kind = rejoin ? Kind::Rejoin : Kind::Key;
+        const QStringList fields = text.mid(rejoin ? kRejoinPrefix.size() : kKeyPrefix.size()).split(u'/');
+        message.name = rejoin ? fields.value(0) : QString();
+        message.code = fields.value(rejoin ? 1 : 0);
+        message.wellFormed = fields.size() == (rejoin ? 3 : 2) && fields.last().isEmpty()
+                          && isPlayerCode(message.code) && (!rejoin || isWireName(message.name));
+        return message;
+    }
     if (!text.startsWith(u"Ans")) {
         message.kind = Kind::Join;
         message.body = text;
@@ -189,6 +223,10 @@ Message fromMaster(const QString &text)
     } else if (text.startsWith(u"Stands")) {
         message.kind = Kind::Standings;
         message.longLine = text.mid(kStandingsPrefix.size());
+    } else if (text.startsWith(kRejoinedPrefix)) {
+        message.kind = Kind::Rejoined;
+        const QStringList fields = text.mid(kRejoinedPrefix.size()).split(u'/');
+        message.wellFormed = fields.size() == 2 && fields[1].isEmpty() && readWhole(fields[0], &message.total);
     } else if (text.startsWith(kMessagePrefix)) {
         message.kind = Kind::PlayerMessage;
         message.body = text.mid(kMessagePrefix.size(), qMax<qsizetype>(0, text.size() - kMessagePrefix.size() - 1));

@@ -36,6 +36,17 @@ QByteArray joinMessage(const QString &name);
 // "Answer/" name "/" total "/" points "/" with trimmed numbers.
 QByteArray answerMessage(const QString &name, qint64 total, qint64 points);
 
+// A student that can come back as itself (added to the protocol; a master
+// that does not know these messages ignores them):
+// "Key/" + code + "/", right after the join: the code that proves, later,
+// that a returning program is this player.
+QByteArray keyMessage(const QString &code);
+// "Rejoin/" + name + "/" + code + "/", in place of the join: the player
+// comes back with its name, total and place in the game.
+QByteArray rejoinMessage(const QString &name, const QString &code);
+// A player's code: 8 to 32 letters and digits.
+bool isPlayerCode(const QString &code);
+
 // ---- master to student ----
 // "Question" + blank-signed number ("Question 7").
 QByteArray questionMessage(int number);
@@ -45,6 +56,9 @@ QByteArray standingsMessage(const QString &longLine);
 QByteArray playerMessage(const QString &text, bool removed);
 // "End of game".
 QByteArray endMessage();
+// "Rejoined/" + the total the master holds (trimmed) + "/": the answer to a
+// rejoin that the master took.
+QByteArray rejoinedMessage(qint64 total);
 
 // ---- the long line ----
 // The answer record the master keeps for a socket: the answer message text
@@ -63,7 +77,7 @@ QString makeLongLine(const QList<QString> &answerRecords);
 QList<StandingRecord> chopLongLine(const QString &longLine, int maxRecords = 0);
 
 // ---- recognising one message text ----
-enum class Kind { Join, Answer, Question, Standings, PlayerMessage, End, Unknown };
+enum class Kind { Join, Answer, Key, Rejoin, Question, Standings, PlayerMessage, End, Rejoined, Unknown };
 
 struct Message {
     Kind kind = Kind::Unknown;
@@ -71,8 +85,9 @@ struct Message {
     int question = 0;      // Question: its number
     QString body;          // PlayerMessage: the teacher's text; Join: the name
     bool removed = false;  // PlayerMessage: the player is removed
-    QString name;          // Answer: the player name field
-    qint64 total = 0;      // Answer: running total
+    QString name;          // Answer, Rejoin: the player name field
+    QString code;          // Key, Rejoin: the player's code
+    qint64 total = 0;      // Answer: running total; Rejoined: the total held
     qint64 points = 0;     // Answer: points of this question
     // Answer: false when the text is not exactly "Answer/" name "/" total "/"
     // points "/" with trimmed whole numbers and a wire name (the master ignores
@@ -81,7 +96,8 @@ struct Message {
     QString longLine;      // Standings: the text after "StandsAnswer"
 };
 
-// The master's reading: "Ans..." is an answer, anything else a join.
+// The master's reading: "Ans..." is an answer, "Key/" and "Rejoin/" what
+// their names say (no name holds "/"), anything else a join.
 Message fromStudent(const QString &text);
 // The student's reading, in the order: end, "Quest", "Stands", "Message".
 Message fromMaster(const QString &text);

@@ -8,7 +8,15 @@ GameServer::GameServer(QObject *parent)
     m_clock.setAnswerCheck([this] { return m_players.allAnswered(); });
 
     connect(&m_players, &PlayerServer::joined, this,
-            [this](int socket, const QString &name) { m_standings.addJoin(name, socket); });
+            [this](int socket, const QString &name) {
+                m_standings.addJoin(name, socket);
+                if (m_journal)
+                    m_journal->writePlayer({socket, name, QString(), false});
+            });
+    connect(&m_players, &PlayerServer::keyed, this, [this](int socket, const QString &code) {
+        if (m_journal)
+            m_journal->writePlayer({socket, m_players.joinedName(socket), code, false});
+    });
     // A new answer or a player gone may complete the answers a standings step waits for.
     connect(&m_players, &PlayerServer::answerArrived, &m_clock, &QuestionClock::answersChanged);
     connect(&m_players, &PlayerServer::socketClosed, &m_clock, &QuestionClock::answersChanged);
@@ -69,6 +77,29 @@ void GameServer::start(const QList<PlayListQuestion> &questions, int cycleLength
     setState(GameState::Running);
 }
 
+void GameServer::resume(const GameJournal::Game &game, int cycleLength, int speedOffset)
+{
+    const QList<PlayListQuestion> questions = game.playList ? game.playList->questions : QList<PlayListQuestion>{};
+    QHash<int, qint64> totals;
+    for (const GameJournal::Step &step : game.steps)
+        for (const QList<GameJournal::Counted> *list : {&step.ranked, &step.away})
+            for (const GameJournal::Counted &c : *list)
+                totals.insert(c.entry.socket, c.entry.total);
+    QList<GameJournal::Player> players = game.players;
+    std::sort(players.begin(), players.end(), [](const auto &a, const auto &b) { return a.socket < b.socket; });
+    for (const GameJournal::Player &p : players) {
+        m_players.addAway(p.socket, p.name, p.key, p.browser, totals.value(p.socket));
+        if (game.removed.contains(p.socket))
+            m_players.markRemoved(p.socket);
+    }
+    m_players.setConnectionCheck(true);
+    m_players.setQuestionCount(int(questions.size()));
+    m_results = game.results();
+    m_standings.setEntries(game.standings());
+    m_clock.start(questions, cycleLength, speedOffset, std::min(game.nextQuestion(), int(questions.size()) + 1));
+    setState(GameState::Running);
+}
+
 bool GameServer::endGame()
 {
     const bool wasRunning = isRunning();
@@ -109,7 +140,8 @@ void GameServer::standingsStep()
     // A browser player who is away for the moment is still in the game: it
     // has its points of the question in the results (0 when it did not answer).
     const int question = m_clock.currentQuestion();
-    const QList<PlayerEntry> listed = m_standings.entries() + m_players.awayPlayers();
+    const QList<PlayerEntry> away = m_players.awayPlayers();
+    const QList<PlayerEntry> listed = m_standings.entries() + away;
     // A browser player's answer says which position it chose: a browser
     // player that played the question chose none unless its answer came in time.
     for (const PlayerEntry &entry : listed) {
@@ -119,9 +151,28 @@ void GameServer::standingsStep()
         m_results.noteChoice(question, entry.socket, answer.inTime && answer.choice ? *answer.choice : 0);
     }
     m_results.record(question, listed, [this](int socket) { return m_players.hasAnswered(socket); });
+    if (m_journal)
+        journalStep(question, away);
     emit listReplaced(m_standings.listLines());
     m_players.clearAnswered();
     emit questionCounted(m_clock.currentQuestion());
+}
+
+// What the step counted, as the results took it: whether each answer came in
+// time, and a browser player's choice.
+void GameServer::journalStep(int question, const QList<PlayerEntry> &away)
+{
+    GameJournal::Step step{question, {}, {}};
+    const auto counted = [this, question](const PlayerEntry &entry) {
+        const GameResults::Answer *answer = m_results.answer(question, entry.socket);
+        const bool answered = m_players.hasAnswered(entry.socket);
+        return GameJournal::Counted{entry, answered, answer && answer->browser ? answer->choice : -1};
+    };
+    for (const PlayerEntry &entry : m_standings.entries())
+        step.ranked.append(counted(entry));
+    for (const PlayerEntry &entry : away)
+        step.away.append(counted(entry));
+    m_journal->writeStep(step);
 }
 
 bool GameServer::sendthemessage(int socket, const QString &text, bool remove)
@@ -132,6 +183,8 @@ bool GameServer::sendthemessage(int socket, const QString &text, bool remove)
         // Also a browser player whose page is away, which could otherwise
         // come back with its token.
         m_players.markRemoved(socket);
+        if (m_journal)
+            m_journal->writeRemoved(socket);
     }
     return m_players.sendTo(socket, Protocol::playerMessage(text, remove));
 }

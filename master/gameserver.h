@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameresults.h"
+#include "gamejournal.h"
 #include "gamestate.h"
 #include "playerserver.h"
 #include "questionclock.h"
@@ -40,6 +41,11 @@ public:
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset. The connection check goes on.
     void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // A game resumed from its journal: its players away until they come
+    // back (the removed ones never), its results and standings as counted,
+    // and the clock at the question after the last one counted; the one
+    // that was running is played again from its start.
+    void resume(const GameJournal::Game &game, int cycleLength, int speedOffset);
     // Where the game stands; stateChanged() reports each change.
     GameState state() const { return m_state; }
     // Started and not yet ended.
@@ -62,6 +68,10 @@ public:
     // socket is no longer connected (the message could not be sent).
     bool sendthemessage(int socket, const QString &text, bool remove);
 
+    // Where each standings step, join and removal is written as it happens
+    // (nullptr: nowhere). The caller owns it and keeps it open for the game.
+    void setJournal(GameJournal *journal) { m_journal = journal; }
+
 signals:
     void statusChanged(const QString &status);
     // The player list: one line added, or all lines replaced.
@@ -75,11 +85,13 @@ signals:
 
 private:
     void playerLeft(int socket);
+    void journalStep(int question, const QList<PlayerEntry> &away);
     void setState(GameState state);
 
     PlayerServer m_players;
     QuestionClock m_clock;
     Standings m_standings;
     GameResults m_results;
+    GameJournal *m_journal = nullptr;
     GameState m_state = GameState::SetUp;
 };

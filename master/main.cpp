@@ -7,6 +7,7 @@
 #include "namefilter.h"
 #include "paths.h"
 #include "splashwindow.h"
+#include "stopsignal.h"
 #include "translations.h"
 
 #include <QApplication>
@@ -65,6 +66,8 @@ int main(int argc, char *argv[])
 
     // The splash first: the main window and the game server are made while
     // it shows, not before the teacher sees anything.
+    // A logout or a shutdown ends the master as "E&xit" does, without asking.
+    StopSignal stop;
     SplashWindow splash(QStringLiteral("Version 4.0"), QStringLiteral("Tessarin+"));
     splash.start();
     std::unique_ptr<Master> master;
@@ -75,6 +78,7 @@ int main(int argc, char *argv[])
         master = std::make_unique<Master>();
         gameServer = std::make_unique<GameServerView>(*master);
         QObject::connect(master.get(), &Master::programEnded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        QObject::connect(&stop, &StopSignal::stopRequested, gameServer.get(), &GameServerView::stopForSystem);
     };
     QTimer::singleShot(0, &app, make);
     QObject::connect(&splash, &SplashWindow::finished, &app, [&] {

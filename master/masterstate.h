@@ -35,6 +35,7 @@ struct MasterState {
     QuestionFile questions;    // title and the whole question table
     int questionsToPlay = 0;   // confirmed at setup
     QString gameTitleWithSlot; // title + "-" + blank-signed slot number
+    QString teacher;           // the name typed at setup
 
     bool ownsSlot() const { return slot == 1 || slot == 2; }
     GameSlot gameSlot() const { return GameSlot(programFolder, slot); }

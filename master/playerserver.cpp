@@ -91,16 +91,51 @@ void PlayerServer::acceptConnections()
         const int number = admit();
         auto *channel = new MessageChannel(socket, MessageReassembler::Direction::ToMaster, socket);
         m_peers.back().channel = channel;
-        connect(channel, &MessageChannel::messageReceived, this,
-                [this, number](const QString &text) { messageArrived(number, text); });
-        // A peer that stops reading would make the unsent bytes grow without end.
-        connect(channel, &MessageChannel::overloaded, this, [this, number] { closeSocket(number); });
-        // A peer that closed, vanished (keep-alive or retransmission gave up) or failed.
-        connect(socket, &QTcpSocket::disconnected, this, [this, number] { closeSocket(number); });
-        connect(socket, &QTcpSocket::errorOccurred, this, [this, number] { closeSocket(number); });
+        wireChannel(number, channel);
         if (socket->state() != QAbstractSocket::ConnectedState)
             closeSocket(number);
     }
+}
+
+void PlayerServer::wireChannel(int number, MessageChannel *channel)
+{
+    QTcpSocket *socket = channel->socket();
+    channel->disconnect(this);
+    socket->disconnect(this);
+    connect(channel, &MessageChannel::messageReceived, this,
+            [this, number](const QString &text) { messageArrived(number, text); });
+    // A peer that stops reading would make the unsent bytes grow without end.
+    connect(channel, &MessageChannel::overloaded, this, [this, number] { closeSocket(number); });
+    // A peer that closed, vanished (keep-alive or retransmission gave up) or failed.
+    connect(socket, &QTcpSocket::disconnected, this, [this, number] { closeSocket(number); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, number] { closeSocket(number); });
+}
+
+void PlayerServer::addAway(int socket, const QString &name, const QString &key, bool browser, qint64 total)
+{
+    if (socket <= socketCount())
+        return;
+    m_peers.resize(std::size_t(socket));
+    Peer &p = m_peers.back();
+    p.joined = true;
+    p.name = name;
+    p.key = key;
+    p.linked = browser;
+    p.answer.total = total;
+    p.sinceMs = GameClock::elapsedMs();
+    ++m_joinCount;
+    // Only a player with a code can prove it is itself: one without has
+    // left, and its name is free for a new join.
+    p.away = !key.isEmpty();
+    p.left = !p.away;
+    if (p.away)
+        m_names.insert(nameKey(name));
+}
+
+QString PlayerServer::key(int socket) const
+{
+    const Peer *p = peer(socket);
+    return p ? p->key : QString();
 }
 
 int PlayerServer::admit()
@@ -205,7 +240,9 @@ void PlayerServer::closeSocket(int socket)
         if (!p->joined) {
             --m_pending;
         } else {
-            p->away = !p->removed && p->link && p->link->mayReturn();
+            // A desktop student with a code may come back the same way.
+            p->away = !p->removed
+                   && (p->link ? p->link->mayReturn() : !p->linked && !p->key.isEmpty() && !joinsClosed());
             if (!p->away)
                 m_names.remove(nameKey(p->name));
         }
@@ -344,6 +381,15 @@ void PlayerServer::messageArrived(int socket, const QString &text)
     if (!p || !isOpen(*p) || p->closing)
         return;
     const Protocol::Message message = Protocol::fromStudent(text);
+    if (message.kind == Protocol::Kind::Key || message.kind == Protocol::Kind::Rejoin) {
+        if (!message.wellFormed)
+            return;
+        if (message.kind == Protocol::Kind::Key)
+            takeKey(socket, *p, message.code);
+        else if (!p->joined && !p->link)
+            takeRejoin(socket, message);
+        return;
+    }
     if (message.kind == Protocol::Kind::Answer && message.wellFormed) {
         // Before the join there is nobody to credit: the socket has not said who it is.
         if (p->joined)
@@ -407,6 +453,63 @@ void PlayerServer::takeJoin(int socket, Peer &peer, const QString &name)
     ++m_joinCount;
     emit listLineAdded(name + tr(" has joined the game"));
     emit joined(socket, name);
+}
+
+void PlayerServer::takeKey(int socket, Peer &peer, const QString &code)
+{
+    if (!peer.joined || peer.linked || !peer.key.isEmpty())
+        return;
+    peer.key = code;
+    emit keyed(socket, code);
+}
+
+// The same student again: the name it joined with and the code it gave then.
+// The new connection takes the player's number, name, records and total; an
+// old connection still open (the network has not noticed yet) goes.
+void PlayerServer::takeRejoin(int socket, const Protocol::Message &message)
+{
+    const QString key = nameKey(message.name);
+    int target = 0;
+    for (int s = 1; s <= socketCount() && target == 0; ++s) {
+        const Peer &p = m_peers[s - 1];
+        if (s != socket && p.joined && !p.linked && !p.closing && !p.left && nameKey(p.name) == key
+            && p.key == message.code)
+            target = s;
+    }
+    Peer *t = peer(target);
+    if (joinsClosed()) {
+        turnAway(socket, QStringLiteral("Sorry, this game is over"), message.name, tr("the game is over"));
+        return;
+    }
+    if (!t || t->removed) {
+        turnAway(socket, QStringLiteral("The name ") + message.name.trimmed() + QStringLiteral(" is taken in this game"),
+                 message.name, tr("the name is taken in this game"));
+        return;
+    }
+    if (t->channel) {
+        MessageChannel *old = t->channel;
+        t->channel = nullptr;
+        old->disconnect(this);
+        if (QTcpSocket *tcp = old->socket()) {
+            tcp->disconnect(this);
+            tcp->abort();
+            tcp->deleteLater();
+        }
+    }
+    Peer &source = m_peers[socket - 1];
+    MessageChannel *channel = std::exchange(source.channel, nullptr);
+    --m_pending;
+    t = peer(target);
+    t->channel = channel;
+    t->away = false;
+    // The question running now was not played by this connection.
+    t->awaited = false;
+    m_names.insert(key);
+    wireChannel(target, channel);
+    emit statusChanged(tr("Socket ") + Numbers::blankSigned(target) + tr(" is back: ") + t->name);
+    emit listLineAdded(t->name + tr(" is back in the game"));
+    deliver(*t, Protocol::rejoinedMessage(t->answer.total));
+    emit returned(target);
 }
 
 void PlayerServer::turnAway(int socket, const QString &text, const QString &name, const QString &why)

@@ -76,6 +76,13 @@ public:
     // nothing changes, when to is no such player, has ended or its name was
     // taken meanwhile.
     bool takeOver(int from, int to);
+    // A player of an earlier run of this game (a resumed game), away until
+    // it comes back with its code; without a code it has left. It takes the
+    // given socket number, which must be above every number given out so far.
+    void addAway(int socket, const QString &name, const QString &key, bool browser, qint64 total);
+    // The code a desktop player joined with (empty: none).
+    QString key(int socket) const;
+
     // The teacher removed the player: it does not return on another link.
     // A link player's name stays taken for the rest of the game (a removed
     // browser player could otherwise come straight back under it); a
@@ -160,6 +167,10 @@ public:
 
 signals:
     void joined(int socket, const QString &name);
+    // A desktop student gave the code it can come back with.
+    void keyed(int socket, const QString &code);
+    // A player came back on a new connection under its number (rejoin).
+    void returned(int socket);
     void answerArrived(int socket);
     // A socket was closed: the peer left, vanished or stopped reading.
     void socketClosed(int socket);
@@ -181,6 +192,7 @@ private:
         bool removed = false;               // removed by the teacher: never returns
         bool left = false;                  // dropped while away: never returns
         QString name;                       // the joined name
+        QString key;                        // a desktop student's code: it may come back with it
         AnswerRecord answer;                // its latest that counted
         bool joined = false;
         bool awaited = false;  // was sent the present question after joining
@@ -193,6 +205,10 @@ private:
     void acceptConnections();
     void messageArrived(int socket, const QString &text);
     void takeJoin(int socket, Peer &peer, const QString &name);
+    void takeKey(int socket, Peer &peer, const QString &code);
+    void takeRejoin(int socket, const Protocol::Message &message);
+    // The channel's messages and closing reach this server as socket's.
+    void wireChannel(int socket, MessageChannel *channel);
     void takeAnswer(int socket, Peer &peer, qint64 total, qint64 points, std::optional<int> choice);
     // Why an answer cannot count, or empty when it can.
     QString answerProblem(const Peer &peer, qint64 total, qint64 points) const;

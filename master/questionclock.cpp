@@ -17,7 +17,8 @@ void QuestionClock::setAnswerCheck(std::function<bool()> allAnswered)
     m_allAnswered = std::move(allAnswered);
 }
 
-void QuestionClock::start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset)
+void QuestionClock::start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset,
+                          int firstQuestion)
 {
     m_questions = questions;
     m_skip = QList<bool>(m_questions.size() + 2, false);
@@ -30,10 +31,11 @@ void QuestionClock::start(const QList<PlayListQuestion> &questions, int cycleLen
     m_tick = 0;
     m_progressTick = 0;
     m_gameSeconds = 0;
-    m_current = 0;
-    m_next = 1;
-    m_previewMinimum = 1;
+    m_current = firstQuestion - 1;
+    m_next = firstQuestion;
+    m_previewMinimum = firstQuestion;
     m_preview = Preview{};
+    m_preview.position = firstQuestion;
     m_menus = Menus{true, false, true, true};
     emit changed();
 }

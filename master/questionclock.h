@@ -61,7 +61,8 @@ public:
 
     // Game start: the questions in play order, the cycle length and the
     // refresh second's offset (already raised by 12).
-    void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset);
+    // A resumed game starts at firstQuestion.
+    void start(const QList<PlayListQuestion> &questions, int cycleLength, int speedOffset, int firstQuestion = 1);
     // The clock stops for good (end of game).
     void stop();
 

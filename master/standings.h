@@ -54,6 +54,9 @@ public:
     // empty for none) of the ranked entries from the top, at most sentRecords.
     QString sentLongLine(const std::function<QString(int socket)> &recordOf) const;
 
+    // The table as a resumed game left it.
+    void setEntries(const QList<PlayerEntry> &entries) { m_entries = entries; }
+
     // Removes entry k (1-based); false when there is no such entry.
     bool remove(int k);
     // Removes the entry of this socket; false when it is not listed.

@@ -28,6 +28,52 @@ GameConnection::GameConnection(QTcpSocket *socket, QObject *parent)
     connect(&m_connectLimit, &QTimer::timeout, this, [this] {
         failed(tr("the master did not answer within %1 seconds").arg(connectLimitMs / 1000));
     });
+    m_returnTimer.setInterval(1000);
+    connect(&m_returnTimer, &QTimer::timeout, this, &GameConnection::returnTick);
+    connect(&m_reception, &Reception::rejoined, this, [this](qint64 total) {
+        m_returnTimer.stop();
+        m_returnClock.invalidate();
+        emit back(total);
+    });
+}
+
+void GameConnection::setReturnTimes(int retryMs, int limitMs)
+{
+    m_retryMs = retryMs;
+    m_returnLimitMs = limitMs;
+    m_returnTimer.setInterval(std::min(1000, retryMs));
+}
+
+void GameConnection::returnToGame()
+{
+    if (m_name.isEmpty() || m_code.isEmpty())
+        return;
+    m_returnClock.start();
+    m_lastAttemptMs = 0;
+    m_returnTimer.start();
+    attempt();
+}
+
+void GameConnection::returnTick()
+{
+    const qint64 waited = m_returnClock.elapsed();
+    if (waited >= m_returnLimitMs) {
+        m_returnTimer.stop();
+        m_returnClock.invalidate();
+        close();
+        emit gaveUp();
+        return;
+    }
+    emit returning(int(waited / 1000));
+    if (!m_open && waited - m_lastAttemptMs >= m_retryMs)
+        attempt();
+}
+
+void GameConnection::attempt()
+{
+    m_lastAttemptMs = m_returnClock.elapsed();
+    open(m_addressLine);
+    rejoin(m_name, m_code);
 }
 
 void GameConnection::open(const QString &addressLine)
@@ -35,7 +81,9 @@ void GameConnection::open(const QString &addressLine)
     // Aborting an earlier connection is not a loss to report.
     m_socket->abort();
     m_open = true;
-    m_wasConnected = false;
+    m_addressLine = addressLine;
+    if (!isReturning())
+        m_wasConnected = false;
     m_pendingJoin.clear();
     const std::optional<NetworkSettings::Endpoint> master = NetworkSettings::endpoint(addressLine);
     if (!master) {
@@ -51,17 +99,32 @@ void GameConnection::connected()
 {
     m_connectLimit.stop();
     m_wasConnected = true;
-    if (!m_pendingJoin.isEmpty())
-        m_channel.send(std::exchange(m_pendingJoin, {}));
+    for (const QByteArray &message : std::exchange(m_pendingJoin, {}))
+        m_channel.send(message);
 }
 
-void GameConnection::join(const QString &playerName)
+void GameConnection::sendOnConnect(const QList<QByteArray> &messages)
 {
-    const QByteArray message = Protocol::joinMessage(playerName);
-    if (m_socket->state() == QAbstractSocket::ConnectedState)
-        m_channel.send(message);
-    else
-        m_pendingJoin = message;
+    if (m_socket->state() == QAbstractSocket::ConnectedState) {
+        for (const QByteArray &message : messages)
+            m_channel.send(message);
+    } else {
+        m_pendingJoin = messages;
+    }
+}
+
+void GameConnection::join(const QString &playerName, const QString &code)
+{
+    m_name = playerName;
+    m_code = code;
+    sendOnConnect(QList<QByteArray>{Protocol::joinMessage(playerName), Protocol::keyMessage(code)});
+}
+
+void GameConnection::rejoin(const QString &playerName, const QString &code)
+{
+    m_name = playerName;
+    m_code = code;
+    sendOnConnect(QList<QByteArray>{Protocol::rejoinMessage(playerName, code)});
 }
 
 bool GameConnection::send(const QByteArray &message)
@@ -72,6 +135,8 @@ bool GameConnection::send(const QByteArray &message)
 void GameConnection::close()
 {
     m_open = false;
+    m_returnTimer.stop();
+    m_returnClock.invalidate();
     m_connectLimit.stop();
     m_socket->abort();
 }
@@ -83,5 +148,7 @@ void GameConnection::failed(const QString &reason)
     m_open = false;
     m_connectLimit.stop();
     m_socket->abort();
-    emit lost(reason);
+    // While returning, a failed attempt is followed by the next one.
+    if (!isReturning())
+        emit lost(reason);
 }

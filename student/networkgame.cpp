@@ -255,6 +255,21 @@ void NetworkGame::wagerDone(qint64 wager)
     enter(Phase::Reading);
 }
 
+void NetworkGame::masterAway(int secondsWaited)
+{
+    m_view.status = tr("Game paused: waiting for the teacher (%1 s)").arg(secondsWaited);
+    changed();
+}
+
+void NetworkGame::rejoined(qint64 total)
+{
+    m_totalPoints = total;
+    m_view.totalPoints = QString::number(total);
+    m_view.status = tr("Back in the game");
+    changed();
+    emit spoken(m_view.status + QStringLiteral(". ") + GameScreenEngine::tr("Total Points: %1").arg(total));
+}
+
 void NetworkGame::showQuestion()
 {
     const PlayListQuestion &q = current();

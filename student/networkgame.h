@@ -58,6 +58,11 @@ public:
     // "End of game": once the standings on screen are drawn, the player
     // hears the end with their rank and total, and gameOver() follows.
     void endOfGame();
+    // The connection to the master is lost: the game is paused until it
+    // comes back; seconds waited so far.
+    void masterAway(int secondsWaited);
+    // The master took this player back: the total it holds counts from now on.
+    void rejoined(qint64 total);
 
     Phase phase() const { return m_phase; }
     int numQuestions() const { return int(m_playList.questions.size()); }

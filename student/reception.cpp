@@ -39,6 +39,10 @@ void Reception::messageArrived(const QString &text)
         m_standingsAfterQuestion = m_questionSequence;
         emit standingsArrived();
         break;
+    case Protocol::Kind::Rejoined:
+        if (message.wellFormed)
+            emit rejoined(message.total);
+        break;
     case Protocol::Kind::PlayerMessage:
         if (message.removed && turnsAway(message.body))
             emit turnedAway(shownText(message.body));

@@ -53,6 +53,8 @@ signals:
     void playerMessage(const QString &text, bool removed);
     // The master turned this player away; the reason as shown.
     void turnedAway(const QString &reason);
+    // The master took this player back with the total it holds.
+    void rejoined(qint64 total);
 
 private:
     int m_questionNumber = 0;

@@ -875,6 +875,18 @@ im Ordner </translation>
         <source>You have joined the game %1 as %2. Waiting for the next question.</source>
         <translation>Du bist dem Spiel %1 als %2 beigetreten. Warte auf die nächste Frage.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Spiel angehalten: Warten auf die Lehrkraft (%1 s)</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Spiel beendet</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; did not come back within %2 minutes: it has ended.</source>
+        <translation>Das Spiel &quot;%1&quot; ist nicht innerhalb von %2 Minuten zurückgekommen: Es ist beendet.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -1037,6 +1049,18 @@ Sehen Sie sie jetzt an, um sie zu drucken oder anderswo zu speichern.</translati
     <message>
         <source>The game &quot;%1&quot; has started.</source>
         <translation>Das Spiel „%1“ hat begonnen.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept safe against a crash (%1)</source>
+        <translation>Das Spiel kann nicht gegen einen Absturz gesichert werden (%1)</translation>
+    </message>
+    <message>
+        <source>The game goes on: question %1, which was running, is played again from its start.</source>
+        <translation>Das Spiel geht weiter: Frage %1, die gerade lief, wird von vorn gespielt.</translation>
+    </message>
+    <message>
+        <source>The game goes on: every question was played.</source>
+        <translation>Das Spiel geht weiter: Alle Fragen wurden gespielt.</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1633,18 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>New player: %1</source>
         <translation>Neuer Spieler: %1</translation>
     </message>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Unbeendetes Spiel</translation>
+    </message>
+    <message>
+        <source>A game is set up already: end it first.</source>
+        <translation>Es ist schon ein Spiel eingerichtet: Beenden Sie es zuerst.</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be discarded (%1).</source>
+        <translation>Das unbeendete Spiel konnte nicht verworfen werden (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1743,6 +1779,14 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
         <source>Press any key to close the game.</source>
         <translation>Drücke eine beliebige Taste, um das Spiel zu schließen.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Spiel angehalten: Warten auf die Lehrkraft (%1 s)</translation>
+    </message>
+    <message>
+        <source>Back in the game</source>
+        <translation>Wieder im Spiel</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1820,6 +1864,18 @@ Wählen Sie vor dem nächsten Spiel &quot;Spieldateien zurücksetzen&quot;.</tra
     <message>
         <source>%1 was turned away: %2</source>
         <translation>%1 wurde abgewiesen: %2</translation>
+    </message>
+    <message>
+        <source>Socket </source>
+        <translation>Socket </translation>
+    </message>
+    <message>
+        <source> is back: </source>
+        <translation> ist zurück: </translation>
+    </message>
+    <message>
+        <source> is back in the game</source>
+        <translation> ist wieder im Spiel</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2729,56 @@ Richtige Antwort: %2
     <message>
         <source>FOLDER</source>
         <translation>ORDNER</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedGame</name>
+    <message>
+        <source>The game &quot;%1&quot; of %2 did not end: %3 of its %4 questions were played, with %5 players.</source>
+        <translation>Das Spiel &quot;%1&quot; von %2 wurde nicht beendet: %3 seiner %4 Fragen wurden gespielt, mit %5 Spielern.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWindow</name>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Unbeendetes Spiel</translation>
+    </message>
+    <message>
+        <source>
+
+Another game uses its game slot now: it cannot be resumed, but its results so far can be seen.</source>
+        <translation>
+
+Ein anderes Spiel belegt jetzt seinen Spielplatz: Es kann nicht fortgesetzt werden, aber seine bisherigen Ergebnisse können angesehen werden.</translation>
+    </message>
+    <message>
+        <source>
+
+Resume plays on from the question that was running, from its start; the players come back with their totals.</source>
+        <translation>
+
+Fortsetzen spielt ab der Frage weiter, die gerade lief, von ihrem Anfang an; die Spieler kommen mit ihren Punktständen zurück.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Results so &amp;far</source>
+        <translation>&amp;Bisherige Ergebnisse</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>Discard the unfinished game? Its answers are lost.</source>
+        <translation>Das unbeendete Spiel verwerfen? Seine Antworten gehen verloren.</translation>
     </message>
 </context>
 <context>

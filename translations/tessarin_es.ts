@@ -875,6 +875,18 @@ que está en </translation>
         <source>You have joined the game %1 as %2. Waiting for the next question.</source>
         <translation>Te has unido al juego %1 como %2. Esperando la siguiente pregunta.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Juego en pausa: esperando al profesor (%1 s)</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Juego terminado</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; did not come back within %2 minutes: it has ended.</source>
+        <translation>El juego &quot;%1&quot; no ha vuelto en %2 minutos: ha terminado.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -1037,6 +1049,18 @@ Véalos ahora para imprimirlos o guardarlos en otro sitio.</translation>
     <message>
         <source>The game &quot;%1&quot; has started.</source>
         <translation>El juego «%1» ha comenzado.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept safe against a crash (%1)</source>
+        <translation>El juego no se puede proteger contra un fallo (%1)</translation>
+    </message>
+    <message>
+        <source>The game goes on: question %1, which was running, is played again from its start.</source>
+        <translation>El juego continúa: la pregunta %1, que estaba en curso, se juega de nuevo desde el principio.</translation>
+    </message>
+    <message>
+        <source>The game goes on: every question was played.</source>
+        <translation>El juego continúa: se han jugado todas las preguntas.</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1633,18 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>New player: %1</source>
         <translation>Nuevo jugador: %1</translation>
     </message>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Juego sin terminar</translation>
+    </message>
+    <message>
+        <source>A game is set up already: end it first.</source>
+        <translation>Ya hay un juego preparado: termínelo primero.</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be discarded (%1).</source>
+        <translation>No se pudo descartar el juego sin terminar (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1743,6 +1779,14 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
         <source>Press any key to close the game.</source>
         <translation>Pulsa cualquier tecla para cerrar el juego.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Juego en pausa: esperando al profesor (%1 s)</translation>
+    </message>
+    <message>
+        <source>Back in the game</source>
+        <translation>De vuelta en el juego</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1820,6 +1864,18 @@ Elija &quot;Restablecer archivos de partida&quot; antes de la próxima partida.<
     <message>
         <source>%1 was turned away: %2</source>
         <translation>%1 no fue admitido: %2</translation>
+    </message>
+    <message>
+        <source>Socket </source>
+        <translation>Socket </translation>
+    </message>
+    <message>
+        <source> is back: </source>
+        <translation> ha vuelto: </translation>
+    </message>
+    <message>
+        <source> is back in the game</source>
+        <translation> ha vuelto al juego</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2729,56 @@ Respuesta correcta: %2
     <message>
         <source>FOLDER</source>
         <translation>CARPETA</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedGame</name>
+    <message>
+        <source>The game &quot;%1&quot; of %2 did not end: %3 of its %4 questions were played, with %5 players.</source>
+        <translation>El juego &quot;%1&quot; de %2 no terminó: se jugaron %3 de sus %4 preguntas, con %5 jugadores.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWindow</name>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Juego sin terminar</translation>
+    </message>
+    <message>
+        <source>
+
+Another game uses its game slot now: it cannot be resumed, but its results so far can be seen.</source>
+        <translation>
+
+Otro juego ocupa ahora su plaza de juego: no se puede reanudar, pero se pueden ver sus resultados hasta ahora.</translation>
+    </message>
+    <message>
+        <source>
+
+Resume plays on from the question that was running, from its start; the players come back with their totals.</source>
+        <translation>
+
+Reanudar sigue desde la pregunta que estaba en curso, desde su principio; los jugadores vuelven con sus totales.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Reanudar</translation>
+    </message>
+    <message>
+        <source>Results so &amp;far</source>
+        <translation>Resultados &amp;hasta ahora</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>Más &amp;tarde</translation>
+    </message>
+    <message>
+        <source>Discard the unfinished game? Its answers are lost.</source>
+        <translation>¿Descartar el juego sin terminar? Sus respuestas se pierden.</translation>
     </message>
 </context>
 <context>

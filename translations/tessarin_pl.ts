@@ -875,6 +875,18 @@ Nie zainstalowano %1 z %2 plików z listy (zob. wcześniejsze komunikaty).</tran
         <source>You have joined the game %1 as %2. Waiting for the next question.</source>
         <translation>Jesteś w grze %1 jako %2. Czekaj na następne pytanie.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Gra wstrzymana: czekamy na nauczyciela (%1 s)</translation>
+    </message>
+    <message>
+        <source>Game ended</source>
+        <translation>Gra zakończona</translation>
+    </message>
+    <message>
+        <source>The game &quot;%1&quot; did not come back within %2 minutes: it has ended.</source>
+        <translation>Gra &quot;%1&quot; nie wróciła w ciągu %2 minut: zakończyła się.</translation>
+    </message>
 </context>
 <context>
     <name>GameConnection</name>
@@ -1037,6 +1049,18 @@ Proszę je teraz wyświetlić, aby je wydrukować lub zapisać w innym miejscu.<
     <message>
         <source>The game &quot;%1&quot; has started.</source>
         <translation>Gra „%1” się rozpoczęła.</translation>
+    </message>
+    <message>
+        <source>The game cannot be kept safe against a crash (%1)</source>
+        <translation>Gry nie można zabezpieczyć przed awarią (%1)</translation>
+    </message>
+    <message>
+        <source>The game goes on: question %1, which was running, is played again from its start.</source>
+        <translation>Gra toczy się dalej: pytanie %1, które trwało, jest grane od początku.</translation>
+    </message>
+    <message>
+        <source>The game goes on: every question was played.</source>
+        <translation>Gra toczy się dalej: wszystkie pytania zostały zagrane.</translation>
     </message>
 </context>
 <context>
@@ -1609,6 +1633,18 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <source>New player: %1</source>
         <translation>Nowy gracz: %1</translation>
     </message>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Niedokończona gra</translation>
+    </message>
+    <message>
+        <source>A game is set up already: end it first.</source>
+        <translation>Gra jest już przygotowana: najpierw ją zakończ.</translation>
+    </message>
+    <message>
+        <source>The unfinished game could not be discarded (%1).</source>
+        <translation>Nie udało się odrzucić niedokończonej gry (%1).</translation>
+    </message>
 </context>
 <context>
     <name>MoodleExport</name>
@@ -1743,6 +1779,14 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
         <source>Press any key to close the game.</source>
         <translation>Naciśnij dowolny klawisz, aby zamknąć grę.</translation>
     </message>
+    <message>
+        <source>Game paused: waiting for the teacher (%1 s)</source>
+        <translation>Gra wstrzymana: czekamy na nauczyciela (%1 s)</translation>
+    </message>
+    <message>
+        <source>Back in the game</source>
+        <translation>Z powrotem w grze</translation>
+    </message>
 </context>
 <context>
     <name>PlayerServer</name>
@@ -1821,6 +1865,18 @@ Przed następną grą proszę wybrać &quot;Wyzeruj pliki gier&quot;.</translati
     <message>
         <source>%1 was turned away: %2</source>
         <translation>Nie przyjęto gracza %1: %2</translation>
+    </message>
+    <message>
+        <source>Socket </source>
+        <translation>Gniazdo </translation>
+    </message>
+    <message>
+        <source> is back: </source>
+        <translation> wróciło: </translation>
+    </message>
+    <message>
+        <source> is back in the game</source>
+        <translation> wraca do gry</translation>
     </message>
 </context>
 <context>
@@ -2674,6 +2730,56 @@ Dobra odpowiedź: %2
     <message>
         <source>FOLDER</source>
         <translation>FOLDER</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedGame</name>
+    <message>
+        <source>The game &quot;%1&quot; of %2 did not end: %3 of its %4 questions were played, with %5 players.</source>
+        <translation>Gra &quot;%1&quot; (%2) nie zakończyła się: zagrano %3 z %4 pytań, graczy: %5.</translation>
+    </message>
+</context>
+<context>
+    <name>UnfinishedWindow</name>
+    <message>
+        <source>Unfinished Game</source>
+        <translation>Niedokończona gra</translation>
+    </message>
+    <message>
+        <source>
+
+Another game uses its game slot now: it cannot be resumed, but its results so far can be seen.</source>
+        <translation>
+
+Inna gra zajmuje teraz jej miejsce: nie można jej wznowić, ale można zobaczyć dotychczasowe wyniki.</translation>
+    </message>
+    <message>
+        <source>
+
+Resume plays on from the question that was running, from its start; the players come back with their totals.</source>
+        <translation>
+
+Wznowienie gra dalej od pytania, które trwało, od jego początku; gracze wracają ze swoimi wynikami.</translation>
+    </message>
+    <message>
+        <source>&amp;Resume</source>
+        <translation>&amp;Wznów</translation>
+    </message>
+    <message>
+        <source>Results so &amp;far</source>
+        <translation>&amp;Dotychczasowe wyniki</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Później</translation>
+    </message>
+    <message>
+        <source>Discard the unfinished game? Its answers are lost.</source>
+        <translation>Odrzucić niedokończoną grę? Jej odpowiedzi zostaną utracone.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "gamesetup.h"
 #include "joinpanel.h"
 #include "master.h"
+#include "masterstate.h"
 #include "networksettings.h"
 #include "playercomm.h"
 #include "spreadpanel.h"
@@ -27,6 +28,7 @@ GameServerView::GameServerView(Master &master, QObject *parent)
 
     master.setListener([this] { return listen(); });
     connect(&master, &Master::gameStarted, this, &GameServerView::startGame);
+    connect(&master, &Master::resumeRequested, this, &GameServerView::resumeGame);
     connect(&master, &Master::closetcpRequested, &m_server.players(), &PlayerServer::closetcp);
     connect(&master, &Master::quitRequested, this, &GameServerView::quitgame);
     connect(&master, &Master::playerLineOpened, this, &GameServerView::openPlayercomm);
@@ -97,10 +99,11 @@ void GameServerView::listenForBrowsers()
 {
     JoinPanel &panel = m_master.joinPanel();
     WebServer &web = webServer();
-    if (web.port() == 0 && web.listenFrom(QHostAddress::AnyIPv4, WebServer::firstPort()) == 0) {
+    const quint16 first = m_webFirstPort != 0 ? m_webFirstPort : WebServer::firstPort();
+    if (web.port() == 0 && web.listenFrom(QHostAddress::AnyIPv4, first) == 0) {
         // The desktop students play on; only the browsers are left out.
         panel.showProblem(tr("Browsers cannot join: no web port from %1 could be opened (%2).")
-                              .arg(WebServer::firstPort())
+                              .arg(first)
                               .arg(web.errorString()));
         return;
     }
@@ -110,6 +113,7 @@ void GameServerView::listenForBrowsers()
 void GameServerView::startGame(const PlayList &playList, int cycleLength, int speedOffset)
 {
     m_gameTitle = GameSetup::titleWithSlot(playList.title, m_master.state().slot);
+    openJournal(playList);
     m_server.start(playList.questions, cycleLength, speedOffset);
     webServer().setPictureFolder(
         Paths::pictureFolder(Paths::questionsFolder(m_master.state().programFolder), playList.fileName));
@@ -117,6 +121,27 @@ void GameServerView::startGame(const PlayList &playList, int cycleLength, int sp
     m_master.spreadPanel().startGame();
     m_sendquestion.start();
     m_master.say(tr("The game \"%1\" has started.").arg(playList.title));
+}
+
+void GameServerView::openJournal(const PlayList &playList)
+{
+    const MasterState &state = m_master.state();
+    QString error;
+    QDir().mkpath(GameJournal::folder());
+    if (!m_journal.open(GameJournal::pathFor(state.programFolder, state.slot), &error)) {
+        // The game goes on; only a crash would lose it.
+        m_master.setStatus(tr("The game cannot be kept safe against a crash (%1)").arg(error));
+        return;
+    }
+    m_journal.writeSetup({state.programFolder, state.slot, playList.title, m_gameTitle, state.teacher,
+                          state.questionsToPlay, GameSetup::speedValue(state.answerTime),
+                          m_server.players().serverPort(), m_web ? m_web->port() : quint16(0)});
+    m_journal.writePlayList(playList);
+    PlayerServer &players = m_server.players();
+    for (int socket = 1; socket <= players.socketCount(); ++socket)
+        if (!players.joinedName(socket).isEmpty())
+            m_journal.writePlayer({socket, players.joinedName(socket), players.key(socket), false});
+    m_server.setJournal(&m_journal);
 }
 
 void GameServerView::sendquestion()
@@ -141,11 +166,58 @@ void GameServerView::quitgame()
         endofgame();
 }
 
+void GameServerView::resumeGame(const UnfinishedGame &unfinished)
+{
+    const GameJournal::Setup &setup = *unfinished.game.setup;
+    const PlayList &playList = *unfinished.game.playList;
+    // The students come back to the addresses they know.
+    if (setup.webPort != 0)
+        m_webFirstPort = setup.webPort;
+    const std::optional<quint16> port = listen({setup.port});
+    if (!port || !m_master.resumegame(unfinished, *port))
+        return;
+    m_gameTitle = setup.titleWithSlot;
+    QString error;
+    if (!m_journal.open(unfinished.journalPath, &error))
+        m_master.setStatus(tr("The game cannot be kept safe against a crash (%1)").arg(error));
+    const GameSetup::AnswerTime time = m_master.state().answerTime;
+    m_server.resume(unfinished.game, GameSetup::cycleLength(time), GameSetup::refreshOffset(time));
+    if (m_journal.isOpen())
+        m_server.setJournal(&m_journal);
+    webServer().setPictureFolder(
+        Paths::pictureFolder(Paths::questionsFolder(m_master.state().programFolder), playList.fileName));
+    m_webGame.start(playList, setup.speedValue);
+    m_master.spreadPanel().startGame();
+    m_master.replacePlayerLines(m_server.standings().listLines());
+    const int next = m_server.clock().nextQuestion();
+    m_master.setStatus(next <= int(playList.questions.size())
+                           ? tr("The game goes on: question %1, which was running, is played again from its start.")
+                                 .arg(next)
+                           : tr("The game goes on: every question was played."));
+    m_sendquestion.start();
+}
+
+void GameServerView::stopForSystem()
+{
+    if (!m_server.isRunning() || !m_journal.isOpen()) {
+        endofgame();
+        return;
+    }
+    m_sendquestion.stop();
+    m_chktcpconnections.stop();
+    m_server.setJournal(nullptr);
+    m_journal.close();
+    m_master.leaveUnfinished();
+}
+
 void GameServerView::endofgame()
 {
     m_sendquestion.stop();
     m_chktcpconnections.stop();
     const bool wasRunning = m_server.endGame();
+    // The game is over: its results are kept in the results file, not the journal.
+    m_server.setJournal(nullptr);
+    m_journal.remove();
     GameEnd end;
     end.gameTitleWithSlot = m_gameTitle;
     // The results are offered when a game was played and somebody is still there to see them.

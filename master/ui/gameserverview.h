@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gameserver.h"
+#include "unfinishedgame.h"
 #include "gameservertimer.h"
 #include "networksettings.h"
 #include "playlist.h"
@@ -44,6 +45,21 @@ public:
     // The player message window for the entry at this position of the player list.
     void openPlayercomm(int row);
 
+    // "&Resume" of an unfinished game: the same port (and the browsers'
+    // port), the slot taken again, the players away until they come back,
+    // and the clock at the question that was running, played again from
+    // its start. Nothing happens, after telling the teacher, when the port
+    // or the slot cannot be had; the journal stays.
+    void resumeGame(const UnfinishedGame &unfinished);
+
+    // The system asks the master to stop (a logout, a shutdown): the game
+    // ends as "E&xit" ends it, without asking; a running game is kept in its
+    // journal as unfinished and its players are not told the end, so that
+    // they wait for it to be resumed.
+    void stopForSystem();
+    // The running game's journal.
+    const GameJournal &journal() const { return m_journal; }
+
     // The clock's and the connection check's ticks (the timers' slots).
     void sendquestion();
     void chktcpconnections();
@@ -57,6 +73,8 @@ private:
     // The browser students' page and socket, beside the game's port.
     void listenForBrowsers();
     void startGame(const PlayList &playList, int cycleLength, int speedOffset);
+    // Opens the game's journal and writes what the game has so far.
+    void openJournal(const PlayList &playList);
     // Writes the results file of a game that had players into end; says
     // where, or why not.
     void saveResults(GameEnd &end);
@@ -70,4 +88,6 @@ private:
     GameServerTimer m_chktcpconnections;
     QPointer<Playercomm> m_playercomm;
     QString m_gameTitle;  // the running game's title with its slot digit
+    GameJournal m_journal;
+    quint16 m_webFirstPort = 0;  // a resumed game's browser port; 0: the usual
 };

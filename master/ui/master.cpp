@@ -30,6 +30,7 @@
 #include "screenscale.h"
 #include "setup.h"
 #include "slotchoice.h"
+#include "unfinishedwindow.h"
 #include "spreadpanel.h"
 #include "voice.h"
 #include "standings.h"
@@ -331,6 +332,7 @@ bool Master::load()
         return false;
     }
     setupredscreen();
+    offerUnfinished();
     return true;
 }
 
@@ -447,6 +449,16 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
 
     m_state.questionsToPlay = questionsToPlay;
     m_state.answerTime = answerTime;
+    m_state.teacher = teacher;
+    showAnnounced(teacher, when);
+    emit gameSetUp(port);
+    return true;
+}
+
+void Master::showAnnounced(const QString &teacher, const QDateTime &when)
+{
+    using ScreenScale::px;
+    const QString title = m_state.questions.title;
     mnustrt->setEnabled(true);
     mnucontinue->setEnabled(false);
     menubutton[0]->hide();
@@ -454,7 +466,7 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
     menubutton[1]->show();
     shadow[1]->show();
     setStatus(tr("Waiting for Players to join"));
-    CaptionFit::setText(theGame, title + QStringLiteral("    ") + QString::number(questionsToPlay) +
+    CaptionFit::setText(theGame, title + QStringLiteral("    ") + QString::number(m_state.questionsToPlay) +
                                      tr(" questions"));
     Label2->setText(tr("Tessarin - Master ... Game ") + Numbers::blankSigned(m_state.slot));
     m_state.gameTitleWithSlot = GameSetup::titleWithSlot(title, m_state.slot);
@@ -466,14 +478,12 @@ bool Master::announcegame(int questionsToPlay, const QString &teacher, GameSetup
         m_setup->close();
     if (m_choosefile)
         m_choosefile->close();
-    emit gameSetUp(port);
 
     for (QWidget *widget : std::initializer_list<QWidget *>{standlist, listheader, listheader2})
         widget->show();
     Image1->move(px(9640), px(4700));
     maximize();
     repaint();
-    return true;
 }
 
 void Master::startagame()
@@ -498,6 +508,13 @@ void Master::startagame()
         return;
     }
 
+    showStarted(playList);
+    m_state.running = true;
+    emit gameStarted(playList, GameSetup::cycleLength(m_state.answerTime), GameSetup::refreshOffset(m_state.answerTime));
+}
+
+void Master::showStarted(const PlayList &playList)
+{
     mnustrt->setEnabled(false);
     mnupause->setEnabled(true);
     mnuadvance->setEnabled(true);
@@ -517,8 +534,78 @@ void Master::startagame()
 
     m_clockPanel->startGame(m_state.questionsToPlay,
                             Paths::pictureFolder(Paths::questionsFolder(m_state.programFolder), playList.fileName));
+}
+
+bool Master::resumegame(const UnfinishedGame &unfinished, quint16 port)
+{
+    const GameJournal::Setup &setup = *unfinished.game.setup;
+    const PlayList &playList = *unfinished.game.playList;
+    m_state.slot = unfinished.slot;
+    m_state.questionFileName = playList.fileName;
+    m_state.questions.title = setup.title;
+    m_state.questionsToPlay = setup.questionsToPlay;
+    m_state.teacher = setup.teacher;
+    for (const GameSetup::AnswerTime time :
+         {GameSetup::AnswerTime::Slow, GameSetup::AnswerTime::Medium, GameSetup::AnswerTime::Fast})
+        if (GameSetup::speedValue(time) == setup.speedValue)
+            m_state.answerTime = time;
+    // The slot says the game again (a master stopped by the system freed it),
+    // with the questions in the order they were played.
+    const QDateTime when = GameClock::now();
+    const QString address = NetworkSettings::addressLine(NetworkSettings::hostAddress(), port);
+    QString error;
+    if (!GameSetup::announce(m_state.gameSlot(), setup.title, address, setup.teacher, when, setup.speedValue, &error)
+        || !m_state.gameSlot().writeGeneral(playList.toLines(), &error)) {
+        slotFileProblem(m_state.slotFolder(), error);
+        return false;
+    }
+    if (m_unfinished)
+        m_unfinished->close();
+    mnuChoose->setEnabled(false);
+    showAnnounced(setup.teacher, when);
+    showStarted(playList);
     m_state.running = true;
-    emit gameStarted(playList, GameSetup::cycleLength(m_state.answerTime), GameSetup::refreshOffset(m_state.answerTime));
+    return true;
+}
+
+UnfinishedWindow *Master::unfinishedWindow() const
+{
+    return m_unfinished;
+}
+
+void Master::offerUnfinished()
+{
+    const QList<UnfinishedGame> found = UnfinishedGame::find(m_state.programFolder);
+    if (found.isEmpty())
+        return;
+    const UnfinishedGame unfinished = found.first();
+    m_unfinished = new UnfinishedWindow(unfinished, this);
+    m_unfinished->setAttribute(Qt::WA_DeleteOnClose);
+    connect(m_unfinished, &UnfinishedWindow::resumeChosen, this, [this, unfinished] {
+        if (m_state.running || m_state.setUp || m_state.ended) {
+            Dialogs::instance().message(this, QMessageBox::Information, tr("Unfinished Game"),
+                                        tr("A game is set up already: end it first."));
+            return;
+        }
+        emit resumeRequested(unfinished);
+    });
+    connect(m_unfinished, &UnfinishedWindow::resultsChosen, this, [this, unfinished] {
+        GameEnd end;
+        end.gameTitleWithSlot = unfinished.game.setup->titleWithSlot;
+        end.finalStandings = unfinished.game.standings();
+        end.results = unfinished.game.results();
+        showResults(end, false);
+    });
+    connect(m_unfinished, &UnfinishedWindow::discardChosen, this, [this, unfinished] {
+        QString error;
+        if (!unfinished.discard(&error)) {
+            Dialogs::instance().message(this, QMessageBox::Warning, tr("Unfinished Game"),
+                                        tr("The unfinished game could not be discarded (%1).").arg(error));
+            return;
+        }
+        m_unfinished->close();
+    });
+    m_unfinished->show();
 }
 
 void Master::resetgame()
@@ -646,7 +733,15 @@ void Master::endofgame(const GameEnd &end)
     endprogram();
 }
 
-void Master::showResults(const GameEnd &end)
+void Master::leaveUnfinished()
+{
+    m_state.running = false;
+    deltefromgamefile();
+    m_state.ended = true;
+    endprogram();
+}
+
+void Master::showResults(const GameEnd &end, bool endsRun)
 {
     m_results = new ResultsPrintForm(end.gameTitleWithSlot, end.finalStandings, end.results, this);
     if (!end.resultsFile.isEmpty())
@@ -656,7 +751,13 @@ void Master::showResults(const GameEnd &end)
     m_results->setAttribute(Qt::WA_DeleteOnClose);
     // "&Quit" and the window's close box alike end the run; the slot was
     // freed at the end of the game.
-    connect(m_results, &ResultsPrintForm::quitRequested, this, [this] {
+    connect(m_results, &ResultsPrintForm::quitRequested, this, [this, endsRun] {
+        // The results so far of an unfinished game: the window only closes.
+        if (!endsRun) {
+            if (m_results)
+                m_results->close();
+            return;
+        }
         deltefromgamefile();
         if (m_results)
             m_results->close();

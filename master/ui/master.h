@@ -6,6 +6,7 @@
 #include "playlist.h"
 #include "questionclock.h"
 #include "standings.h"
+#include "unfinishedgame.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -26,6 +27,7 @@ class QSettings;
 class ResultsPrintForm;
 class Setup;
 class SpreadPanel;
+class UnfinishedWindow;
 
 // What the game server hands the main screen at the end of a game.
 struct GameEnd {
@@ -102,6 +104,12 @@ public:
     // files could not be written.
     bool announcegame(int questionsToPlay, const QString &teacher, GameSetup::AnswerTime answerTime);
     void resetgame();
+    // Resume of an unfinished game: takes its slot again, announces it on
+    // port and shows it running. False, with a message shown, when the slot
+    // files cannot be written.
+    bool resumegame(const UnfinishedGame &unfinished, quint16 port);
+    // The "Unfinished Game" window, when the installation has one.
+    UnfinishedWindow *unfinishedWindow() const;
     void quitgame();
     void closetcp();
     void deltefromgamefile();
@@ -132,6 +140,9 @@ public:
     // end.offerResults, offers the results; frees the slot and ends the run
     // unless the results window stays open.
     void endofgame(const GameEnd &end);
+    // The run ends with its game unfinished (kept in its journal for a
+    // resume): the slot is freed, the players are not told.
+    void leaveUnfinished();
     // The results window while it is open.
     ResultsPrintForm *resultsWindow() const;
 
@@ -163,6 +174,8 @@ public:
 signals:
     void gameSetUp(quint16 port);
     void gameStarted(const PlayList &playList, int cycleLength, int speedOffset);
+    // "&Resume" in the "Unfinished Game" window.
+    void resumeRequested(const UnfinishedGame &unfinished);
     void closetcpRequested();
     void quitRequested();
     void playerLineOpened(int row);
@@ -182,7 +195,11 @@ private:
     bool passwordAccepted();
     // The chooser took a question file into the game: the setup window opens.
     void opensetup(const QString &fileName, const QuestionFile &questions);
-    void showResults(const GameEnd &end);
+    // endsRun: leaving the window ends the run (the end of a game); else it only closes.
+    void showResults(const GameEnd &end, bool endsRun = true);
+    void showAnnounced(const QString &teacher, const QDateTime &when);
+    void showStarted(const PlayList &playList);
+    void offerUnfinished();
 
     // The controls; each one's objectName is its member name, and members of
     // an array carry the index: "menubutton(0)".
@@ -208,5 +225,6 @@ private:
     QPointer<Choosefile> m_choosefile;
     QPointer<Setup> m_setup;
     QPointer<ResultsPrintForm> m_results;
+    QPointer<UnfinishedWindow> m_unfinished;
     bool m_ending = false;
 };

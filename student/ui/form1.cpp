@@ -8,6 +8,7 @@
 #include "logo.h"
 #include "namefilter.h"
 #include "networkgame.h"
+#include "playercode.h"
 #include "programstart.h"
 #include "randomsource.h"
 #include "scalefactor.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -136,7 +138,15 @@ Form1::Form1(const QString &appFolder, QWidget *parent)
     connect(m_message, &rcvmessage::removalShown, this, &Form1::endProgram);
 }
 
-Form1::~Form1() = default;
+Form1::~Form1()
+{
+    // A program that ends in an orderly way has left its game; only one
+    // that crashed or was killed comes back into it.
+    if (m_stage == Stage::Waiting || m_stage == Stage::Playing) {
+        QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+        PlayerCode::forget(settings);
+    }
+}
 
 void Form1::start()
 {
@@ -276,6 +286,7 @@ void Form1::join(int slot)
         return;
     }
     m_slot = slot;
+    m_announcement = m_slots.announcement(slot);
     m_titleLine = m_slots.announcement(slot).titleLine;
     m_address = m_slots.announcement(slot).address;
     m_gameFolder = m_slots.gameFolder(slot);
@@ -333,8 +344,20 @@ void Form1::begingame(const QString &why)
     connect(&m_connection->reception(), &Reception::endOfGame, this, &Form1::gameEnded);
     connect(&m_connection->reception(), &Reception::playerMessage, this, &Form1::playerMessage);
     connect(&m_connection->reception(), &Reception::turnedAway, this, &Form1::turnedAway);
+    connect(m_connection.get(), &GameConnection::returning, this, &Form1::returning);
+    connect(m_connection.get(), &GameConnection::back, this, &Form1::backInGame);
+    connect(m_connection.get(), &GameConnection::gaveUp, this, &Form1::gameGone);
     m_connection->open(m_address);
-    m_connection->join(m_playerName);
+    // A program started again (or on another computer under the same user)
+    // comes back as the player it was in this game.
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    const QString code = PlayerCode::code(settings);
+    m_rejoinTotal.reset();
+    if (PlayerCode::isReturning(settings, m_announcement, m_playerName))
+        m_connection->rejoin(m_playerName, code);
+    else
+        m_connection->join(m_playerName, code);
+    PlayerCode::remember(settings, m_announcement, m_playerName);
     m_stage = Stage::Waiting;
     CaptionFit::setText(wait_label, tr("Waiting for the next question in \n") + m_titleLine +
                                         QStringLiteral("\n") + m_playerName.toUpper());
@@ -388,6 +411,8 @@ void Form1::startGame()
     }
     m_connection->channel().setMaxQuestionNumber(m_game->numQuestions());
     connect(m_game, &NetworkGame::answerReady, m_connection.get(), &GameConnection::send);
+    if (m_rejoinTotal)
+        m_game->rejoined(*std::exchange(m_rejoinTotal, std::nullopt));
     hide();
     m_screen = new student(*m_game, m_measure, this);
     connect(m_screen, &student::quitConfirmed, this, &Form1::endProgram);
@@ -399,6 +424,12 @@ void Form1::connectionLost(const QString &reason)
 {
     if (m_stage != Stage::Waiting && m_stage != Stage::Playing)
         return;
+    // A player in the game keeps its screen and comes back by itself.
+    if (m_connection && m_connection->wasConnected()) {
+        m_connection->returnToGame();
+        returning(0);
+        return;
+    }
     if (m_connection && !m_connection->wasConnected())
         leaveGame(tr("Cannot join the game"),
                   tr("The game \"%1\" cannot be reached at %2 (%3).\n\nCheck that your teacher's game is "
@@ -411,9 +442,41 @@ void Form1::connectionLost(const QString &reason)
                       .arg(gameName(), reason));
 }
 
+void Form1::returning(int secondsWaited)
+{
+    if (m_game) {
+        m_game->masterAway(secondsWaited);
+        return;
+    }
+    CaptionFit::setText(wait_label, tr("Game paused: waiting for the teacher (%1 s)").arg(secondsWaited)
+                                        + QStringLiteral("\n") + m_playerName.toUpper());
+}
+
+void Form1::backInGame(qint64 total)
+{
+    if (m_game) {
+        m_game->rejoined(total);
+        return;
+    }
+    m_rejoinTotal = total;
+    CaptionFit::setText(wait_label, tr("Waiting for the next question in \n") + m_titleLine +
+                                        QStringLiteral("\n") + m_playerName.toUpper());
+}
+
+void Form1::gameGone()
+{
+    leaveGame(tr("Game ended"),
+              tr("The game \"%1\" did not come back within %2 minutes: it has ended.")
+                  .arg(gameName())
+                  .arg(GameConnection::returnLimitMs / 60000));
+}
+
 void Form1::leaveGame(const QString &title, const QString &text)
 {
     m_stage = Stage::Choosing;
+    // Out of the game for good: a join of it later is a new one.
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    PlayerCode::forget(settings);
     if (m_connection)
         m_connection->close();
     if (m_screen) {
@@ -473,6 +536,12 @@ void Form1::endProgram()
 {
     if (m_stage == Stage::Ended)
         return;
+    // The player leaves the game for good: it ended, the player was
+    // removed or quit.
+    if (m_stage == Stage::Waiting || m_stage == Stage::Playing) {
+        QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+        PlayerCode::forget(settings);
+    }
     m_stage = Stage::Ended;
     Timer1->stop();
     if (m_connection)

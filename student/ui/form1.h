@@ -51,6 +51,8 @@ public:
     student *gameScreen() const { return m_screen; }
     NetworkGame *game() const { return m_game; }
     rcvmessage *messageWindow() const { return m_message; }
+    // The connection to the master while a game is joined.
+    GameConnection *connection() const { return m_connection.get(); }
 
     QLabel *status;
     QLabel *Image1;
@@ -91,6 +93,9 @@ private:
     void questionArrived();
     void startGame();
     void connectionLost(const QString &reason);
+    void returning(int secondsWaited);
+    void backInGame(qint64 total);
+    void gameGone();
     void leaveGame(const QString &title, const QString &text);
     void playerMessage(const QString &text, bool removed);
     void turnedAway(const QString &reason);
@@ -108,6 +113,8 @@ private:
     QString m_address;
     QString m_gameFolder;
     QString m_playerName;
+    GameSlot::Announcement m_announcement;
+    std::optional<qint64> m_rejoinTotal;  // taken back before the game screen was there
     bool m_pollProblemShown = false;
     std::unique_ptr<GameConnection> m_connection;
     QPointer<NetworkGame> m_game;

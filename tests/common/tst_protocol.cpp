@@ -77,6 +77,9 @@ void TstProtocol::builders_data()
     QTest::newRow("ansi") << Protocol::playerMessage(QString::fromUtf8("Café €"), false)
                           << QByteArray("MessageCaf\xe9 \x80" "0");
     QTest::newRow("end") << Protocol::endMessage() << QByteArray("End of game");
+    QTest::newRow("key") << Protocol::keyMessage("a1b2c3d4e5") << QByteArray("Key/a1b2c3d4e5/");
+    QTest::newRow("rejoin") << Protocol::rejoinMessage("Fay", "a1b2c3d4e5") << QByteArray("Rejoin/Fay/a1b2c3d4e5/");
+    QTest::newRow("rejoined") << Protocol::rejoinedMessage(-250) << QByteArray("Rejoined/-250/");
 }
 
 void TstProtocol::builders()
@@ -110,6 +113,12 @@ void TstProtocol::fromStudent_data()
     QTest::newRow("star in name") << "Answer/A*n/5/8/" << Kind::Answer << "A*n" << 5LL << 8LL << false;
     QTest::newRow("number too big") << "Answer/Ann/99999999999999999999/8/" << Kind::Answer << "Ann" << 0LL << 0LL
                                     << false;
+    QTest::newRow("key") << "Key/a1b2c3d4e5/" << Kind::Key << "" << 0LL << 0LL << true;
+    QTest::newRow("key too short") << "Key/a1b2/" << Kind::Key << "" << 0LL << 0LL << false;
+    QTest::newRow("key with a blank") << "Key/a1b2 c3d4e5/" << Kind::Key << "" << 0LL << 0LL << false;
+    QTest::newRow("rejoin") << "Rejoin/Fay/a1b2c3d4e5/" << Kind::Rejoin << "Fay" << 0LL << 0LL << true;
+    QTest::newRow("rejoin bad name") << "Rejoin/Fa/a1b2c3d4e5/" << Kind::Rejoin << "Fa" << 0LL << 0LL << false;
+    QTest::newRow("rejoin no code") << "Rejoin/Fay/" << Kind::Rejoin << "Fay" << 0LL << 0LL << false;
 }
 
 void TstProtocol::fromStudent()
@@ -150,6 +159,7 @@ void TstProtocol::fromMaster_data()
     QTest::newRow("message") << "MessageHello0" << Kind::PlayerMessage << 0 << "Hello" << false;
     QTest::newRow("removal") << "MessageHello1" << Kind::PlayerMessage << 0 << "Hello" << true;
     QTest::newRow("message bare") << "Message" << Kind::PlayerMessage << 0 << "" << false;
+    QTest::newRow("rejoined") << "Rejoined/1250/" << Kind::Rejoined << 0 << "" << false;
     QTest::newRow("unknown") << "hello" << Kind::Unknown << 0 << "" << false;
     QTest::newRow("empty") << "" << Kind::Unknown << 0 << "" << false;
 }
@@ -232,6 +242,17 @@ void TstProtocol::splitAndJoin_data()
         << Direction::ToMaster << QList{joinMessage("Ansel"), answerMessage("Ansel", -50, -50)};
     QTest::newRow("join named Answer, answer")
         << Direction::ToMaster << QList{joinMessage("Answer"), answerMessage("Answer", 5, 5)};
+    QTest::newRow("join, key, answer")
+        << Direction::ToMaster << QList{joinMessage("Keyla"), keyMessage("a1b2c3d4e5"), answerMessage("Keyla", 5, 5)};
+    QTest::newRow("join named Key, key")
+        << Direction::ToMaster << QList{joinMessage("Key"), keyMessage("a1b2c3d4e5")};
+    QTest::newRow("rejoin, answer")
+        << Direction::ToMaster << QList{rejoinMessage("Fay", "a1b2c3d4e5"), answerMessage("Fay", 5, 5)};
+    QTest::newRow("rejoined, question, standings")
+        << Direction::ToStudent
+        << QList{rejoinedMessage(1250), questionMessage(3), standingsMessage("Bob/1200/-250/1/*done")};
+    QTest::newRow("message, rejoined")
+        << Direction::ToStudent << QList{playerMessage("Hi", false), rejoinedMessage(-5)};
 }
 
 // However TCP cuts the stream, the receiver hands out the same messages.

@@ -11,6 +11,7 @@
 #include "ansitext.h"
 #include "eventdispatcher.h"
 #include "form1.h"
+#include "gameconnection.h"
 #include "gameclock.h"
 #include "gameserver.h"
 #include "networksettings.h"
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -232,8 +234,10 @@ void TestStudentFaults::slotFilesBreak()
     }
 }
 
-// Three students play; the master dies. Each says so within a few seconds
-// and one of them joins the game of the master started next.
+// Three students play; the master dies. Each shows the game paused, waiting
+// for the teacher, within a few seconds; when the master does not come back
+// within the bound, each says the game has ended and one of them joins the
+// game of the master started next.
 void TestStudentFaults::masterKilled()
 {
     QTemporaryDir dir;
@@ -251,12 +255,19 @@ void TestStudentFaults::masterKilled()
         QTRY_VERIFY_WITH_TIMEOUT(form->gameScreen() != nullptr, patience);
 
     master->kill();
+    for (auto &form : forms) {
+        QTRY_VERIFY_WITH_TIMEOUT(form->gameScreen()->status->text().startsWith(
+                                     QStringLiteral("Game paused: waiting for the teacher (")),
+                                 noticeMs);
+        QCOMPARE(form->stage(), Form1::Stage::Playing);
+        form->connection()->setReturnTimes(200, 2000);
+    }
     for (auto &form : forms)
-        QTRY_COMPARE_WITH_TIMEOUT(form->stage(), Form1::Stage::Choosing, noticeMs);
+        QTRY_COMPARE_WITH_TIMEOUT(form->stage(), Form1::Stage::Choosing, patience);
     QCOMPARE(m_dialogs.shown.size(), 6);  // three names, three notices
     for (int i = 3; i < 6; ++i) {
-        QCOMPARE(m_dialogs.shown[i].title, QStringLiteral("Connection lost"));
-        QVERIFY(m_dialogs.shown[i].text.contains(QStringLiteral("You can join the game again")));
+        QCOMPARE(m_dialogs.shown[i].title, QStringLiteral("Game ended"));
+        QVERIFY(m_dialogs.shown[i].text.contains(QStringLiteral("it has ended")));
     }
     for (auto &form : forms)
         QTRY_VERIFY_WITH_TIMEOUT(form->gameScreen() == nullptr, patience);
@@ -280,6 +291,8 @@ int main(int argc, char *argv[])
         return runMaster();
     }
     QApplication app(argc, argv);
+    // The students keep their code and the game they joined in the test user's settings.
+    QStandardPaths::setTestModeEnabled(true);
     TestStudentFaults test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

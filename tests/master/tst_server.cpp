@@ -34,6 +34,8 @@ private slots:
     void largeClassIsSentTheTopRecords();
     void namesTravelWhole_data();
     void namesTravelWhole();
+    void studentComesBackWithItsCode();
+    void removedStudentStaysOut();
 
 private:
     std::unique_ptr<Student> student(const QString &name, bool join = true);
@@ -491,6 +493,89 @@ void TestServer::largeClassIsSentTheTopRecords()
     best.resize(Standings::sentRecords);
     for (const auto &s : students)
         QCOMPARE(s->lastStandings, best);
+}
+
+
+// A desktop student whose connection drops keeps its name: nobody can take it
+// or its total, not by joining, not by a rejoin with another code. The
+// student itself (its program, started again anywhere) comes back with its
+// code under its socket number and total, and the standings hold it once.
+void TestServer::studentComesBackWithItsCode()
+{
+    auto ann = student("Ann");
+    auto bob = student("Bob");
+    QVERIFY(ann && bob);
+    ann->socket.write(Protocol::keyMessage("annscode1"));
+    QTRY_COMPARE(server->players().key(1), QStringLiteral("annscode1"));
+    ann->step = 800;
+    bob->step = 100;
+    server->start(playQuestions(5), 39, 9);
+    QuestionClock &clock = server->clock();
+    clock.tick();
+    QTRY_VERIFY(server->players().hasAnswered(1) && server->players().hasAnswered(2));
+    while (clock.tickInCycle() != QuestionClock::standingsSecond)
+        clock.tick();
+    QTRY_VERIFY(ann->received.endsWith("S"));
+
+    ann->socket.abort();
+    QTRY_VERIFY(!server->players().isConnected(1));
+    QCOMPARE(server->players().awayPlayers(), (QList<PlayerEntry>{{"Ann", 800, 0, 1}}));
+
+    // Nobody else comes in as Ann.
+    auto taker = student("ANN", false);
+    QVERIFY(taker);
+    taker->join();
+    QTRY_COMPARE(taker->received, QStringList{"MessageThe name ANN is taken in this game1"});
+    auto guesser = student("Ann", false);
+    QVERIFY(guesser);
+    guesser->socket.write(Protocol::rejoinMessage("Ann", "guessedit"));
+    QTRY_COMPARE(guesser->received, QStringList{"MessageThe name Ann is taken in this game1"});
+
+    auto back = student("Ann", false);
+    QVERIFY(back);
+    QSignalSpy returned(&server->players(), &PlayerServer::returned);
+    back->socket.write(Protocol::rejoinMessage("ann", "annscode1"));
+    QTRY_COMPARE(back->received, QStringList{"Rejoined/800/"});
+    QCOMPARE(returned.takeFirst().at(0).toInt(), 1);
+    QVERIFY(server->players().isConnected(1));
+    QVERIFY(server->players().awayPlayers().isEmpty());
+
+    while (clock.tickInCycle() != 0)
+        clock.tick();
+    back->total = 800;
+    back->step = 500;
+    clock.tick();  // question 2
+    QTRY_VERIFY(back->received.endsWith("Q2"));
+    QTRY_VERIFY(server->players().hasAnswered(1));
+    while (clock.tickInCycle() != QuestionClock::standingsSecond)
+        clock.tick();
+    QTRY_VERIFY(back->received.endsWith("S"));
+    QCOMPARE(back->lastStandings.size(), 2);
+    QCOMPARE(back->lastStandings.at(0).name, QStringLiteral("Ann"));
+    QCOMPARE(back->lastStandings.at(0).total, 1300);
+    QCOMPARE(back->lastStandings.at(0).socket, 1);
+    QCOMPARE(server->standings().entries(),
+             (QList<PlayerEntry>{{"Ann", 1300, 500, 1}, {"Bob", 200, 100, 2}}));
+}
+
+// The teacher's removal holds: a removed student cannot come back with its code.
+void TestServer::removedStudentStaysOut()
+{
+    auto ann = student("Ann");
+    QVERIFY(ann);
+    ann->socket.write(Protocol::keyMessage("annscode1"));
+    QTRY_COMPARE(server->players().key(1), QStringLiteral("annscode1"));
+    server->start(playQuestions(5), 39, 9);
+    QVERIFY(server->sendthemessage(1, "Bye", true));
+    QTRY_VERIFY(ann->received.contains("MessageBye1"));
+    ann->socket.abort();
+    QTRY_VERIFY(!server->players().isConnected(1));
+    QVERIFY(server->players().awayPlayers().isEmpty());
+    auto back = student("Ann", false);
+    QVERIFY(back);
+    back->socket.write(Protocol::rejoinMessage("Ann", "annscode1"));
+    QTRY_COMPARE(back->received, QStringList{"MessageThe name Ann is taken in this game1"});
+    QVERIFY(!server->players().isConnected(1));
 }
 
 QTEST_GUILESS_MAIN(TestServer)

@@ -1,6 +1,8 @@
 #include "gameserverview.h"
 #include "joinpanel.h"
 #include "master.h"
+#include "stopsignal.h"
+#include "unfinishedwindow.h"
 #include "playercomm.h"
 #include "resultsprintform.h"
 #include "scripteddialogs.h"
@@ -26,6 +28,10 @@
 #include <QTest>
 
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 namespace {
 
@@ -59,6 +65,8 @@ private slots:
     void refusedPortsAreExplainedAndNothingIsAnnounced();
     void joinAddressForBrowsers();
     void webPortTakenSaysSoInOneLine();
+    void crashedGameIsResumed();
+    void systemStopKeepsTheGame();
 
 private:
     std::unique_ptr<Student> join(const QString &name);
@@ -520,6 +528,101 @@ void TestServerView::webPortTakenSaysSoInOneLine()
     QVERIFY(panel->problem().startsWith(QStringLiteral("Browsers cannot join")));
     QVERIFY(!panel->problem().contains(u'\n'));
     QVERIFY(view->server().players().isListening());
+}
+
+// A master that dies in the middle of question 2: started again, it offers
+// the unfinished game; resumed on the same port, the student comes back with
+// its code and its total, question 2 is played again from its start, and the
+// results are those of the game played without the crash.
+void TestServerView::crashedGameIsResumed()
+{
+    const QString journals = dir->filePath("journals");
+    qputenv("TESSARIN_JOURNAL_DIR", journals.toLocal8Bit());
+    auto ann = join("Ann");
+    QVERIFY(ann);
+    ann->socket.write(Protocol::keyMessage("annscode1"));
+    QTRY_COMPARE(view->server().players().key(1), QStringLiteral("annscode1"));
+    ann->steps = {800, 900, 1000};
+    const quint16 port = view->server().players().serverPort();
+    QVERIFY(dir->announce(1, "ROCK", NetworkSettings::addressLine(QStringLiteral("127.0.0.1"), port)));
+    emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
+    QuestionClock &clock = view->server().clock();
+    while (clock.currentQuestion() < 2 || clock.tickInCycle() < 5) {
+        view->sendquestion();
+        QTRY_VERIFY(!clock.isWaitingForAnswers());
+    }
+    QTRY_VERIFY(view->server().players().hasAnswered(1));  // its answer to question 2, never counted
+    master.reset();  // the crash: nothing ends, nothing is freed
+
+    master = std::make_unique<Master>(MasterOptions{dir->path()});
+    view = new GameServerView(*master, master.get());
+    QVERIFY(master->load());
+    UnfinishedWindow *window = master->unfinishedWindow();
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Unfinished Game"));
+    QVERIFY2(window->lblgame->text().contains("1 of its 3 questions"), qPrintable(window->lblgame->text()));
+    QVERIFY(window->cmdresume->isVisibleTo(window));
+    window->cmdresume->click();
+    QVERIFY(master->state().running);
+    QCOMPARE(view->server().players().serverPort(), port);
+    QCOMPARE(text("status"), QStringLiteral("The game goes on: question 2, which was running, is played again from its start."));
+
+    // Nobody else takes Ann's name; Ann comes back with hers.
+    auto taker = std::make_unique<Student>(port, "Ann");
+    QTRY_COMPARE(taker->socket.state(), QAbstractSocket::ConnectedState);
+    taker->join();
+    QTRY_COMPARE(taker->received, QStringList{"MessageThe name Ann is taken in this game1"});
+    auto back = std::make_unique<Student>(port, "Ann");
+    QTRY_COMPARE(back->socket.state(), QAbstractSocket::ConnectedState);
+    back->socket.write(Protocol::rejoinMessage("Ann", "annscode1"));
+    QTRY_COMPARE(back->received, QStringList{"Rejoined/800/"});
+    back->total = 800;
+    back->steps = {800, 900, 1000};
+
+    dialogs->buttons = {QMessageBox::No};
+    QuestionClock &resumed = view->server().clock();
+    while (resumed.isRunning()) {
+        view->sendquestion();
+        QTRY_VERIFY(!resumed.isWaitingForAnswers());
+    }
+    QTRY_VERIFY(back->received.endsWith("END"));
+    QVERIFY(back->received.contains("Q2"));
+    const QStringList files = resultFiles(resultsFolder());
+    QCOMPARE(files.size(), 1);
+    QVERIFY(bytesOf(QDir(resultsFolder()).filePath(files.first())).endsWith("\r\n1,Ann,2700,800,900,1000\r\n"));
+    // The game has ended: its journal is gone.
+    QVERIFY(QDir(journals).entryList(QDir::Files).isEmpty());
+}
+
+// SIGTERM (a logout, a shutdown) ends the master as "E&xit" does, without
+// asking: the slot is freed; a running game is kept in its journal and its
+// players are not told the end, so that they wait for it to be resumed.
+void TestServerView::systemStopKeepsTheGame()
+{
+    const QString journals = dir->filePath("journals");
+    qputenv("TESSARIN_JOURNAL_DIR", journals.toLocal8Bit());
+    auto ann = join("Ann");
+    QVERIFY(ann);
+    emit master->gameStarted(PlayList{"rock.que", "ROCK", playQuestions(3)}, 39, 9);
+    view->sendquestion();
+    QTRY_VERIFY(ann->received.contains("Q1"));
+    StopSignal stop;
+    connect(&stop, &StopSignal::stopRequested, view, &GameServerView::stopForSystem);
+    QSignalSpy ended(master.get(), &Master::programEnded);
+#ifdef Q_OS_UNIX
+    ::raise(SIGTERM);
+#else
+    emit stop.stopRequested();
+#endif
+    QTRY_COMPARE(ended.count(), 1);
+    QVERIFY(dialogs->shown.isEmpty());
+    QCOMPARE(bytesOf(slotFile("game.txt")), QByteArray("NO GAMES\r\ndummy ip\r\ndummy gameinfo\r\n"));
+    QCOMPARE(QDir(journals).entryList(QDir::Files).size(), 1);
+    QVERIFY(!ann->received.contains("END"));
+    const QList<UnfinishedGame> unfinished = UnfinishedGame::find(dir->path());
+    QCOMPARE(unfinished.size(), 1);
+    QVERIFY(!unfinished.first().slotTaken);
+    QCOMPARE(unfinished.first().game.players.size(), 1);
 }
 
 QTEST_MAIN(TestServerView)

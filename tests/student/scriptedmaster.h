@@ -3,9 +3,13 @@
 // What the student's window tests play against: an installation with a game
 // started in slot 1, and the master's side of one player connection, scripted
 // by the test over loopback.
+#include "playercode.h"
 #include "playlist.h"
+#include "protocol.h"
 #include "testinstallation.h"
 
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
@@ -15,6 +19,21 @@
 namespace {
 
 constexpr int patience = 20000;
+
+// A game an earlier run left remembered is not this run's to come back to.
+inline void forgetJoinedGame()
+{
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    PlayerCode::forget(settings);
+}
+
+// What a student sends when it joins: its name, then the code it can come
+// back with (the user's own, here the test user's).
+inline QByteArray joinBytes(const QString &name)
+{
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    return Protocol::joinMessage(name) + Protocol::keyMessage(PlayerCode::code(settings));
+}
 
 // An installation with one game of three questions started in slot 1,
 // announced at 127.0.0.1; the correct answer is always 3. Question 1 shows

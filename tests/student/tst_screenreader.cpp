@@ -112,6 +112,9 @@ private:
 
 void TestScreenReader::initTestCase()
 {
+    // The player's code and the game it joined are kept in the test user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+    forgetJoinedGame();
     qputenv("TESSARIN_TIME_SCALE", "0.05");
 }
 
@@ -243,7 +246,7 @@ void TestScreenReader::keyboardOnlyGame()
     QVERIFY(QTest::qWaitForWindowActive(&form));
     QVERIFY(tabTo(form.option[0]));
     QTest::keyClick(form.option[0], Qt::Key_Space);
-    QTRY_COMPARE_WITH_TIMEOUT(master.received, QByteArray("Ann"), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(master.received, joinBytes(QStringLiteral("Ann")), patience);
     master.received.clear();
 
     master.send("Question 1");
@@ -379,7 +382,7 @@ void TestScreenReader::atspiTree()
     // Joined with the keyboard; during a question every strip is a named button.
     QVERIFY(tabTo(form.option[0]));
     keyOnFocus(Qt::Key_Space);
-    QTRY_COMPARE_WITH_TIMEOUT(master.received, QByteArray("Ann"), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(master.received, joinBytes(QStringLiteral("Ann")), patience);
     master.received.clear();
     master.send("Question 1");
     QTRY_VERIFY_WITH_TIMEOUT(form.gameScreen() != nullptr, patience);

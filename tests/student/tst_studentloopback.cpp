@@ -5,6 +5,7 @@
 #include "answerstrip.h"
 #include "drawbox.h"
 #include "form1.h"
+#include "gameconnection.h"
 #include "lastquestion.h"
 #include "paths.h"
 #include "playlist.h"
@@ -85,6 +86,7 @@ private slots:
     void portFromTheGameFile_data();
     void portFromTheGameFile();
     void connectionDropped();
+    void connectionDroppedForGood();
     void standingsListEveryone_data();
     void standingsListEveryone();
 
@@ -95,6 +97,9 @@ private:
 
 void TestStudentLoopback::initTestCase()
 {
+    // The player's code and the game it joined are kept in the test user's settings.
+    QStandardPaths::setTestModeEnabled(true);
+    forgetJoinedGame();
     qputenv("TESSARIN_TIME_SCALE", "0.05");
 }
 
@@ -108,7 +113,7 @@ void TestStudentLoopback::join(Form1 &form, ScriptedDialogs &dialogs, ScriptedMa
     QVERIFY(!form.option[1]->isVisible());
     QTest::mouseClick(form.option[0], Qt::LeftButton);
     QCOMPARE(form.playerName(), QStringLiteral("Ann"));  // "Al" is too short: asked again
-    QTRY_COMPARE_WITH_TIMEOUT(master.received, QByteArray("Ann"), patience);
+    QTRY_COMPARE_WITH_TIMEOUT(master.received, joinBytes(QStringLiteral("Ann")), patience);
     master.received.clear();
     QCOMPARE(form.stage(), Form1::Stage::Waiting);
     QCOMPARE(form.wait_label->text(), QStringLiteral("Waiting for the next question in \nQUIZ- 1\nANN"));
@@ -371,7 +376,7 @@ void TestStudentLoopback::portFromTheGameFile()
         QVERIFY(master.waitForNewConnection(patience));
         QTcpSocket *peer = master.nextPendingConnection();
         QByteArray received;
-        QTRY_VERIFY2_WITH_TIMEOUT((received += peer->readAll()) == "Ann", received.constData(), patience);
+        QTRY_VERIFY2_WITH_TIMEOUT((received += peer->readAll()) == joinBytes(QStringLiteral("Ann")), received.constData(), patience);
         QCOMPARE(form.stage(), Form1::Stage::Waiting);
         return;
     }
@@ -380,15 +385,46 @@ void TestStudentLoopback::portFromTheGameFile()
     QVERIFY2(dialogs.shown.last().text.contains(QStringLiteral("127.0.0.1:0")), qPrintable(dialogs.shown.last().text));
 }
 
+// A dropped connection pauses the game on the student's screen, which keeps
+// trying to come back with the player's name and code; the master takes it
+// back with the total it holds.
 void TestStudentLoopback::connectionDropped()
 {
     Loopback<ScriptedDialogs> game;
     QVERIFY(game.ready());
     join(game.form, game.dialogs, game.master);
+    student *screen = game.firstQuestion();
+    QVERIFY(screen);
+    QSettings settings(QStringLiteral("Tessarin"), QStringLiteral("student"));
+    const QString code = PlayerCode::code(settings);
+    QTcpSocket *old = game.master.peer;
+    old->disconnectFromHost();
+    QTRY_VERIFY_WITH_TIMEOUT(screen->status->text().startsWith(QStringLiteral("Game paused: waiting for the teacher (")),
+                             patience);
+    QCOMPARE(game.form.stage(), Form1::Stage::Playing);
+    QVERIFY(game.form.gameScreen() == screen);
+    QTRY_VERIFY_WITH_TIMEOUT(game.master.peer != old, patience);
+    QTRY_COMPARE_WITH_TIMEOUT(game.master.received, Protocol::rejoinMessage(QStringLiteral("Ann"), code), patience);
+    game.master.received.clear();
+    game.master.send(Protocol::rejoinedMessage(1234));
+    QTRY_COMPARE_WITH_TIMEOUT(screen->Point_Total->text(), QStringLiteral("1234"), patience);
+    QCOMPARE(screen->status->text(), QStringLiteral("Back in the game"));
+    QCOMPARE(game.form.stage(), Form1::Stage::Playing);
+}
+
+// A master that does not come back within the bound: the game has ended, and
+// the list of games is there again.
+void TestStudentLoopback::connectionDroppedForGood()
+{
+    Loopback<ScriptedDialogs> game;
+    QVERIFY(game.ready());
+    join(game.form, game.dialogs, game.master);
     QVERIFY(game.firstQuestion());
+    game.form.connection()->setReturnTimes(100, 1500);
+    game.master.server.close();
     game.master.peer->disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(game.form.stage(), Form1::Stage::Choosing, patience);
-    QCOMPARE(game.dialogs.shown.last().title, QStringLiteral("Connection lost"));
+    QCOMPARE(game.dialogs.shown.last().title, QStringLiteral("Game ended"));
     QVERIFY(game.form.isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(game.form.gameScreen() == nullptr, patience);
 }
