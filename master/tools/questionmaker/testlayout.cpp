@@ -36,6 +36,29 @@ Line plain(const QString &text)
 
 }  // namespace
 
+QList<double> pieceColumns(const Line &line, const QList<double> &widths, double across)
+{
+    constexpr double gap = 1;
+    QList<double> starts(line.size());
+    double end = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line[i].column < 0)
+            starts[i] = end;
+        else
+            starts[i] = i == 0 ? line[i].column : std::max<double>(line[i].column, end + gap);
+        end = starts[i] + widths.value(i);
+    }
+    double limit = across;
+    for (qsizetype i = line.size() - 1; i >= 0; --i) {
+        starts[i] = std::max(0.0, std::min(starts[i], limit - widths.value(i)));
+        limit = starts[i] - (line[i].column >= 0 ? gap : 0);
+    }
+    for (qsizetype i = 0; i < line.size(); ++i)
+        if (line[i].column < 0)
+            starts[i] = -1;
+    return starts;
+}
+
 QString previewHeading(const QString &date, const QString &title)
 {
     QString row = date + QString(std::max<qsizetype>(0, 100 - title.size()), u' ') + title;

@@ -41,6 +41,18 @@ using Page = QList<Line>;
 
 constexpr double fontSize = 12;
 
+// Where the pieces of a line start, in columns, given how wide each prints
+// and how many columns the line holds: each piece with a column starts
+// there, or right after the piece before it and a gap of one column, then
+// moves left as far as it and the pieces after it need to end inside the
+// line (never left of 0). So a long title pulls itself left of column 50
+// and keeps "Name ..." on the heading line, and a column past the right
+// edge (the page number at 100) ends at the edge. A piece without a column
+// prints straight after the one before it (-1 here). Pieces that cannot
+// share the line at all start left of the end of the one before them, so
+// the printer's tab moves them to the next line.
+QList<double> pieceColumns(const Line &line, const QList<double> &widths, double across);
+
 // How many lines the printer puts a line on, a picture included, and how
 // many lines a page holds. The printer measures; the layout only counts.
 struct Measure {

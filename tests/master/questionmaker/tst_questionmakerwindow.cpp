@@ -152,6 +152,8 @@ private slots:
     void oldLayoutSourceByItsDate();
     void keysGoToTheWindowThatShouldTakeThem();
     void paperTestOfLongQuestionsAndPictures();
+    void paperTestHeadingInAnyScript_data();
+    void paperTestHeadingInAnyScript();
 };
 
 void TestQuestionMakerWindow::initTestCase()
@@ -873,6 +875,67 @@ void TestQuestionMakerWindow::paperTestOfLongQuestionsAndPictures()
         QVERIFY(box.captured(3).toDouble() <= width - 42 && box.captured(4).toDouble() <= height - 42);
     }
     QVERIFY(checked > 500);
+}
+
+// The heading keeps the title and "Name ..." (the key's: "Answer Key") on
+// one line, a title too long for column 50 moving left, and page 1 holds
+// five questions, whatever the script.
+void TestQuestionMakerWindow::paperTestHeadingInAnyScript_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("Latin") << QStringLiteral("Unit Test") << QStringLiteral("Q");
+    QTest::newRow("Latin, long") << QStringLiteral("Zrodlo - test z geografii") << QStringLiteral("Q");
+    QTest::newRow("Polish") << QStringLiteral("Źródło – test z geografii") << QStringLiteral("Pytanie źdźbło ");
+    QTest::newRow("Polish sample's title") << QStringLiteral("WIEDZA O POLSCE I JĘZYKU POLSKIM")
+                                           << QStringLiteral("Gdzie leży Łódź? ");
+    QTest::newRow("Greek") << QStringLiteral("Καλημέρα – τεστ γεωγραφίας") << QStringLiteral("Ερώτηση ");
+    QTest::newRow("Cyrillic") << QStringLiteral("Привет – тест по географии") << QStringLiteral("Вопрос ");
+}
+
+void TestQuestionMakerWindow::paperTestHeadingInAnyScript()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, prefix);
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty())
+        QSKIP("pdftotext is not installed");
+    Installation inst;
+    ScriptedDialogs dialogs;
+    mainform form(inst.dir.path());
+    form.fillleftside(inst.questionFile("script.que", title, prefix, 6));
+    QTest::mouseClick(form.moveall, Qt::LeftButton);
+    preprint controls(form.maker().newFile(), form.random(), &form);
+    controls.open();
+    controls.Option2->setChecked(true);
+    controls.Text3->setText(QStringLiteral("Friday"));
+    controls.titlebox->setText(title);
+    QTest::mouseClick(controls.Command1, Qt::LeftButton);
+    theprintform *preview = controls.preview();
+    QVERIFY(preview);
+    QTemporaryDir out;
+    const QString pdf = out.filePath("test.pdf");
+    preview->setPrinterDialog([&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    dialogs.buttons = {QMessageBox::Yes};
+    QTest::mouseClick(preview->Command2, Qt::LeftButton);
+    QCOMPARE(dialogs.texts().last(), QStringLiteral("Answer Key has been printed"));
+
+    // pdftotext gives ligatures ("fi") as one character.
+    const auto text = [](const QString &file) { return pdfText(file).normalized(QString::NormalizationForm_KC); };
+    const QStringList pages = text(pdf).split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 2);
+    const QString heading = "^ *Friday +" + QRegularExpression::escape(title) + " +";
+    QVERIFY2(pages[0].contains(QRegularExpression(heading + "Name _+ *$", QRegularExpression::MultilineOption)),
+             qPrintable(pages[0].left(300)));
+    const QRegularExpression question("^ *\\d\\) +" + QRegularExpression::escape(prefix) + "\\d *$",
+                                      QRegularExpression::MultilineOption);
+    QCOMPARE(pages[0].count(question), 5);
+    QCOMPARE(pages[1].count(question), 1);
+    QVERIFY(text(out.filePath("test-key.pdf"))
+                .contains(QRegularExpression(heading + "Answer Key *$", QRegularExpression::MultilineOption)));
 }
 
 QTEST_MAIN(TestQuestionMakerWindow)

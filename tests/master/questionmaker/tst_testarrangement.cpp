@@ -50,6 +50,8 @@ private slots:
     void pagesKeepBlocksWhole_data();
     void pagesKeepBlocksWhole();
     void printedLines();
+    void pieceColumns_data();
+    void pieceColumns();
     void answerKey();
 };
 
@@ -280,6 +282,35 @@ void TestTestArrangement::pagesKeepBlocksWhole()
         counted << starts;
     }
     QCOMPARE(counted, questionsPerPage);
+}
+
+// Pieces on a line 83 columns wide: the heading's date, title and name.
+void TestTestArrangement::pieceColumns_data()
+{
+    using TestLayout::Line;
+    using TestLayout::Piece;
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QList<double>>("widths");
+    QTest::addColumn<QList<double>>("starts");
+    const Line heading{Piece{-1, "12/13/26"}, Piece{50, "title"}, Piece{80, "Name"}};
+    QTest::newRow("short title at its column, name pulled to the edge")
+        << heading << QList<double>{8, 9, 23} << QList<double>{-1, 50, 60};
+    QTest::newRow("long title moves left of the name")
+        << heading << QList<double>{8, 37, 23} << QList<double>{-1, 22, 60};
+    QTest::newRow("key heading: after the title, then both pulled in")
+        << Line{Piece{-1, "12/13/26"}, Piece{50, "title"}, Piece{60, "Answer Key"}} << QList<double>{8, 37, 10}
+        << QList<double>{-1, 35, 73};
+    QTest::newRow("page number past the edge") << Line{Piece{100, " 1"}} << QList<double>{2} << QList<double>{81};
+    QTest::newRow("too long: the title goes before the date's end, to the next line")
+        << heading << QList<double>{8, 80, 23} << QList<double>{-1, 0, 60};
+}
+
+void TestTestArrangement::pieceColumns()
+{
+    QFETCH(TestLayout::Line, line);
+    QFETCH(QList<double>, widths);
+    QFETCH(QList<double>, starts);
+    QCOMPARE(TestLayout::pieceColumns(line, widths, 83), starts);
 }
 
 void TestTestArrangement::printedLines()

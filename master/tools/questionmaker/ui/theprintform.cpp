@@ -113,13 +113,14 @@ void theprintform::printLine(TextPrinter &out, const TestLayout::Line &line)
         out.printPicture(line.first().picture);
         return;
     }
-    for (const TestLayout::Piece &piece : line) {
-        // A column past the page's right edge (the page number at column
-        // 100 needs more than an A4 line holds in most typefaces) is pulled
-        // in so the piece ends at the edge.
-        if (piece.column >= 0)
-            out.tab(out.fittingColumn(piece.column, piece.text));
-        out.print(piece.text, piece.hang);
+    QList<double> widths;
+    for (const TestLayout::Piece &piece : line)
+        widths.append(out.widthOf(piece.text));
+    const QList<double> starts = TestLayout::pieceColumns(line, widths, out.columns());
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (starts[i] >= 0)
+            out.tab(starts[i]);
+        out.print(line[i].text, line[i].hang);
     }
     out.printLine();
 }
