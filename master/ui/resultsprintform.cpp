@@ -159,8 +159,10 @@ QString ResultsPrintForm::resultLine(const PlayerEntry &entry)
 
 QString ResultsPrintForm::leftLine(const GameResults::LeftPlayer &player)
 {
-    return (player.entry.name.leftJustified(41) + Numbers::blankSigned(player.entry.total)).leftJustified(50)
-        + leftMark(player.afterQuestion);
+    // The mark in the name's column, so the line stays as wide as the others.
+    return ((player.entry.name + u' ' + leftMark(player.afterQuestion)).leftJustified(40) + u' '
+            + Numbers::blankSigned(player.entry.total))
+        .leftJustified(69);
 }
 
 QString ResultsPrintForm::leftMark(int afterQuestion)

@@ -139,8 +139,8 @@ void TestResults::window()
     ResultsPrintForm left(QStringLiteral("ROCK- 1"), finalStandings.mid(0, 2), recorded());
     const QStringList leftLines = left.findChild<QPlainTextEdit *>("results")->toPlainText().split(u'\n');
     QCOMPARE(leftLines.size(), 3);
-    QCOMPARE(leftLines.at(2), QStringLiteral("Bob").leftJustified(41) + QStringLiteral("-750") + QString(5, ' ')
-                                  + QStringLiteral("(left after question 2)"));
+    QCOMPARE(leftLines.at(2), QStringLiteral("Bob (left after question 2)").leftJustified(41)
+                                  + QStringLiteral("-750").leftJustified(28));
 
     QSignalSpy quit(&form, &ResultsPrintForm::quitRequested);
     form.findChild<QPushButton *>("Command3")->click();
