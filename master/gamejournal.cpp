@@ -298,16 +298,19 @@ GameResults GameJournal::Game::results() const
     for (const Step &step : steps) {
         QList<PlayerEntry> entries;
         QSet<int> answered;
+        QSet<int> away;
         for (const QList<Counted> *list : {&step.ranked, &step.away}) {
             for (const Counted &c : *list) {
                 entries.append(c.entry);
+                if (list == &step.away)
+                    away.insert(c.entry.socket);
                 if (c.answered)
                     answered.insert(c.entry.socket);
                 if (c.choice >= 0)
                     results.noteChoice(step.question, c.entry.socket, c.choice);
             }
         }
-        results.record(step.question, entries, [&answered](int socket) { return answered.contains(socket); });
+        results.record(step.question, entries, [&answered](int socket) { return answered.contains(socket); }, away);
     }
     return results;
 }

@@ -15,9 +15,11 @@ void GameResults::start(const QList<PlayListQuestion> &questions)
     m_questions = questions;
     m_steps.clear();
     m_choices.clear();
+    m_names.clear();
 }
 
-void GameResults::record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int)> &answered)
+void GameResults::record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int)> &answered,
+                         const QSet<int> &away)
 {
     const bool wager = question == m_questions.size();
     const QHash<int, int> choices = m_choices.value(question);
@@ -27,7 +29,10 @@ void GameResults::record(int question, const QList<PlayerEntry> &entries, const 
         answer.total = entry.total;
         const auto choice = choices.constFind(entry.socket);
         answer.browser = choice != choices.cend();
-        if (answered(entry.socket)) {
+        m_names.insert(entry.socket, entry.name);
+        answer.arrived = answered(entry.socket);
+        answer.away = !answer.arrived && away.contains(entry.socket);
+        if (answer.arrived) {
             answer.points = entry.points;
             answer.outcome = outcome(entry.points, entry.total, wager);
             if (answer.browser)
@@ -91,7 +96,16 @@ GameResults::QuestionCount GameResults::count(int question) const
                                    [question](const Step &s) { return s.question == question; });
     if (step == m_steps.cend())
         return count;
-    for (const Answer &answer : step->bySocket) {
+    for (auto it = step->bySocket.cbegin(); it != step->bySocket.cend(); ++it) {
+        const Answer &answer = it.value();
+        // Away without an answer: still in the game if it came back later,
+        // gone (not counted) if it never did, or not yet.
+        const int socket = it.key();
+        if (answer.away && std::none_of(step + 1, m_steps.cend(), [socket](const Step &later) {
+                const auto at = later.bySocket.constFind(socket);
+                return at != later.bySocket.cend() && !at->away;
+            }))
+            continue;
         switch (answer.outcome) {
         case Outcome::Right:
             ++count.right;
@@ -129,8 +143,34 @@ QList<GameResults::QuestionCount> GameResults::hardestFirst() const
     return counts;
 }
 
+QList<GameResults::LeftPlayer> GameResults::leftPlayers(const QList<PlayerEntry> &finalStandings) const
+{
+    QSet<int> staying;
+    for (const PlayerEntry &entry : finalStandings)
+        staying.insert(entry.socket);
+    QSet<int> answeredOnce;
+    QHash<int, LeftPlayer> last;
+    for (const Step &step : m_steps) {
+        for (auto it = step.bySocket.cbegin(); it != step.bySocket.cend(); ++it) {
+            if (staying.contains(it.key()) || it->away)
+                continue;
+            if (it->arrived)
+                answeredOnce.insert(it.key());
+            last.insert(it.key(), {{m_names.value(it.key()), it->total, it->points, it.key()}, step.question});
+        }
+    }
+    QList<LeftPlayer> left;
+    for (const int socket : answeredOnce)
+        left.append(last.value(socket));
+    std::sort(left.begin(), left.end(), [](const LeftPlayer &a, const LeftPlayer &b) {
+        return a.entry.total != b.entry.total ? a.entry.total > b.entry.total : a.entry.socket < b.entry.socket;
+    });
+    return left;
+}
+
 QList<QStringList> GameResults::table(const QList<PlayerEntry> &finalStandings) const
 {
+    const QList<LeftPlayer> left = leftPlayers(finalStandings);
     QList<QStringList> rows;
     QStringList header{QStringLiteral("Rank"), QStringLiteral("Name"), QStringLiteral("Total")};
     for (const Step &step : m_steps) {
@@ -139,17 +179,33 @@ QList<QStringList> GameResults::table(const QList<PlayerEntry> &finalStandings) 
             : QString();
         header.append(CsvWriter::text(QStringLiteral("Question %1: %2").arg(step.question).arg(text)));
     }
+    if (!left.isEmpty())
+        header.append(QStringLiteral("Left after question"));
     rows.append(header);
+    // Empty where the player was not in the game, and after the question it left after.
+    const auto cells = [this](const PlayerEntry &entry, QStringList &row, int leftAfter) {
+        bool gone = false;
+        for (const Step &step : m_steps) {
+            const auto it = step.bySocket.constFind(entry.socket);
+            row.append(gone || it == step.bySocket.cend() ? QString() : QString::number(it->points));
+            gone = gone || step.question == leftAfter;
+        }
+    };
     int rank = 0;
     for (qsizetype i = 0; i < finalStandings.size(); ++i) {
         const PlayerEntry &entry = finalStandings[i];
         if (i == 0 || entry.total != finalStandings[i - 1].total)
             rank = int(i) + 1;
         QStringList row{QString::number(rank), CsvWriter::text(entry.name), QString::number(entry.total)};
-        for (const Step &step : m_steps) {
-            const auto it = step.bySocket.constFind(entry.socket);
-            row.append(it == step.bySocket.cend() ? QString() : QString::number(it->points));
-        }
+        cells(entry, row, 0);
+        if (!left.isEmpty())
+            row.append(QString());
+        rows.append(row);
+    }
+    for (const LeftPlayer &player : left) {
+        QStringList row{QString(), CsvWriter::text(player.entry.name), QString::number(player.entry.total)};
+        cells(player.entry, row, player.afterQuestion);
+        row.append(QString::number(player.afterQuestion));
         rows.append(row);
     }
     return rows;

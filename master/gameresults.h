@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -41,6 +42,18 @@ public:
         Outcome outcome = Outcome::NoAnswer;
         bool browser = false;  // a browser player, whose choice is known
         int choice = 0;        // its answer's position (1 to 5) when it arrived; 0 for none
+        bool arrived = false;  // its answer message came in time
+        // Away at the step without an answer: counted as no answer once it
+        // has come back, and not at all while it has not.
+        bool away = false;
+    };
+
+    // A player who answered at least once and is not in the final
+    // standings: its entry as the last question it was in play for left it.
+    struct LeftPlayer {
+        PlayerEntry entry;
+        int afterQuestion = 0;
+        bool operator==(const LeftPlayer &other) const = default;
     };
 
     struct QuestionCount {
@@ -65,8 +78,10 @@ public:
 
     // The standings step of a question: the players as ranked, and whether
     // the answer message of each socket arrived since the last step. A second
-    // step of the same question replaces the first.
-    void record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int socket)> &answered);
+    // step of the same question replaces the first. The away sockets are
+    // listed players whose connection is gone for the moment.
+    void record(int question, const QList<PlayerEntry> &entries, const std::function<bool(int socket)> &answered,
+                const QSet<int> &away = {});
 
     // A browser player's choice for a question (position 1 to 5, 0 for
     // none), known when its answer is revealed. It counts at the standings
@@ -82,19 +97,24 @@ public:
     // Question n of the game as played (its answers in their positions), or
     // nullptr.
     const PlayListQuestion *question(int n) const;
-    // How the players listed at the step of this question answered it; a
-    // question without a step counts nobody. The view by question, the
+    // How the players in the game at this question answered it: those
+    // listed at its step, less those away then without an answer that have
+    // not come back since; a question without a step counts nobody. The view by question, the
     // printout and the live spread on the game screen all count by it.
     QuestionCount count(int question) const;
     // One count a question played, hardest first: the smallest share of
     // right answers first; equal shares, more wrong answers first; then in
     // the order of play.
     QList<QuestionCount> hardestFirst() const;
+    // The players who left, highest total first.
+    QList<LeftPlayer> leftPlayers(const QList<PlayerEntry> &finalStandings) const;
 
     // The spreadsheet: a header row (rank, name, total, each question by
     // number and text), then one row a player in final rank order, with the
     // points of each question (empty where the player was not in the game
-    // yet). Players with equal totals share a rank.
+    // yet). Players with equal totals share a rank. Below them the players
+    // who left, without a rank; when there are any, a last column
+    // "Left after question" holds the question each left after.
     QList<QStringList> table(const QList<PlayerEntry> &finalStandings) const;
     bool writeCsv(const QString &path, const QList<PlayerEntry> &finalStandings, QString *error = nullptr) const;
 
@@ -119,4 +139,5 @@ private:
     QList<PlayListQuestion> m_questions;
     QList<Step> m_steps;  // one a question, in the order played
     QHash<int, QHash<int, int>> m_choices;  // question -> browser socket -> position
+    QHash<int, QString> m_names;             // socket -> the name it was last listed with
 };

@@ -137,8 +137,9 @@ void GameServer::standingsStep()
         none.name = m_players.joinedName(socket);
         return none.name.isEmpty() ? QString() : none.wireText();
     })));
-    // A browser player who is away for the moment is still in the game: it
-    // has its points of the question in the results (0 when it did not answer).
+    // A player who is away for the moment is still in the game: it has its
+    // points of the question in the results (0 when it did not answer), but
+    // counts for the question only when its answer came.
     const int question = m_clock.currentQuestion();
     const QList<PlayerEntry> away = m_players.awayPlayers();
     const QList<PlayerEntry> listed = m_standings.entries() + away;
@@ -150,7 +151,10 @@ void GameServer::standingsStep()
         const AnswerRecord answer = m_players.answer(entry.socket);
         m_results.noteChoice(question, entry.socket, answer.inTime && answer.choice ? *answer.choice : 0);
     }
-    m_results.record(question, listed, [this](int socket) { return m_players.hasAnswered(socket); });
+    QSet<int> awaySockets;
+    for (const PlayerEntry &entry : away)
+        awaySockets.insert(entry.socket);
+    m_results.record(question, listed, [this](int socket) { return m_players.hasAnswered(socket); }, awaySockets);
     if (m_journal)
         journalStep(question, away);
     emit listReplaced(m_standings.listLines());

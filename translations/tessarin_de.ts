@@ -2465,6 +2465,10 @@ Wie viele möchtest du verwenden?</translation>
         <source>Results by question</source>
         <translation>Ergebnisse nach Frage</translation>
     </message>
+    <message>
+        <source>(left after question %1)</source>
+        <translation>(nach Frage %1 gegangen)</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>

@@ -2465,6 +2465,10 @@ How many would you like to use</source>
         <source>Results by question</source>
         <translation>Resultados por pregunta</translation>
     </message>
+    <message>
+        <source>(left after question %1)</source>
+        <translation>(se fue tras la pregunta %1)</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>

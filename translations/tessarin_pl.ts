@@ -2466,6 +2466,10 @@ Ile z nich chcesz wykorzystać?</translation>
         <source>The results have been sent to the printer</source>
         <translation>Wyniki zostały wysłane do drukarki</translation>
     </message>
+    <message>
+        <source>(left after question %1)</source>
+        <translation>(odejście po pytaniu %1)</translation>
+    </message>
 </context>
 <context>
     <name>Setup</name>

@@ -85,6 +85,8 @@ ResultsPrintForm::ResultsPrintForm(const QString &gameTitleWithSlot, const QList
     lines.reserve(m_standings.size());
     for (const PlayerEntry &entry : m_standings)
         lines.append(resultLine(entry));
+    for (const GameResults::LeftPlayer &player : m_gameResults.leftPlayers(m_standings))
+        lines.append(leftLine(player));
     results->setPlainText(lines.join(u'\n'));
 
     QFont small = font();
@@ -155,6 +157,19 @@ QString ResultsPrintForm::resultLine(const PlayerEntry &entry)
     return (entry.name.leftJustified(41) + Numbers::blankSigned(entry.total)).leftJustified(69);
 }
 
+QString ResultsPrintForm::leftLine(const GameResults::LeftPlayer &player)
+{
+    // The mark in the name's column, so the line stays as wide as the others.
+    return ((player.entry.name + u' ' + leftMark(player.afterQuestion)).leftJustified(40) + u' '
+            + Numbers::blankSigned(player.entry.total))
+        .leftJustified(69);
+}
+
+QString ResultsPrintForm::leftMark(int afterQuestion)
+{
+    return tr("(left after question %1)").arg(afterQuestion);
+}
+
 void ResultsPrintForm::printPage(TextPrinter &printer) const
 {
     printer.setFont(14);
@@ -163,9 +178,14 @@ void ResultsPrintForm::printPage(TextPrinter &printer) const
     printer.setFont(12);
     printer.printLine();
     printer.printLine();
-    PrintedTable table({PrintedTable::Align::Left, PrintedTable::Align::Right});
+    const QList<GameResults::LeftPlayer> left = m_gameResults.leftPlayers(m_standings);
+    using Align = PrintedTable::Align;
+    PrintedTable table(left.isEmpty() ? QList<Align>{Align::Left, Align::Right}
+                                      : QList<Align>{Align::Left, Align::Right, Align::Left});
     for (const PlayerEntry &entry : m_standings)
         table.addRow({entry.name, QString::number(entry.total)});
+    for (const GameResults::LeftPlayer &player : left)
+        table.addRow({player.entry.name, QString::number(player.entry.total), leftMark(player.afterQuestion)});
     table.print(printer);
 }
 

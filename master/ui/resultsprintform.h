@@ -28,6 +28,10 @@ public:
 
     // On screen: the name to 41, the total, blanks up to 69.
     static QString resultLine(const PlayerEntry &entry);
+    // A player who left, below the others: its name with the mark, then
+    // its total in the column of the others'.
+    static QString leftLine(const GameResults::LeftPlayer &player);
+    static QString leftMark(int afterQuestion);
 
     // The printed page: the title centred about column 40, two empty lines,
     // one line a player, the totals flush right in a column measured past

@@ -94,7 +94,7 @@ private slots:
         direct.record(1, {{"Ann", 1000, 1000, 1}, {"Cid", 0, 0, 3}, {"Bob", -250, -250, 2}},
                       [](int s) { return s != 3; });
         direct.noteChoice(2, 2, 0);
-        direct.record(2, {{"Ann", 1800, 800, 1}, {"Bob", -250, 0, 2}}, [](int s) { return s == 1; });
+        direct.record(2, {{"Ann", 1800, 800, 1}, {"Bob", -250, 0, 2}}, [](int s) { return s == 1; }, {2});
         const GameResults replayed = game->results();
         QCOMPARE(replayed.table(game->standings()), direct.table(game->standings()));
         QCOMPARE(replayed.count(1), direct.count(1));

@@ -79,7 +79,33 @@ GameResults spreadGame()
     return results;
 }
 
+// A game of five questions (the fifth the wager). Ann (1) plays them all;
+// Bob (2) answers questions 1 and 2, then leaves; Cid (3) comes in late, at
+// question 3; Dee (4) leaves after question 1 without ever answering; Eve
+// (5) is away at question 4 and comes back with her code for question 5;
+// Fay (6) answers question 1 and is away from then on, never back.
+GameResults leavingGame()
+{
+    GameResults results;
+    results.start(questions(5));
+    auto answered = [](QSet<int> sockets) { return [sockets](int socket) { return sockets.contains(socket); }; };
+    results.record(1, {{"Ann", 1000, 1000, 1}, {"Fay", 900, 900, 6}, {"Eve", 700, 700, 5}, {"Bob", 500, 500, 2},
+                       {"Dee", 0, 0, 4}},
+                   answered({1, 2, 5, 6}));
+    results.record(2, {{"Ann", 1800, 800, 1}, {"Eve", 1400, 700, 5}, {"Bob", 250, -250, 2}, {"Fay", 900, 0, 6}},
+                   answered({1, 2, 5}), {6});
+    results.record(3, {{"Ann", 2600, 800, 1}, {"Eve", 1400, 0, 5}, {"Cid", 600, 600, 3}, {"Fay", 900, 0, 6}},
+                   answered({1, 3}), {6});
+    results.record(4, {{"Ann", 3400, 800, 1}, {"Cid", 600, 0, 3}, {"Eve", 1400, 0, 5}, {"Fay", 900, 0, 6}},
+                   answered({1}), {5, 6});
+    results.record(5, {{"Ann", 4400, 1000, 1}, {"Eve", 2400, 1000, 5}, {"Cid", 0, -600, 3}, {"Fay", 900, 0, 6}},
+                   answered({1, 3, 5}), {6});
+    return results;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(GameResults)
 
 class TestGameResults : public QObject
 {
@@ -91,6 +117,8 @@ private slots:
     void countsHardestFirst();
     void spreadOfAQuestion_data();
     void spreadOfAQuestion();
+    void countsThePlayersInPlay();
+    void tableOneRowAPlayer_data();
     void tableOneRowAPlayer();
     void fileName_data();
     void fileName();
@@ -183,15 +211,52 @@ void TestGameResults::spreadOfAQuestion()
         QCOMPARE(*listed, count);
 }
 
+// Each question counts the players in the game at it: not a player who left
+// before it, nor one away that never came back; a late player from its first.
+void TestGameResults::countsThePlayersInPlay()
+{
+    const GameResults results = leavingGame();
+    const QList<GameResults::QuestionCount> expected{
+        {1, "Q1, really?", 4, 0, 1},  // Dee silent
+        {2, "Q2, really?", 2, 1, 0},  // Fay away, never back: not counted
+        {3, "Q3, really?", 2, 0, 1},  // Bob gone, Cid in
+        {4, "Q4, really?", 1, 0, 2},  // Eve away, back later: no answer
+        {5, "Q5, really?", 2, 1, 0}};  // Eve back
+    for (const GameResults::QuestionCount &count : expected)
+        QCOMPARE(results.count(count.question), count);
+}
+
+void TestGameResults::tableOneRowAPlayer_data()
+{
+    QTest::addColumn<GameResults>("results");
+    QTest::addColumn<QList<PlayerEntry>>("standings");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::newRow("nobody who answered left")
+        << recordedGame() << finalStandings
+        << QList<QStringList>{
+               {"Rank", "Name", "Total", "Question 1: Q1, really?", "Question 2: Q2, really?", "Question 3: Q3, really?"},
+               {"1", "Ann", "2700", "1000", "800", "900"},
+               {"2", "Bob", "0", "-250", "0", "250"},
+               {"2", "Cid", "0", "", "600", "-600"}};  // equal totals share a rank; Cid came at question 2
+    // Who left keeps a row below the ranked players, with the question it
+    // left after; who came back is one row, in the standings.
+    QTest::newRow("players who left, came late, came back")
+        << leavingGame() << QList<PlayerEntry>{{"Ann", 4400, 1000, 1}, {"Eve", 2400, 1000, 5}, {"Cid", 0, -600, 3}}
+        << QList<QStringList>{{"Rank", "Name", "Total", "Question 1: Q1, really?", "Question 2: Q2, really?",
+                               "Question 3: Q3, really?", "Question 4: Q4, really?", "Question 5: Q5, really?",
+                               "Left after question"},
+                              {"1", "Ann", "4400", "1000", "800", "800", "800", "1000", ""},
+                              {"2", "Eve", "2400", "700", "700", "0", "0", "1000", ""},
+                              {"3", "Cid", "0", "", "", "600", "0", "-600", ""},
+                              {"", "Fay", "900", "900", "", "", "", "", "1"},
+                              {"", "Bob", "250", "500", "-250", "", "", "", "2"}};
+}
+
 void TestGameResults::tableOneRowAPlayer()
 {
-    const QList<QStringList> rows = recordedGame().table(finalStandings);
-    const QList<QStringList> expected{
-        {"Rank", "Name", "Total", "Question 1: Q1, really?", "Question 2: Q2, really?", "Question 3: Q3, really?"},
-        {"1", "Ann", "2700", "1000", "800", "900"},
-        {"2", "Bob", "0", "-250", "0", "250"},
-        {"2", "Cid", "0", "", "600", "-600"}};  // equal totals share a rank; Cid came at question 2
-    QCOMPARE(rows, expected);
+    QFETCH(GameResults, results);
+    QFETCH(QList<PlayerEntry>, standings);
+    QTEST(results.table(standings), "rows");
 }
 
 void TestGameResults::fileName_data()

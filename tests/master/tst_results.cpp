@@ -135,6 +135,13 @@ void TestResults::window()
     QCOMPARE(lines.at(2).size(), 69);
     QVERIFY(form.findChild<QTimer *>("Timer1")->isActive());
 
+    // A player who left is listed below the standings, marked.
+    ResultsPrintForm left(QStringLiteral("ROCK- 1"), finalStandings.mid(0, 2), recorded());
+    const QStringList leftLines = left.findChild<QPlainTextEdit *>("results")->toPlainText().split(u'\n');
+    QCOMPARE(leftLines.size(), 3);
+    QCOMPARE(leftLines.at(2), QStringLiteral("Bob (left after question 2)").leftJustified(41)
+                                  + QStringLiteral("-750").leftJustified(28));
+
     QSignalSpy quit(&form, &ResultsPrintForm::quitRequested);
     form.findChild<QPushButton *>("Command3")->click();
     QCOMPARE(quit.count(), 1);
@@ -160,6 +167,12 @@ void TestResults::printout()
     QCOMPARE(pages.size(), 2);
     QCOMPARE(pages[1], (QStringList{"Questions, hardest first - ROCK- 1", "No. Right Wrong No answer Question",
                                     "2 1 1 1 Hard one?", "1 3 0 0 Easy one?"}));
+
+    // A player who left is printed below the standings, marked.
+    ResultsPrintForm left(QStringLiteral("ROCK- 1"), finalStandings.mid(0, 2), recorded());
+    QVERIFY(TextPrinter::printToPdf(pdf, [&left](TextPrinter &printer) { left.printPage(printer); }));
+    QCOMPARE(pdfPages(pdf), (QList<QStringList>{{"ROCK- 1", "Cid 3000", "<b>Ann</b> 2400",
+                                                 "Bob -750 (left after question 2)"}}));
 }
 
 // In the printer's proportional font, wide and narrow names and the
