@@ -313,7 +313,8 @@ void TestStudentLoopback::takenNameAsksAgain()
     game.dialogs.inputs = {QStringLiteral("Bea")};
     game.master.send("MessageThe name Ann is taken in this game1");
     game.master.peer->disconnectFromHost();
-    QTRY_COMPARE_WITH_TIMEOUT(game.master.received, QByteArray("Bea"), patience);
+    // The new name, then the player's code that lets it come back later.
+    QTRY_VERIFY_WITH_TIMEOUT(game.master.received.startsWith("BeaKey/"), patience);
     QVERIFY(game.dialogs.shown.last().text.startsWith(QStringLiteral("The name Ann is taken in this game\n")));
     QCOMPARE(game.form.stage(), Form1::Stage::Waiting);
     QCOMPARE(game.form.playerName(), QStringLiteral("Bea"));
