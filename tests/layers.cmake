@@ -1,7 +1,8 @@
 cmake_minimum_required(VERSION 3.21)
 # Checks that every component folder's own files (its engine library) include
 # nothing from its ui/ folder and no Gui, Widgets or PrintSupport header, so
-# the folders say what the build says. Run as: cmake -DSOURCE_DIR=... -P layers.cmake
+# the folders say what the build says (the web layer alone may hold a picture
+# in a QImage, to scale it for phones). Run as: cmake -DSOURCE_DIR=... -P layers.cmake
 set(components common play master master/web master/tools/questionmaker master/tools/collector
                student creator install)
 set(failures "")
@@ -16,6 +17,11 @@ foreach(component IN LISTS components)
       string(REGEX MATCH "[<\"]([^>\"]+)[>\"]" _ "${line}")
       set(header "${CMAKE_MATCH_1}")
       get_filename_component(header_name "${header}" NAME)
+      # The web layer scales a question's picture for phones: an image in
+      # memory, never a window or the screen.
+      if(component STREQUAL "master/web" AND header STREQUAL "QImage")
+        continue()
+      endif()
       if(header MATCHES "^(ui/|Qt(Gui|Widgets|PrintSupport)/)" OR header_name IN_LIST ui_headers
          OR header MATCHES "^Q(Widget|Dialog|MainWindow|Application|Painter|Pixmap|Image|Font|Color|Printer)$")
         file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")

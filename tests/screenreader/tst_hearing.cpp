@@ -351,7 +351,9 @@ void TestHearing::blindPlayerScores()
     typeText(QStringLiteral("Ann"));
     key(QStringLiteral("Return"));
     QVERIFY2(log.waitFor(words(QStringLiteral("You have joined the game WORLD as Ann"))), qPrintable(log.transcript()));
-    QTRY_COMPARE_WITH_TIMEOUT(m_received, QByteArray("Ann"), patience);
+    // The name, then the player's code.
+    QTRY_VERIFY_WITH_TIMEOUT(m_received.startsWith("AnnKey/") && m_received.count('/') == 2 && m_received.endsWith('/'),
+                             patience);
     m_received.clear();
     QCOMPARE(log.count(words(QStringLiteral("R repeats the question"))), 1);
 
