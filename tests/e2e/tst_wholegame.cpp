@@ -20,6 +20,10 @@ namespace {
 
 using Move = ScriptedStudent::Move;
 
+// The killed players program's player and the removed simulated player both
+// answered before they left, so the results keep a row for each.
+constexpr int playersWhoLeft = 2;
+
 QList<int> oneTo(int last)
 {
     QList<int> numbers;
@@ -197,12 +201,16 @@ void TestWholeGame::masterListsTheStandingsAndTheResults()
             lines.append(Standings::listLine(entry));
         QCOMPARE(step.list, lines);
     }
-    // The results are the last standings: one line a player still in the game.
+    // The results are the last standings, one line a player still in the game,
+    // then one for each player who left after answering: the killed players
+    // program's player and the removed one.
     const QList<PlayerEntry> &final = m_game->steps.last().entries;
     QCOMPARE(m_game->resultsTitle, QStringLiteral("Final Standings  -  WORLD GEOGRAPHY- 1"));
-    QCOMPARE(m_game->results.size(), final.size());
+    QCOMPARE(m_game->results.size(), final.size() + playersWhoLeft);
     for (qsizetype i = 0; i < final.size(); ++i)
         QCOMPARE(m_game->results[i], ResultsPrintForm::resultLine(final[i]));
+    for (qsizetype i = final.size(); i < m_game->results.size(); ++i)
+        QVERIFY2(m_game->results[i].contains(QStringLiteral("(left after question ")), qPrintable(m_game->results[i]));
     QCOMPARE(final.size(), LabGame::simulatedInProcess + LabGame::programNames.size());
 }
 
@@ -231,9 +239,9 @@ void TestWholeGame::masterKeepsTheResultsFile()
 
     // One row a player of the final standings, in their order, with each
     // question's points as that player's answer message gave them, and 0
-    // where no answer came in time.
+    // where no answer came in time; then the rows of the players who left.
     const QList<PlayerEntry> &final = m_game->steps.last().entries;
-    QCOMPARE(lines.size(), 1 + final.size());
+    QCOMPARE(lines.size(), 1 + final.size() + playersWhoLeft);
     for (qsizetype i = 0; i < final.size(); ++i) {
         const QStringList row = lines[i + 1].split(u',');
         QCOMPARE(row.value(1), final[i].name);
