@@ -385,11 +385,15 @@ void TestServerView::removalAddressesThePlayerOfItsWindow()
     QTRY_VERIFY(master->resultsWindow());
     QVERIFY(bob->received.filter("Message").isEmpty() && cid->received.filter("Message").isEmpty());
     const QString shown = master->resultsWindow()->results->toPlainText();
-    QVERIFY2(shown.startsWith("Bob ") && shown.contains("\nCid ") && !shown.contains("Ann"), qPrintable(shown));
+    // Ann leaves the standings; her answers keep an unranked row, marked as left.
+    QVERIFY2(shown.startsWith("Bob ") && shown.contains("\nCid ")
+                 && shown.section(u'\n', 2, 2).startsWith(QStringLiteral("Ann (left after question 3)")),
+             qPrintable(shown));
     const QStringList files = resultFiles(resultsFolder());
     QCOMPARE(files.size(), 1);
-    QVERIFY(bytesOf(QDir(resultsFolder()).filePath(files.first()))
-                .endsWith("\r\n1,Bob,2400,800,800,800\r\n2,Cid,1500,500,500,500\r\n"));
+    const QByteArray csv = bytesOf(QDir(resultsFolder()).filePath(files.first()));
+    QVERIFY2(csv.endsWith("\r\n1,Bob,2400,800,800,800,\r\n2,Cid,1500,500,500,500,\r\n,Ann,300,100,100,100,3\r\n"),
+             csv.constData());
 }
 
 void TestServerView::playThreeQuestions()
